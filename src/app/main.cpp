@@ -1,0 +1,16 @@
+#include "app/program.h"
+#include "ui/appearance.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    testek::ui::setUpAppearance(app);
+    testek::Program program;
+    program.start();
+    app.exec();
+    program.destroyScreens();
+    return 0;
+}

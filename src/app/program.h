@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/model.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+namespace testek {
+
+namespace ui {
+class ScreenWindow;
+}
+
+class Program;
+
+// One screen of the program: its declaration and the code that gives it
+// behaviour once its controls exist (its handlers and creation hook).
+struct ScreenDefinition {
+    ui::Screen screen;
+    std::function<void(ui::ScreenWindow&, Program&)> attach;
+};
+
+// The screen registry: all 40 screens, created once at start-up in order,
+// the one navigation operation, and the ending of the program.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program();
+    explicit Program(std::vector<ScreenDefinition> definitions);
+    ~Program() override;
+
+    // Shows the main screen.
+    void start();
+
+    ui::ScreenWindow* screen(const QString& name) const;
+    ui::ScreenWindow* mainScreen() const;
+    const std::vector<ui::ScreenWindow*>& screens() const { return m_screens; }
+    std::vector<ui::ScreenWindow*> shownScreens() const;
+
+    // Shows a screen: visible, in front and the active window.
+    void show(ui::ScreenWindow& target);
+    // Shows the target, applies the own screen's reset, hides the own screen.
+    void navigate(ui::ScreenWindow& from, const QString& to, const std::function<void()>& reset = {});
+    // Ends the program at once: the event loop stops after the running handler.
+    void end();
+    // Closes the main screen, which ends the program.
+    void closeMainScreen();
+
+    bool ended() const { return m_ended; }
+    // Destroys every screen in creation order; destruction hooks run.
+    void destroyScreens();
+    int destroyedScreens() const { return m_destroyed; }
+
+signals:
+    void endRequested();
+
+private:
+    std::vector<ui::ScreenWindow*> m_screens;
+    bool m_ended = false;
+    int m_destroyed = 0;
+};
+
+// The 40 screens in creation order.
+std::vector<ScreenDefinition> catalogue();
+
+} // namespace testek

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/program.h"
+
+namespace testek::hubs {
+
+// Form2, the surface hub.
+ScreenDefinition surfaceHub();
+// Form3, the volume hub.
+ScreenDefinition volumeHub();
+
+} // namespace testek::hubs

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/program.h"
+
+namespace testek::lessons {
+
+// The screens of every lesson declared so far.
+std::vector<ScreenDefinition> lessonScreens();
+
+} // namespace testek::lessons

@@ -1,0 +1,70 @@
+#pragma once
+
+// A lesson is data: each of its screens is a declaration plus three tables,
+// Navigation (standard buttons), Steps (reveal buttons) and the Reset list.
+// One navigation handler, one exit handler and one step handler serve them all.
+
+#include "app/program.h"
+#include "ui/model.h"
+
+#include <vector>
+
+namespace testek::ui {
+class ScreenWindow;
+}
+
+namespace testek::lessons {
+
+enum class Role { Back, Next, Hub, Exercises, Exit };
+
+struct Navigation {
+    QString button;
+    Role role;
+    QString target; // empty for Exit
+};
+
+struct Change {
+    enum Op { Show, Hide, Enable, Disable } op;
+    QString control;
+    bool operator==(const Change&) const = default;
+};
+
+inline Change show(const QString& control) { return {Change::Show, control}; }
+inline Change hide(const QString& control) { return {Change::Hide, control}; }
+inline Change enable(const QString& control) { return {Change::Enable, control}; }
+inline Change disable(const QString& control) { return {Change::Disable, control}; }
+
+struct Step {
+    QString button;
+    std::vector<Change> changes;
+};
+
+struct LessonScreen {
+    QString name;
+    QString caption;
+    QSize size{592, 423};
+    ui::Font font = ui::regular(11);
+    std::vector<ui::Control> controls;
+    std::vector<Navigation> navigation;
+    std::vector<Step> steps;
+    std::vector<Change> reset;
+
+    ui::Screen declaration() const;
+};
+
+struct Lesson {
+    QString hub; // Form2 or Form3
+    std::vector<LessonScreen> screens; // in chain order
+};
+
+// Every lesson declared so far.
+const std::vector<const Lesson*>& allLessons();
+
+// Applies changes, in order, to the screen's own controls.
+void apply(ui::ScreenWindow& form, const std::vector<Change>& changes);
+
+// The screen definition of a lesson screen: its declaration and the handlers
+// of its three tables.
+ScreenDefinition defineScreen(const LessonScreen& screen);
+
+} // namespace testek::lessons

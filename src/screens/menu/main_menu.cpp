@@ -1,0 +1,33 @@
+#include "screens/menu/main_menu.h"
+
+#include "ui/screen_window.h"
+
+namespace testek::menu {
+
+using namespace ui;
+
+ScreenDefinition mainMenu()
+{
+    Screen screen{
+        .name = "Form1",
+        .caption = "Testek felszíne és térfogata",
+        .controls = {
+            label ("Label1",  { 40,  88, 149, 37}, "TESTEK",                          boldItalic(32, teal)),
+            label ("Label2",  { 96, 152, 180, 37}, "FELSZÍNE",                    boldItalic(32, teal)),
+            label ("Label3",  {232, 232,  63, 37}, "ÉS",                          boldItalic(32, teal)),
+            label ("Label4",  {160, 304, 225, 37}, "TÉRFOGATA",                   boldItalic(32, teal)),
+            button("Button1", {480,  48,  75, 25}, "Felszín",                     boldItalic(13)),
+            button("Button2", {480,  96,  75, 25}, "Térfogat",                    boldItalic(13)),
+            button("Button3", {480, 184,  75, 25}, "Feladatok",                       boldItalic(13)),
+            button("Button4", {416, 376, 145, 25}, "Kilépés a programból",        bold(11)),
+        }};
+
+    return {std::move(screen), [](ScreenWindow& form, Program& program) {
+                form.onClick("Button1", [&] { program.navigate(form, "Form2"); });
+                form.onClick("Button2", [&] { program.navigate(form, "Form3"); });
+                form.onClick("Button3", [&] { program.navigate(form, "Form4"); });
+                form.onClick("Button4", [&] { form.close(); });
+            }};
+}
+
+} // namespace testek::menu

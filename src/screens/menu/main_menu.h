@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/program.h"
+
+namespace testek::menu {
+
+// Form1, the main menu.
+ScreenDefinition mainMenu();
+
+} // namespace testek::menu

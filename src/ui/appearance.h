@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/model.h"
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+namespace testek::ui {
+
+// Loads the bundled fonts and sets the style and palette every screen uses,
+// so that every machine draws the same pixels.
+void setUpAppearance(QApplication& app);
+
+QFont qtFont(const Font& font);
+QColor qtColour(Colour colour);
+QString colourName(Colour colour); // empty for the desktop's own colours
+
+inline const QColor buttonFace{192, 192, 192};
+inline const QColor buttonHighlight{255, 255, 255};
+inline const QColor buttonShadow{128, 128, 128};
+
+} // namespace testek::ui

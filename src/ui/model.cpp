@@ -1,0 +1,52 @@
+#include "ui/model.h"
+
+namespace testek::ui {
+
+const Control* Screen::control(const QString& controlName) const
+{
+    for (const Control& c : controls)
+        if (c.name == controlName)
+            return &c;
+    return nullptr;
+}
+
+Control label(const QString& name, QRect box, const QString& text, std::optional<Font> font, State state)
+{
+    return {.kind = Kind::Label, .name = name, .box = box, .text = text, .font = font, .state = state};
+}
+
+Control button(const QString& name, QRect box, const QString& text, std::optional<Font> font, State state)
+{
+    return {.kind = Kind::Button, .name = name, .box = box, .text = text, .font = font, .state = state};
+}
+
+Control figure(const QString& name, QRect box, const QString& resource, State state)
+{
+    return {.kind = Kind::Figure, .name = name, .box = box, .state = state, .figure = resource};
+}
+
+Control tabStrip(const QString& name, QRect box, std::vector<QString> tabs, State state)
+{
+    return {.kind = Kind::TabStrip, .name = name, .box = box, .state = state, .items = std::move(tabs)};
+}
+
+Control radioGroup(const QString& name, QRect box, const QString& title, std::optional<Font> font,
+                   std::vector<QString> items, State state)
+{
+    return {.kind = Kind::RadioGroup, .name = name, .box = box, .text = title, .font = font, .state = state,
+            .items = std::move(items)};
+}
+
+Control onTabs(Control c)
+{
+    c.parent = QStringLiteral("TabControl1");
+    return c;
+}
+
+Control breakingAt(Control c, std::vector<int> lineStarts)
+{
+    c.lineStarts = std::move(lineStarts);
+    return c;
+}
+
+} // namespace testek::ui

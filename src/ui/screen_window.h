@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/model.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenuBar;
+
+namespace testek::ui {
+
+class ButtonView;
+class FigureView;
+class LabelView;
+class RadioGroupView;
+class TabStripView;
+
+// A top-level window built from a screen declaration: its caption, place,
+// client size, frame, optional menu bar and its controls in declaration order.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QPoint place{192, 107};
+    // The classic desktop's resizable frame and title bar, from which the
+    // client area of a window declared by its outer size follows.
+    static constexpr int frameWidth = 4;
+    static constexpr int titleHeight = 19;
+
+    explicit ScreenWindow(Screen declaration);
+
+    const Screen& declaration() const { return m_decl; }
+    QString name() const { return m_decl.name; }
+    QWidget* client() const { return m_client; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+    // The controls in declaration order, tab-strip children after their strip.
+    const std::vector<QWidget*>& controls() const { return m_controls; }
+    QWidget* control(const QString& name) const;
+    LabelView* label(const QString& name) const;
+    ButtonView* button(const QString& name) const;
+    FigureView* figure(const QString& name) const;
+    TabStripView* tabStrip(const QString& name) const;
+    RadioGroupView* radioGroup(const QString& name) const;
+    QAction* command(const QString& name) const;
+    std::vector<QAction*> commands() const;
+
+    // Runs `handler` whenever the named button is clicked.
+    void onClick(const QString& buttonName, std::function<void()> handler);
+    void onCommand(const QString& commandName, std::function<void()> handler);
+
+    // What a close request from the desktop does.
+    std::function<void()> onCloseRequest;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Screen m_decl;
+    QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    std::vector<QWidget*> m_controls;
+    std::map<QString, QWidget*> m_byName;
+    std::map<QString, QAction*> m_commands;
+};
+
+} // namespace testek::ui

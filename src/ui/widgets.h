@@ -1,0 +1,138 @@
+#pragma once
+
+// One widget class per control kind; each is built from its declaration.
+
+#include "ui/model.h"
+#include "ui/text_layout.h"
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+class QRadioButton;
+class QSvgRenderer;
+class QTabBar;
+
+namespace testek::ui {
+
+// An opaque box filled with its background, its caption drawn from the top-left.
+class LabelView : public QWidget {
+    Q_OBJECT
+public:
+    LabelView(const Control& declaration, const Font& font, QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    const Font& labelFont() const { return m_font; }
+    Colour background() const { return m_background; }
+    bool wordWrap() const { return m_decl.state & ui::wordWrap; }
+    bool autoSize() const { return !(m_decl.state & ui::fixedSize); }
+    bool centred() const { return m_decl.state & ui::centred; }
+    const TextLayout& layout() const { return m_layout; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void relayout();
+
+    Control m_decl;
+    Font m_font;
+    Colour m_background;
+    QString m_caption;
+    TextLayout m_layout;
+};
+
+// A push button: its caption centred in its own font and colour; a click, or
+// Space or Enter while it has the focus, runs its handler.
+class ButtonView : public QPushButton {
+    Q_OBJECT
+public:
+    ButtonView(const Control& declaration, const Font& font, QWidget* parent);
+    const Font& buttonFont() const { return m_font; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Font m_font;
+};
+
+// An SVG drawing at its natural size from the control's top-left, clipped to
+// the control, never scaled. It is parsed on first paint and kept as a pixmap
+// at the screen's device pixel ratio.
+class FigureView : public QWidget {
+    Q_OBJECT
+public:
+    FigureView(const Control& declaration, QWidget* parent);
+    ~FigureView() override;
+
+    QString resource() const { return m_resource; }
+    QSize naturalSize();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QSvgRenderer& renderer();
+
+    QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    QPixmap m_cache;
+};
+
+// A row of tabs along the top of a face that holds labels and figures.
+class TabStripView : public QWidget {
+    Q_OBJECT
+public:
+    TabStripView(const Control& declaration, const Font& font, QWidget* parent);
+
+    int tabIndex() const;
+    QStringList tabs() const;
+    QTabBar* tabBar() const { return m_bar; }
+    const Font& stripFont() const { return m_font; }
+
+signals:
+    // The user selected another tab (TabControl1Change).
+    void changed();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QTabBar* m_bar;
+    Font m_font;
+};
+
+// An etched frame with its title and a column of radio items.
+class RadioGroupView : public QWidget {
+    Q_OBJECT
+public:
+    RadioGroupView(const Control& declaration, const Font& font, QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    int itemIndex() const;
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    QRadioButton* item(int index) const;
+    const Font& groupFont() const { return m_font; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void placeItems();
+
+    QString m_caption;
+    Font m_font;
+    int m_tag;
+    QButtonGroup* m_group;
+    std::vector<QRadioButton*> m_items;
+};
+
+} // namespace testek::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+// Drives the live program as a user would (clicks, keys, tabs, radio items,
+// menu commands, close requests) and reads its state back from the widgets.
+// The probe and the tests share it.
+
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+
+namespace testek {
+
+class Program;
+
+namespace ui {
+class ScreenWindow;
+}
+
+class Driver {
+public:
+    struct Result {
+        bool ok = true;
+        QString reason;
+    };
+
+    // Builds all screens and shows the main screen.
+    Driver();
+    ~Driver();
+
+    Program* program() const { return m_program.get(); }
+    bool ended() const;
+    // Screens destroyed when the program ended.
+    int destroyedScreens() const { return m_destroyed; }
+
+    Result click(const QString& target);
+    Result key(const QString& target, const QString& key);
+    Result tab(const QString& target, int index);
+    Result choose(const QString& target, int index);
+    Result menu(const QString& target);
+    Result close(const QString& screen);
+    Result seed(quint32 seed);
+    Result resize(const QString& screen, int width, int height);
+
+    QJsonObject state() const;
+    QImage shot(const QString& screen) const;
+    std::vector<QString> screenNames() const;
+
+    // One probe command line: its JSON answer, or an empty object for a
+    // blank or comment line.
+    QJsonObject run(const QString& line);
+
+private:
+    struct Target {
+        ui::ScreenWindow* screen = nullptr;
+        QWidget* control = nullptr;
+        Result result;
+    };
+    Target find(const QString& target, bool mustBeUsable) const;
+    void settle();
+    void afterAction();
+
+    std::unique_ptr<Program> m_program;
+    int m_destroyed = 0;
+};
+
+} // namespace testek

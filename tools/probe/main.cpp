@@ -1,0 +1,118 @@
+// testek-probe: builds the whole program headless and drives or inspects it.
+//   testek-probe dump            the live state as one JSON object
+//   testek-probe shots DIR       DIR/FormN.png for each screen, client area only
+//   testek-probe figures DIR     DIR/<figure>.png for each figure at its natural size
+//   testek-probe run FILE|-      one command a line, one JSON line each
+
+#include "driver.h"
+
+#include "ui/appearance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void print(const QJsonObject& object)
+{
+    const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int usage()
+{
+    std::fputs("usage: testek-probe dump | shots DIR | figures DIR | run FILE|-\n", stderr);
+    return 2;
+}
+
+int shots(testek::Driver& driver, const QString& dir)
+{
+    QDir().mkpath(dir);
+    for (const QString& name : driver.screenNames())
+        if (!driver.shot(name).save(dir + "/" + name + ".png", "PNG"))
+            return 1;
+    return 0;
+}
+
+int figures(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QDirIterator it(":/figures", {"*.svg"});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
+            return 1;
+        QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(testek::ui::buttonFace);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
+        painter.end();
+        const QString name = QFileInfo(path).completeBaseName();
+        if (!image.save(dir + "/" + name + ".png", "PNG"))
+            return 1;
+    }
+    return 0;
+}
+
+int run(testek::Driver& driver, const QString& file)
+{
+    QFile input;
+    if (file == "-") {
+        if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Text))
+            return 1;
+    } else {
+        input.setFileName(file);
+        if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    QTextStream stream(&input);
+    stream.setEncoding(QStringConverter::Utf8);
+    QString line;
+    while (stream.readLineInto(&line)) {
+        const QJsonObject answer = driver.run(line);
+        if (!answer.isEmpty())
+            print(answer);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    testek::ui::setUpAppearance(app);
+
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString verb = args[0];
+    if (verb == "figures" && args.size() == 2)
+        return figures(args[1]);
+
+    testek::Driver driver;
+    if (verb == "dump" && args.size() == 1) {
+        print(driver.state());
+        return 0;
+    }
+    if (verb == "shots" && args.size() == 2)
+        return shots(driver, args[1]);
+    if (verb == "run" && args.size() == 2)
+        return run(driver, args[1]);
+    return usage();
+}
