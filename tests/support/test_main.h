@@ -1,0 +1,20 @@
+#pragma once
+
+// The main() of a widget test: the headless platform, the program's own
+// fonts, style and palette, then the test class.
+
+#include "ui/appearance.h"
+
+#include <QApplication>
+#include <QTest>
+
+#define TESTEK_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char** argv)                                                                                \
+    {                                                                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                              \
+        app.setQuitOnLastWindowClosed(false);                                                                      \
+        testek::ui::setUpAppearance(app);                                                                          \
+        TestClass test;                                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                                    \
+    }
