@@ -17,12 +17,26 @@ struct TextLayout {
         QString text;
         qreal x = 0;     // left of the line within the box
         qreal y = 0;     // top of the line within the box
+        qreal squeeze = 0; // letter spacing taken off a wrapped line too wide for its box
+    };
+    // A stretch of a line between spaces, and where its baseline starts.
+    struct Run {
+        QPointF origin;
+        QString text;
     };
     QFont font;
+    qreal spaceExtra = 0; // added to every space, beyond the font's letter spacing
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
     QSize size;          // the box an auto-size label takes for this caption
+
+    // The width of a piece of text drawn with this layout's spacing.
+    qreal advance(QStringView text, qreal squeeze = 0) const;
+    // The font a line is drawn in.
+    QFont lineFont(const Line& line) const;
+    // The line's words with their positions; spaces are only gaps.
+    std::vector<Run> runs(const Line& line) const;
 };
 
 struct TextRequest {
@@ -37,7 +51,9 @@ struct TextRequest {
 
 TextLayout layOutText(const TextRequest& request);
 
-// Boxes of the caption's visible characters (not spaces), in box coordinates.
+// Boxes of the bodies of the caption's visible characters (not spaces; from
+// the top of each letter's ink down to the baseline, descenders left out, as
+// the classic superscript boxes overlap the descenders of the line above).
 std::vector<QRectF> inkBoxes(const TextLayout& layout);
 
 // The height of one line of text in a font (the text height of radio items).

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionTabWidgetFrame>
-#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTabBar>
 
@@ -88,11 +86,13 @@ void LabelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), qtColour(m_background));
-    painter.setFont(m_layout.font);
     auto drawLines = [&](QPointF offset, const QColor& colour) {
         painter.setPen(colour);
-        for (const auto& line : m_layout.lines)
-            painter.drawText(QPointF(line.x, line.y + m_layout.ascent) + offset, line.text);
+        for (const auto& line : m_layout.lines) {
+            painter.setFont(m_layout.lineFont(line));
+            for (const auto& run : m_layout.runs(line))
+                painter.drawText(run.origin + offset, run.text);
+        }
     };
     if (isEnabled()) {
         drawLines({0, 0}, qtColour(m_font.colour));
@@ -207,16 +207,19 @@ QStringList TabStripView::tabs() const
 
 void TabStripView::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(this);
-    option.shape = QTabBar::RoundedNorth;
-    option.tabBarSize = m_bar->size();
-    option.tabBarRect = m_bar->geometry();
-    option.selectedTabRect = m_bar->tabRect(m_bar->currentIndex()).translated(m_bar->pos());
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    option.rect = rect().adjusted(0, m_bar->height() - overlap, 0, 0);
-    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+    // The classic face: button face inside a raised edge, below the row of tabs.
+    QPainter painter(this);
+    const QRect face = rect().adjusted(0, m_bar->height() - 2, 0, 0);
+    painter.fillRect(face, buttonFace);
+    painter.setPen(buttonHighlight);
+    painter.drawLine(face.topLeft(), face.topRight());
+    painter.drawLine(face.topLeft(), face.bottomLeft());
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+    painter.setPen(buttonShadow);
+    painter.drawLine(face.bottomLeft() + QPoint(1, -1), face.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(face.topRight() + QPoint(-1, 1), face.bottomRight() + QPoint(-1, -1));
 }
 
 // ---- RadioGroupView

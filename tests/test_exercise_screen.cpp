@@ -1,0 +1,476 @@
+// The exercise screen Form4 driven as a pupil would: choosing a topic,
+// answering seven questions, the score, leaving and coming back.
+
+#include "support/test_main.h"
+
+#include "app/program.h"
+#include "driver.h"
+#include "exercises/banks/banks.h"
+#include "exercises/record.h"
+#include "ui/screen_window.h"
+#include "ui/widgets.h"
+
+#include <QJsonArray>
+#include <QRadioButton>
+
+using namespace testek;
+using namespace testek::exercises;
+
+Q_DECLARE_METATYPE(const testek::QuestionBank*)
+
+namespace {
+
+// Texts the screen writes at run time; a blank label is one space.
+const QString blank             = QStringLiteral(" ");
+const QString checkCaption      = QStringLiteral("Kattints ide, ha bejelölted a választ!");
+const QString nextCaption       = QStringLiteral("Tovább");
+const QString rightVerdict      = QStringLiteral("Helyes a válaszod.");
+const QString wrongVerdict      = QStringLiteral("Rossz a válaszod.");
+const QString questionNumberEnd = QStringLiteral(". kérdés");
+const QString setOver           = QStringLiteral("Vége a feladatsornak.");
+const QString scoreStart        = QStringLiteral("A 7 kérdésből ");
+const QString scoreEnd          = QStringLiteral(" helyes válaszod volt.");
+
+QString recordText(std::u16string_view record)
+{
+    return QString::fromUtf16(record.data(), qsizetype(record.size()));
+}
+
+QJsonObject form4(const Driver& driver)
+{
+    for (const QJsonValue& s : driver.state()["screens"].toArray())
+        if (s["name"] == "Form4")
+            return s.toObject();
+    return {};
+}
+
+QJsonObject control(const QJsonObject& screen, const QString& name)
+{
+    for (const QJsonValue& c : screen["controls"].toArray())
+        if (c["name"] == name)
+            return c.toObject();
+    return {};
+}
+
+QString text(const QJsonObject& screen, const QString& name)
+{
+    return control(screen, name)["text"].toString();
+}
+
+bool enabled(const QJsonObject& screen, const QString& name)
+{
+    return control(screen, name)["enabled"].toBool();
+}
+
+QJsonObject exercise(const QJsonObject& screen)
+{
+    return screen["exercise"].toObject();
+}
+
+QList<int> drawOrder(const QJsonObject& screen)
+{
+    QList<int> order;
+    for (const QJsonValue& v : exercise(screen)["drawOrder"].toArray())
+        order << v.toInt();
+    return order;
+}
+
+// What a pupil sees of a screen; the keyboard focus is left out, since a
+// click moves it.
+QJsonArray controlsSeen(const QJsonObject& screen)
+{
+    QJsonArray seen;
+    for (const QJsonValue& c : screen["controls"].toArray()) {
+        QJsonObject o = c.toObject();
+        o.remove("focused");
+        seen.append(o);
+    }
+    return seen;
+}
+
+void openExercises(Driver& driver)
+{
+    QVERIFY(driver.click("Form1.Button3").ok);
+    QVERIFY(form4(driver)["shown"].toBool());
+}
+
+// The question on screen is the record at its place in the draw, split.
+void verifyQuestionShown(const Driver& driver, const QuestionBank& bank, int number)
+{
+    const QJsonObject screen = form4(driver);
+    const QList<int> order = drawOrder(screen);
+    QCOMPARE(order.size(), 7);
+    QCOMPARE(exercise(screen)["questionIndex"].toInt(), number - 1);
+    const QuestionRecord record = splitRecord(recordText(bank[size_t(order[number - 1])]));
+    const QJsonObject answers = control(screen, "RadioGroup1");
+    QCOMPARE(text(screen, "Label2"), QString::number(number) + questionNumberEnd);
+    QCOMPARE(text(screen, "KerdesLabel"), record.question);
+    QCOMPARE(answers["items"].toVariant().toStringList(), record.answers);
+    QCOMPARE(answers["tag"].toInt(), record.correctNumber);
+    QCOMPARE(answers["itemIndex"].toInt(), -1);
+    QVERIFY(answers["enabled"].toBool());
+    QVERIFY(enabled(screen, "KerdesLabel"));
+    QCOMPARE(text(screen, "Button3"), checkCaption);
+    QVERIFY(enabled(screen, "Button3"));
+    QCOMPARE(text(screen, "Label1"), blank);
+}
+
+// Marks an answer: 'R' the correct one (by the number in the tag), 'W' one
+// that reads differently, 'U' none.
+void mark(Driver& driver, QChar how)
+{
+    const QJsonObject answers = control(form4(driver), "RadioGroup1");
+    const QStringList items = answers["items"].toVariant().toStringList();
+    const int correct = answers["tag"].toInt() - 1;
+    int index = -1;
+    if (how == u'R') {
+        index = correct;
+    } else if (how == u'W') {
+        for (int i = 0; i < items.size() && index < 0; ++i)
+            if (items[i] != items[correct])
+                index = i;
+    }
+    if (index >= 0) {
+        QVERIFY(driver.choose("Form4.RadioGroup1", index).ok);
+        QCOMPARE(control(form4(driver), "RadioGroup1")["itemIndex"].toInt(), index);
+    }
+}
+
+// Plays a script on the screen: R, W, U mark an answer and check it,
+// M marks the first answer only, N moves on to the next question.
+void play(Driver& driver, const QString& script)
+{
+    for (QChar step : script) {
+        if (step == u'M') {
+            QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
+            continue;
+        }
+        if (step != u'N')
+            mark(driver, step);
+        QVERIFY(driver.click("Form4.Button3").ok);
+    }
+}
+
+QString fullSet(QChar how)
+{
+    QString script;
+    for (int k = 0; k < 7; ++k)
+        script += QString(how) + u'N';
+    return script;
+}
+
+} // namespace
+
+class ExerciseScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void topicCommandFillsThePoolFromItsBank_data();
+    void topicCommandFillsThePoolFromItsBank();
+    void wholeSet_data();
+    void wholeSet();
+    void topicStartsAFreshSet_data();
+    void topicStartsAFreshSet();
+    void leavingAndComingBackKeepsTheSet_data();
+    void leavingAndComingBackKeepsTheSet();
+    void repeatedCorrectTextIsRightOnEitherCopy_data();
+    void repeatedCorrectTextIsRightOnEitherCopy();
+    void checkButtonBeforeAnyTopicDoesNothing_data();
+    void checkButtonBeforeAnyTopicDoesNothing();
+    void answersStandInAColumn_data();
+    void answersStandInAColumn();
+    void resizingMovesNoControl_data();
+    void resizingMovesNoControl();
+    void exitButtonEndsTheProgram();
+};
+
+void ExerciseScreenTest::topicCommandFillsThePoolFromItsBank_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<const QuestionBank*>("bank");
+    QTest::newRow("surface, cube") << "Kocka1" << &banks::cubeSurface;
+    QTest::newRow("surface, cuboid") << "Tglatest1" << &banks::cuboidSurface;
+    QTest::newRow("surface, prism") << "Hasb1" << &banks::prismSurface;
+    QTest::newRow("surface, cylinder") << "Henger1" << &banks::cylinderSurface;
+    QTest::newRow("surface, pyramid") << "Gla1" << &banks::pyramidSurface;
+    QTest::newRow("surface, cone") << "Kp1" << &banks::coneSurface;
+    QTest::newRow("volume, cube") << "Kocka2" << &banks::cubeVolume;
+    QTest::newRow("volume, cuboid") << "Tglatest2" << &banks::cuboidVolume;
+    QTest::newRow("volume, prism") << "Hasb2" << &banks::prismVolume;
+    QTest::newRow("volume, cylinder") << "Henger2" << &banks::cylinderVolume;
+    QTest::newRow("volume, pyramid") << "Gla2" << &banks::pyramidVolume;
+    QTest::newRow("volume, cone") << "Kp2" << &banks::coneVolume;
+    QTest::newRow("units, length") << "Hosszsg1" << &banks::lengthUnits;
+    QTest::newRow("units, area") << "Terlet1" << &banks::areaUnits;
+    QTest::newRow("units, volume") << "Trfogat2" << &banks::volumeUnits;
+}
+
+void ExerciseScreenTest::topicCommandFillsThePoolFromItsBank()
+{
+    QFETCH(QString, command);
+    QFETCH(const QuestionBank*, bank);
+    Driver driver;
+    QVERIFY(driver.seed(11).ok);
+    openExercises(driver);
+    QVERIFY(driver.menu("Form4." + command).ok);
+    QCOMPARE(exercise(form4(driver))["pool"].toInt(), 15);
+    verifyQuestionShown(driver, *bank, 1);
+}
+
+void ExerciseScreenTest::wholeSet_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<const QuestionBank*>("bank");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("correct");
+    QTest::newRow("all right") << "Kocka1" << &banks::cubeSurface << "RRRRRRR" << 7;
+    QTest::newRow("none right") << "Kocka1" << &banks::cubeSurface << "WWWWWWW" << 0;
+    QTest::newRow("unanswered counts as wrong") << "Kocka1" << &banks::cubeSurface << "UUUUUUU" << 0;
+    QTest::newRow("right, wrong and unanswered") << "Trfogat2" << &banks::volumeUnits << "RWURRWU" << 3;
+}
+
+void ExerciseScreenTest::wholeSet()
+{
+    QFETCH(QString, command);
+    QFETCH(const QuestionBank*, bank);
+    QFETCH(QString, answers);
+    QFETCH(int, correct);
+    Driver driver;
+    QVERIFY(driver.seed(7).ok);
+    openExercises(driver);
+    QVERIFY(driver.menu("Form4." + command).ok);
+
+    int rightSoFar = 0;
+    for (int number = 1; number <= 7; ++number) {
+        verifyQuestionShown(driver, *bank, number);
+        const QChar how = answers[number - 1];
+        mark(driver, how);
+        const int marked = control(form4(driver), "RadioGroup1")["itemIndex"].toInt();
+        QVERIFY(driver.click("Form4.Button3").ok);
+
+        rightSoFar += how == u'R';
+        const QJsonObject judged = form4(driver);
+        QCOMPARE(text(judged, "Label1"), how == u'R' ? rightVerdict : wrongVerdict);
+        QCOMPARE(text(judged, "Button3"), nextCaption);
+        QVERIFY(!enabled(judged, "RadioGroup1"));
+        QCOMPARE(control(judged, "RadioGroup1")["itemIndex"].toInt(), marked);
+        QCOMPARE(exercise(judged)["correctCount"].toInt(), rightSoFar);
+        QVERIFY(!driver.choose("Form4.RadioGroup1", 0).ok);
+
+        QVERIFY(driver.click("Form4.Button3").ok);
+    }
+
+    const QJsonObject finished = form4(driver);
+    QCOMPARE(text(finished, "Label3"), scoreStart + QString::number(correct) + scoreEnd);
+    QCOMPARE(text(finished, "Label2"), setOver);
+    QCOMPARE(text(finished, "Label1"), blank);
+    QCOMPARE(text(finished, "Button3"), checkCaption);
+    QVERIFY(!enabled(finished, "Button3"));
+    QVERIFY(!enabled(finished, "RadioGroup1"));
+    QVERIFY(!enabled(finished, "KerdesLabel"));
+    QCOMPARE(exercise(finished)["questionIndex"].toInt(), 7);
+    // The last question stays on screen.
+    const QList<int> order = drawOrder(finished);
+    QCOMPARE(text(finished, "KerdesLabel"), splitRecord(recordText((*bank)[size_t(order.last())])).question);
+    QVERIFY(!driver.click("Form4.Button3").ok);
+}
+
+void ExerciseScreenTest::topicStartsAFreshSet_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<const QuestionBank*>("bank");
+    QTest::newRow("asking, an answer marked") << "M" << "Kp2" << &banks::coneVolume;
+    QTest::newRow("judged, Tovább showing") << "R" << "Kp2" << &banks::coneVolume;
+    QTest::newRow("asking question 3 of the same topic") << "RNRN" << "Kocka1" << &banks::cubeSurface;
+    QTest::newRow("finished set") << fullSet(u'R') << "Terlet1" << &banks::areaUnits;
+}
+
+void ExerciseScreenTest::topicStartsAFreshSet()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, command);
+    QFETCH(const QuestionBank*, bank);
+    Driver driver;
+    QVERIFY(driver.seed(5).ok);
+    openExercises(driver);
+    QVERIFY(driver.menu("Form4.Kocka1").ok);
+    play(driver, before);
+
+    QVERIFY(driver.menu("Form4." + command).ok);
+    verifyQuestionShown(driver, *bank, 1);
+    const QJsonObject fresh = form4(driver);
+    QCOMPARE(text(fresh, "Label3"), blank);
+    QCOMPARE(exercise(fresh)["correctCount"].toInt(), 0);
+}
+
+void ExerciseScreenTest::leavingAndComingBackKeepsTheSet_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("correct");
+    QTest::newRow("asking question 3, an answer marked") << "RNWNM" << "WNRNRNRNRN" << 5;
+    QTest::newRow("judged question 2") << "RNR" << "NRNUNRNWNRN" << 5;
+    QTest::newRow("finished set") << fullSet(u'W') << "" << 0;
+}
+
+void ExerciseScreenTest::leavingAndComingBackKeepsTheSet()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, correct);
+    Driver driver;
+    QVERIFY(driver.seed(9).ok);
+    openExercises(driver);
+    QVERIFY(driver.menu("Form4.Hasb1").ok);
+    play(driver, before);
+    const QJsonObject left = form4(driver);
+
+    QVERIFY(driver.click("Form4.Button1").ok);
+    QCOMPARE(driver.state()["shown"].toArray(), QJsonArray({"Form1"}));
+    openExercises(driver);
+
+    const QJsonObject back = form4(driver);
+    QCOMPARE(controlsSeen(back), controlsSeen(left));
+    QCOMPARE(exercise(back), exercise(left));
+    // The set goes on from where it was left.
+    play(driver, after);
+    QCOMPARE(text(form4(driver), "Label3"), scoreStart + QString::number(correct) + scoreEnd);
+}
+
+void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<const QuestionBank*>("bank");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("copy");
+    QTest::newRow("cuboid surface 15, first copy") << "Tglatest1" << &banks::cuboidSurface << 14 << 0;
+    QTest::newRow("cuboid surface 15, second copy") << "Tglatest1" << &banks::cuboidSurface << 14 << 1;
+    QTest::newRow("cylinder volume 9, first copy") << "Henger2" << &banks::cylinderVolume << 8 << 0;
+    QTest::newRow("cylinder volume 9, second copy") << "Henger2" << &banks::cylinderVolume << 8 << 1;
+}
+
+void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy()
+{
+    QFETCH(QString, command);
+    QFETCH(const QuestionBank*, bank);
+    QFETCH(int, position);
+    QFETCH(int, copy);
+    Driver driver;
+    QVERIFY(driver.seed(3).ok);
+    openExercises(driver);
+    // Choose the topic until the record is among the seven.
+    qsizetype asked = -1;
+    for (int attempt = 0; attempt < 100 && asked < 0; ++attempt) {
+        QVERIFY(driver.menu("Form4." + command).ok);
+        asked = drawOrder(form4(driver)).indexOf(position);
+    }
+    QVERIFY(asked >= 0);
+    for (qsizetype k = 0; k < asked; ++k)
+        play(driver, "UN");
+    verifyQuestionShown(driver, *bank, int(asked) + 1);
+
+    const QJsonObject answers = control(form4(driver), "RadioGroup1");
+    const QStringList items = answers["items"].toVariant().toStringList();
+    const QString correctText = items[answers["tag"].toInt() - 1];
+    QList<int> copies;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i] == correctText)
+            copies << i;
+    QCOMPARE(copies.size(), 2);
+
+    QVERIFY(driver.choose("Form4.RadioGroup1", copies[copy]).ok);
+    QVERIFY(driver.click("Form4.Button3").ok);
+    const QJsonObject judged = form4(driver);
+    QCOMPARE(text(judged, "Label1"), rightVerdict);
+    QCOMPARE(exercise(judged)["correctCount"].toInt(), 1);
+}
+
+void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::newRow("nothing marked") << -1;
+    QTest::newRow("first item marked") << 0;
+    QTest::newRow("last item marked") << 4;
+}
+
+void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing()
+{
+    QFETCH(int, marked);
+    Driver driver;
+    openExercises(driver);
+    if (marked >= 0)
+        QVERIFY(driver.choose("Form4.RadioGroup1", marked).ok);
+    const QJsonObject before = form4(driver);
+
+    QVERIFY(driver.click("Form4.Button3").ok);
+    QVERIFY(driver.click("Form4.Button3").ok);
+    const QJsonObject after = form4(driver);
+    QCOMPARE(controlsSeen(after), controlsSeen(before));
+    QCOMPARE(exercise(after), exercise(before));
+    QCOMPARE(exercise(after)["correctCount"].toInt(), 0);
+    QVERIFY(drawOrder(after).isEmpty());
+
+    // A topic chosen afterwards starts as usual.
+    QVERIFY(driver.menu("Form4.Gla1").ok);
+    verifyQuestionShown(driver, banks::pyramidSurface, 1);
+}
+
+void ExerciseScreenTest::answersStandInAColumn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("declared items") << "";
+    QTest::newRow("answers of a question") << "Kocka2";
+}
+
+void ExerciseScreenTest::answersStandInAColumn()
+{
+    QFETCH(QString, command);
+    Driver driver;
+    openExercises(driver);
+    if (!command.isEmpty())
+        QVERIFY(driver.menu("Form4." + command).ok);
+    const ui::RadioGroupView* answers = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(answers->item(i)->geometry(), QRect(8, 14 + 30 * i, 567, 30));
+}
+
+void ExerciseScreenTest::resizingMovesNoControl_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(900, 700);
+    QTest::newRow("smaller") << QSize(320, 240);
+}
+
+void ExerciseScreenTest::resizingMovesNoControl()
+{
+    QFETCH(QSize, size);
+    Driver driver;
+    QVERIFY(driver.seed(2).ok);
+    openExercises(driver);
+    QVERIFY(driver.menu("Form4.Kocka1").ok);
+    const ui::ScreenWindow* screen = driver.program()->screen("Form4");
+    auto geometries = [screen] {
+        std::vector<QRect> boxes;
+        for (const QWidget* c : screen->controls())
+            boxes.push_back(c->geometry());
+        for (const QRadioButton* item : screen->findChildren<QRadioButton*>())
+            boxes.push_back(item->geometry());
+        return boxes;
+    };
+    const std::vector<QRect> before = geometries();
+
+    QVERIFY(driver.resize("Form4", size.width(), size.height()).ok);
+    QCOMPARE(geometries(), before);
+}
+
+void ExerciseScreenTest::exitButtonEndsTheProgram()
+{
+    Driver driver;
+    openExercises(driver);
+    QVERIFY(driver.menu("Form4.Kp1").ok);
+    QVERIFY(driver.click("Form4.Button2").ok);
+    QVERIFY(driver.ended());
+}
+
+TESTEK_TEST_MAIN(ExerciseScreenTest)
+#include "test_exercise_screen.moc"

@@ -1,0 +1,218 @@
+// Figure lint: every drawing parses and renders cleanly in Qt Svg, uses only
+// what Qt Svg draws, states its natural size in whole pixels, and is named by
+// a declared figure; every declared figure names a drawing that exists.
+
+#include "support/test_main.h"
+
+#include "driver.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <set>
+#include <utility>
+
+using namespace testek;
+
+namespace {
+
+// The drawings compiled into the program, by resource name.
+QStringList drawings()
+{
+    QStringList names;
+    QDirIterator it(":/figures", {"*.svg"});
+    while (it.hasNext())
+        names << QFileInfo(it.next()).completeBaseName();
+    names.sort();
+    return names;
+}
+
+QString path(const QString& drawing)
+{
+    return QStringLiteral(":/figures/%1.svg").arg(drawing);
+}
+
+// Collects what Qt Svg reports while it is installed; other messages go on
+// to the handler that was there before.
+class SvgMessages {
+public:
+    SvgMessages() { s_previous = qInstallMessageHandler(record); }
+    ~SvgMessages() { qInstallMessageHandler(s_previous); }
+    QStringList take() { return std::exchange(s_messages, {}); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && qstrcmp(context.category, "qt.svg") == 0)
+            s_messages << message;
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_messages;
+};
+
+struct Construct {
+    const char* what;
+    QRegularExpression pattern;
+};
+
+// Elements and attributes that Qt Svg 6.4 ignores or draws wrongly.
+const std::vector<Construct>& undrawn()
+{
+    static const std::vector<Construct> constructs{
+        {"<pattern>", QRegularExpression(R"(<pattern\b)")},
+        {"<clipPath>", QRegularExpression(R"(<clipPath\b)")},
+        {"<mask>", QRegularExpression(R"(<mask\b)")},
+        {"<filter>", QRegularExpression(R"(<filter\b)")},
+        {"<symbol>", QRegularExpression(R"(<symbol\b)")},
+        {"<marker>", QRegularExpression(R"(<marker\b)")},
+        {"an rgba() colour", QRegularExpression(R"(rgba\()")},
+        {"an hsl() colour", QRegularExpression(R"(hsla?\()")},
+        {"a positioned <tspan>", QRegularExpression(R"(<tspan\b[^>]*\s(x|y|dx|dy)\s*=)")},
+        {"an <image> with a plain href", QRegularExpression(R"(<image\b[^>]*\shref\s*=)")},
+    };
+    return constructs;
+}
+
+// The root element's width and height attributes as written.
+std::pair<QString, QString> declaredSize(const QByteArray& svg)
+{
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return {reader.attributes().value("width").toString(), reader.attributes().value("height").toString()};
+    }
+    return {};
+}
+
+// Every figure control of every screen, as "FormN.ImageK" and its drawing.
+std::vector<std::pair<QString, QString>> declaredFigures()
+{
+    std::vector<std::pair<QString, QString>> figures;
+    Driver driver;
+    for (const QJsonValue& screen : driver.state()["screens"].toArray())
+        for (const QJsonValue& control : screen["controls"].toArray())
+            if (control["kind"] == "figure")
+                figures.emplace_back(screen["name"].toString() + u'.' + control["name"].toString(),
+                                     control["figure"].toString());
+    return figures;
+}
+
+void drawingRows()
+{
+    QTest::addColumn<QString>("drawing");
+    for (const QString& name : drawings())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+} // namespace
+
+class FiguresTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rendersCleanly_data();
+    void rendersCleanly();
+    void usesOnlyWhatQtSvgDraws_data();
+    void usesOnlyWhatQtSvgDraws();
+    void statesItsNaturalSize_data();
+    void statesItsNaturalSize();
+    void declaredFigureExists_data();
+    void declaredFigureExists();
+    void drawingIsUsed_data();
+    void drawingIsUsed();
+};
+
+void FiguresTest::rendersCleanly_data()
+{
+    drawingRows();
+}
+
+void FiguresTest::rendersCleanly()
+{
+    QFETCH(QString, drawing);
+    SvgMessages messages;
+    QSvgRenderer renderer(path(drawing));
+    QVERIFY(renderer.isValid());
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
+    painter.end();
+    const QStringList reported = messages.take();
+    QVERIFY2(reported.isEmpty(), qPrintable(reported.join(u'\n')));
+}
+
+void FiguresTest::usesOnlyWhatQtSvgDraws_data()
+{
+    drawingRows();
+}
+
+void FiguresTest::usesOnlyWhatQtSvgDraws()
+{
+    QFETCH(QString, drawing);
+    QFile file(path(drawing));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QStringList found;
+    for (const Construct& construct : undrawn())
+        if (construct.pattern.match(svg).hasMatch())
+            found << QString::fromLatin1(construct.what);
+    QVERIFY2(found.isEmpty(), qPrintable("uses " + found.join(", ")));
+}
+
+void FiguresTest::statesItsNaturalSize_data()
+{
+    drawingRows();
+}
+
+void FiguresTest::statesItsNaturalSize()
+{
+    QFETCH(QString, drawing);
+    QFile file(path(drawing));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto [width, height] = declaredSize(file.readAll());
+    static const QRegularExpression wholePixels(R"(^[1-9][0-9]*$)");
+    QVERIFY2(wholePixels.match(width).hasMatch(), qPrintable("width=\"" + width + "\""));
+    QVERIFY2(wholePixels.match(height).hasMatch(), qPrintable("height=\"" + height + "\""));
+    QSvgRenderer renderer(path(drawing));
+    QCOMPARE(renderer.defaultSize(), QSize(width.toInt(), height.toInt()));
+}
+
+void FiguresTest::declaredFigureExists_data()
+{
+    QTest::addColumn<QString>("drawing");
+    for (const auto& [control, drawing] : declaredFigures())
+        QTest::newRow(qPrintable(control + " " + drawing)) << drawing;
+}
+
+void FiguresTest::declaredFigureExists()
+{
+    QFETCH(QString, drawing);
+    QVERIFY2(QFile::exists(path(drawing)), qPrintable("no drawing " + path(drawing)));
+}
+
+void FiguresTest::drawingIsUsed_data()
+{
+    drawingRows();
+}
+
+void FiguresTest::drawingIsUsed()
+{
+    QFETCH(QString, drawing);
+    static const std::set<QString> used = [] {
+        std::set<QString> names;
+        for (const auto& figure : declaredFigures())
+            names.insert(figure.second);
+        return names;
+    }();
+    QVERIFY2(used.count(drawing), qPrintable(drawing + ".svg is a stale drawing: no screen declares it"));
+}
+
+TESTEK_TEST_MAIN(FiguresTest)
+#include "test_figures.moc"

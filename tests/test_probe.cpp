@@ -1,0 +1,135 @@
+// The probe's command interface, run as a separate process as reviewers use it.
+
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QList<QJsonObject> lines;
+};
+
+Run probe(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(TESTEK_PROBE));
+    process.setArguments(args);
+    process.start();
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    Run run{process.exitCode(), {}};
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            run.lines << QJsonDocument::fromJson(line).object();
+    return run;
+}
+
+} // namespace
+
+class ProbeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dumpPrintsTheLiveState();
+    void commandsAnswerOneLineEach_data();
+    void commandsAnswerOneLineEach();
+    void endedProgramRefusesCommands();
+    void shotsWriteEveryScreen();
+    void figuresWriteEveryDrawing();
+};
+
+void ProbeTest::dumpPrintsTheLiveState()
+{
+    const Run run = probe({"dump"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1);
+    const QJsonObject state = run.lines[0];
+    QCOMPARE(state["ended"].toBool(), false);
+    QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
+    const QJsonArray screens = state["screens"].toArray();
+    QCOMPARE(screens.size(), 40);
+    const QJsonObject form1 = screens[0].toObject();
+    for (const char* key : {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable",
+                            "controls", "menu"})
+        QVERIFY2(form1.contains(key), key);
+    const QJsonObject label = form1["controls"].toArray()[0].toObject();
+    QCOMPARE(label["name"].toString(), QString("Label1"));
+    QCOMPARE(label["kind"].toString(), QString("label"));
+    QCOMPARE(label["parent"].toString(), QString("Form1"));
+    QCOMPARE(label["text"].toString(), QString("TESTEK"));
+    QCOMPARE(label["font"].toObject()["color"].toString(), QString("teal"));
+    QCOMPARE(label["background"], QJsonValue(QJsonValue::Null));
+    const QJsonObject button = form1["controls"].toArray()[4].toObject();
+    QCOMPARE(button["kind"].toString(), QString("button"));
+    QCOMPARE(button["focused"].toBool(), true);
+    QCOMPARE(button["font"].toObject()["color"], QJsonValue(QJsonValue::Null));
+}
+
+void ProbeTest::commandsAnswerOneLineEach_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("click of a shown button") << "click Form1.Button1" << true << "";
+    QTest::newRow("control of a hidden screen") << "click Form2.Button1" << false << "screen not shown";
+    QTest::newRow("unknown control") << "click Form1.Button9" << false << "unknown control";
+    QTest::newRow("unknown screen") << "click Form41.Button1" << false << "unknown screen";
+    QTest::newRow("unknown command") << "jump Form1" << false << "unknown command";
+    QTest::newRow("unknown key") << "key Form1.Button1 escape" << false << "unknown key";
+    QTest::newRow("tab strip missing") << "tab Form1.Button1 2" << false << "not a tab strip";
+    QTest::newRow("menu of a hidden screen") << "menu Form4.Kocka1" << false << "screen not shown";
+}
+
+void ProbeTest::commandsAnswerOneLineEach()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, ok);
+    QFETCH(QString, reason);
+    const Run run = probe({"run", "-"}, ("# a comment\n\n" + command + "\n").toUtf8());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 1);
+    QCOMPARE(run.lines[0]["cmd"].toString(), command.section(' ', 0, 0));
+    QCOMPARE(run.lines[0]["ok"].toBool(), ok);
+    if (!ok)
+        QVERIFY2(run.lines[0]["reason"].toString().startsWith(reason), qPrintable(run.lines[0]["reason"].toString()));
+}
+
+void ProbeTest::endedProgramRefusesCommands()
+{
+    const Run run = probe({"run", "-"}, "click Form1.Button4\nclick Form1.Button1\ndump\n");
+    QCOMPARE(run.lines.size(), 3);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QCOMPARE(run.lines[1]["ok"].toBool(), false);
+    QCOMPARE(run.lines[1]["reason"].toString(), QString("ended"));
+    QCOMPARE(run.lines[2]["state"].toObject()["ended"].toBool(), true);
+}
+
+void ProbeTest::shotsWriteEveryScreen()
+{
+    QTemporaryDir dir;
+    QCOMPARE(probe({"shots", dir.path()}).exitCode, 0);
+    for (int i = 1; i <= 40; ++i) {
+        const QImage image(dir.filePath(QString("Form%1.png").arg(i)));
+        QVERIFY2(!image.isNull(), qPrintable(QString("Form%1").arg(i)));
+        QCOMPARE(image.width(), i == 9 ? 591 : 592);
+    }
+}
+
+void ProbeTest::figuresWriteEveryDrawing()
+{
+    QTemporaryDir dir;
+    QCOMPARE(probe({"figures", dir.path()}).exitCode, 0);
+    const QImage net(dir.filePath("cube-net.png"));
+    QCOMPARE(net.size(), QSize(256, 192));
+    QVERIFY(QDir(dir.path()).entryList({"*.png"}).size() >= 10);
+}
+
+TESTEK_TEST_MAIN(ProbeTest)
+#include "test_probe.moc"

@@ -1,0 +1,150 @@
+// Drawing a question set: seven different pool positions in random order.
+
+#include "support/test_main.h"
+
+#include "exercises/banks/banks.h"
+#include "exercises/question_set.h"
+
+#include <set>
+
+using namespace testek;
+using namespace testek::exercises;
+
+namespace {
+
+// Gives its numbers in turn, over and over; a new draw starts it again.
+class ScriptedSource final : public RandomSource {
+public:
+    ScriptedSource(QList<int> numbers, QList<int>* bounds) : m_numbers(std::move(numbers)), m_bounds(bounds) {}
+    void startDraw() override { m_next = 0; }
+    int below(int bound) override
+    {
+        m_bounds->append(bound);
+        return m_numbers.at(m_next++ % m_numbers.size());
+    }
+
+private:
+    QList<int> m_numbers;
+    QList<int>* m_bounds;
+    qsizetype m_next = 0;
+};
+
+QStringList poolOf(int size)
+{
+    QStringList pool;
+    for (int i = 0; i < size; ++i)
+        pool << QString("Kérdés %1?|1|a|b|c|d|e|").arg(i);
+    return pool;
+}
+
+void verifyFullSetOfFifteen(const QuestionSet& set)
+{
+    const QList<int>& order = set.drawOrder();
+    QCOMPARE(order.size(), 7);
+    const std::set<int> distinct(order.begin(), order.end());
+    QCOMPARE(int(distinct.size()), 7);
+    QVERIFY(*distinct.begin() >= 0);
+    QVERIFY(*distinct.rbegin() <= 14);
+}
+
+} // namespace
+
+class QuestionSetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sevenDistinctPositionsOverManySeeds();
+    void clockSeededDrawIsAFullSet();
+    void orderFollowsTheSource_data();
+    void orderFollowsTheSource();
+    void everyDrawRestartsTheSource();
+    void recordsFollowTheDrawOrder();
+};
+
+void QuestionSetTest::sevenDistinctPositionsOverManySeeds()
+{
+    std::set<int> asked;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QuestionSet set(std::make_unique<FixedSeedSource>(seed));
+        set.fill(banks::cubeSurface);
+        for (int draw = 0; draw < 2; ++draw) {
+            set.draw();
+            verifyFullSetOfFifteen(set);
+            asked.insert(set.drawOrder().begin(), set.drawOrder().end());
+        }
+    }
+    // No position of the pool is out of reach, the first and last included.
+    QCOMPARE(int(asked.size()), 15);
+}
+
+void QuestionSetTest::clockSeededDrawIsAFullSet()
+{
+    QuestionSet set;
+    set.fill(banks::lengthUnits);
+    set.draw();
+    verifyFullSetOfFifteen(set);
+}
+
+void QuestionSetTest::orderFollowsTheSource_data()
+{
+    QTest::addColumn<int>("poolSize");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::newRow("seven different numbers") << 15 << QList<int>{3, 1, 4, 0, 2, 9, 14}
+                                             << QList<int>{3, 1, 4, 0, 2, 9, 14};
+    QTest::newRow("repeats discarded") << 15 << QList<int>{5, 5, 2, 5, 2, 7, 1, 8, 0, 3}
+                                       << QList<int>{5, 2, 7, 1, 8, 0, 3};
+    QTest::newRow("numbers beyond the seventh unused") << 15 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+                                                       << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("pool of seven asked whole") << 7 << QList<int>{6, 6, 0, 5, 1, 4, 2, 3}
+                                               << QList<int>{6, 0, 5, 1, 4, 2, 3};
+    QTest::newRow("pool smaller than seven asked whole") << 4 << QList<int>{2, 2, 0, 3, 0, 1}
+                                                         << QList<int>{2, 0, 3, 1};
+    QTest::newRow("pool of one") << 1 << QList<int>{0} << QList<int>{0};
+    QTest::newRow("empty pool") << 0 << QList<int>{0} << QList<int>{};
+}
+
+void QuestionSetTest::orderFollowsTheSource()
+{
+    QFETCH(int, poolSize);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, order);
+
+    QList<int> bounds;
+    QuestionSet set(std::make_unique<ScriptedSource>(numbers, &bounds));
+    set.setPool(poolOf(poolSize));
+    set.draw();
+    QCOMPARE(set.drawOrder(), order);
+    for (int bound : bounds)
+        QCOMPARE(bound, poolSize);
+}
+
+void QuestionSetTest::everyDrawRestartsTheSource()
+{
+    // A new draw replaces the set, and the source restarts with it (the clock
+    // source takes a fresh seed there).
+    QList<int> bounds;
+    QuestionSet set(std::make_unique<ScriptedSource>(QList<int>{9, 9, 4, 13, 0, 7, 2, 11}, &bounds));
+    set.fill(banks::coneVolume);
+    set.draw();
+    const QList<int> first = set.drawOrder();
+    set.draw();
+    QCOMPARE(set.drawOrder(), first);
+    QCOMPARE(first, (QList<int>{9, 4, 13, 0, 7, 2, 11}));
+}
+
+void QuestionSetTest::recordsFollowTheDrawOrder()
+{
+    QList<int> bounds;
+    QuestionSet set(std::make_unique<ScriptedSource>(QList<int>{14, 0, 6, 1, 2, 3, 4}, &bounds));
+    set.fill(banks::areaUnits);
+    QCOMPARE(set.pool().size(), 15);
+    set.draw();
+    const auto text = [](std::u16string_view r) { return QString::fromUtf16(r.data(), qsizetype(r.size())); };
+    QCOMPARE(set.record(0), text(banks::areaUnits[14]));
+    QCOMPARE(set.record(1), text(banks::areaUnits[0]));
+    QCOMPARE(set.record(2), text(banks::areaUnits[6]));
+}
+
+TESTEK_TEST_MAIN(QuestionSetTest)
+#include "test_question_set.moc"

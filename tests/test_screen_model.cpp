@@ -1,0 +1,267 @@
+// The screen model's binding: how each kind of control draws and behaves.
+
+#include "support/test_main.h"
+
+#include "app/program.h"
+#include "ui/appearance.h"
+#include "ui/screen_window.h"
+#include "ui/widgets.h"
+
+#include <QPainter>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTabBar>
+
+using namespace testek;
+using namespace testek::ui;
+
+namespace {
+
+// A small screen holding one control of each kind.
+Screen fixture()
+{
+    return {.name = "Fixture",
+            .caption = "Fixture",
+            .controls = {
+                label     ("Label1",      { 10,  10,  60, 13}, "Alpha",            bold(11)),
+                label     ("Label2",      { 10,  40,  60, 13}, "Beta",             bold(11, red), disabled),
+                label     ("Label3",      { 10,  70, 100, 13}, "",                 bold(11, blue)),
+                figure    ("Image1",      {200,  10,  50, 40}, "cuboid-glass-base"),
+                label     ("Label6",      {220,  20,  40, 13}, "i",                bold(11), backgroundFuchsia),
+                label     ("Label4",      {200,  60,  40, 13}, "Under",            bold(11)),
+                figure    ("Image2",      {200,  55,  60, 30}, "unit-cube"),
+                button    ("Button1",     { 10, 100,  75, 25}, "Gomb",             bold(11)),
+                button    ("Button2",     {100, 100,  75, 25}, "Másik",            bold(11)),
+                radioGroup("RadioGroup1", {  8, 150, 577, 169}, " Válaszok: ",     bold(11),
+                           {"1", "2", "3", "4", "5"}),
+                tabStrip  ("TabControl1", {300, 200, 280, 200}, {"Egy", "Kettő  "}),
+                onTabs(label("Label5",    { 16,  48,  40, 13}, "Belül",            bold(11))),
+            }};
+}
+
+struct Fixture {
+    Program program{{{fixture(), {}}}};
+    ScreenWindow& form = *program.screen("Fixture");
+    Fixture() { program.show(form); QCoreApplication::processEvents(); }
+    QImage image() const { return form.client()->grab().toImage(); }
+    QColor pixel(int x, int y) const { return image().pixelColor(x, y); }
+};
+
+bool containsColour(const QImage& image, QRect area, QColor colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// Equal but for the rounding of alpha blending.
+bool nearlyEqual(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 2 || qAbs(p.green() - q.green()) > 2 || qAbs(p.blue() - q.blue()) > 2)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class ScreenModelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void labelBoxIsOpaque();
+    void autoSizeFollowsCaption_data();
+    void autoSizeFollowsCaption();
+    void shrinkingLabelUncoversBackground();
+    void disabledLabelIsEmbossed();
+    void oversizedFigureIsClipped();
+    void hiddenControlShowsWhatLiesBeneath();
+    void tabStripChildrenMeasureFromStrip();
+    void radioItemsFollowLayoutRule();
+    void clearingItemsUnselects();
+    void buttonKeys_data();
+    void buttonKeys();
+    void disabledFocusedButtonTakesNoKeys();
+    void windowedControlsLieAboveLabels();
+};
+
+void ScreenModelTest::labelBoxIsOpaque()
+{
+    Fixture f;
+    // Label6 lies over the drawing of Image1: its whole box, not only its
+    // letters, covers the drawing in its own background colour.
+    const QRect box = f.form.control("Label6")->geometry();
+    const QImage image = f.image();
+    for (QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        QCOMPARE(image.pixelColor(corner), qtColour(fuchsia));
+}
+
+void ScreenModelTest::autoSizeFollowsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("wider");
+    QTest::newRow("longer text grows to the right") << "Egy sokkal hosszabb felirat" << true;
+    QTest::newRow("shorter text shrinks") << "A" << false;
+}
+
+void ScreenModelTest::autoSizeFollowsCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, wider);
+    Fixture f;
+    LabelView* label = f.form.label("Label1");
+    const QRect before = label->geometry();
+    label->setCaption(caption);
+    const QRect after = label->geometry();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.width() > before.width(), wider);
+    QVERIFY(after.height() >= 13);
+    label->setCaption("Alpha");
+    QCOMPARE(label->geometry(), before); // the declared caption takes its declared box again
+}
+
+void ScreenModelTest::shrinkingLabelUncoversBackground()
+{
+    Fixture f;
+    LabelView* label = f.form.label("Label3");
+    label->setCaption("WWWWWWWWWWWW");
+    const QRect wide = label->geometry();
+    QCoreApplication::processEvents();
+    QVERIFY(containsColour(f.image(), wide, qtColour(blue)));
+    label->setCaption(" ");
+    QCoreApplication::processEvents();
+    QVERIFY(label->width() < wide.width());
+    QVERIFY(!containsColour(f.image(), wide, qtColour(blue)));
+}
+
+void ScreenModelTest::disabledLabelIsEmbossed()
+{
+    Fixture f;
+    const QRect box = f.form.control("Label2")->geometry();
+    const QImage image = f.image();
+    QVERIFY(containsColour(image, box, buttonHighlight));
+    QVERIFY(containsColour(image, box, buttonShadow));
+    QVERIFY(!containsColour(image, box, qtColour(red)));
+    // Enabled again, it draws in its own colour.
+    f.form.control("Label2")->setEnabled(true);
+    QVERIFY(containsColour(f.image(), box, qtColour(red)));
+}
+
+void ScreenModelTest::oversizedFigureIsClipped()
+{
+    Fixture f;
+    f.form.control("Label6")->hide();
+    FigureView* image = f.form.figure("Image1");
+    QCOMPARE(image->naturalSize(), QSize(949, 663));
+    QCOMPARE(image->geometry(), QRect(200, 10, 50, 40)); // never scaled to the box
+    // The box shows the drawing's top-left corner at natural size, unscaled.
+    QImage expected(QSize(949, 663), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(buttonFace);
+    QPainter painter(&expected);
+    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg")).render(&painter, QRectF(0, 0, 949, 663));
+    painter.end();
+    const QImage shown = f.image().copy(image->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(nearlyEqual(shown, expected.copy(0, 0, 50, 40)));
+}
+
+void ScreenModelTest::hiddenControlShowsWhatLiesBeneath()
+{
+    Fixture f;
+    FigureView* cube = f.form.figure("Image2");
+    const QRect box = cube->geometry();
+    const QImage withCube = f.image().copy(box);
+    cube->hide();
+    QCoreApplication::processEvents();
+    const QImage withoutCube = f.image().copy(box);
+    QVERIFY(withCube != withoutCube);
+    // The label beneath shows again where the figure was.
+    QVERIFY(containsColour(f.image(), f.form.control("Label4")->geometry(), qtColour(black)));
+}
+
+void ScreenModelTest::tabStripChildrenMeasureFromStrip()
+{
+    Fixture f;
+    QWidget* inside = f.form.control("Label5");
+    QCOMPARE(inside->parentWidget(), f.form.control("TabControl1"));
+    QCOMPARE(inside->mapTo(f.form.client(), QPoint(0, 0)), QPoint(300 + 16, 200 + 48));
+    // Trailing spaces of a tab text are kept: they widen the tab.
+    TabStripView* strip = f.form.tabStrip("TabControl1");
+    QCOMPARE(strip->tabs().at(1), QString("Kettő  "));
+}
+
+void ScreenModelTest::radioItemsFollowLayoutRule()
+{
+    Fixture f;
+    RadioGroupView* group = f.form.radioGroup("RadioGroup1");
+    QCOMPARE(textHeight(bold(11)), 13);
+    const int tops[] = {14, 44, 74, 104, 134};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(group->item(i)->geometry(), QRect(8, tops[i], 567, 30));
+}
+
+void ScreenModelTest::clearingItemsUnselects()
+{
+    Fixture f;
+    RadioGroupView* group = f.form.radioGroup("RadioGroup1");
+    QCOMPARE(group->itemIndex(), -1);
+    QTest::mouseClick(group->item(2), Qt::LeftButton, {}, QPoint(8, 15));
+    QCOMPARE(group->itemIndex(), 2);
+    group->setItems({"a", "b", "c", "d", "e"});
+    QCOMPARE(group->itemIndex(), -1);
+    QCOMPARE(group->items(), QStringList({"a", "b", "c", "d", "e"}));
+}
+
+void ScreenModelTest::buttonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void ScreenModelTest::buttonKeys()
+{
+    QFETCH(int, key);
+    Fixture f;
+    int clicks = 0;
+    f.form.onClick("Button2", [&] { ++clicks; });
+    ButtonView* button = f.form.button("Button2");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicks, 1);
+}
+
+void ScreenModelTest::disabledFocusedButtonTakesNoKeys()
+{
+    Fixture f;
+    int clicks = 0;
+    f.form.onClick("Button1", [&] { ++clicks; });
+    ButtonView* button = f.form.button("Button1");
+    button->setFocus();
+    button->setEnabled(false);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 0);
+}
+
+void ScreenModelTest::windowedControlsLieAboveLabels()
+{
+    Fixture f;
+    // The first windowed control in declaration order takes the focus first,
+    // and every button is stacked above every label of its parent.
+    QCOMPARE(f.form.focusWidget(), f.form.control("Button1"));
+    const QObjectList children = f.form.client()->children();
+    const qsizetype lastLabel = children.indexOf(f.form.control("Label4"));
+    QVERIFY(children.indexOf(f.form.control("Button1")) > lastLabel);
+    QVERIFY(children.indexOf(f.form.control("TabControl1")) > lastLabel);
+}
+
+TESTEK_TEST_MAIN(ScreenModelTest)
+#include "test_screen_model.moc"

@@ -1,0 +1,107 @@
+// Captions split over adjacent labels join cleanly, and a label laid over an
+// earlier one (a superscript, a coloured word over a run of spaces) covers
+// only spaces of it.
+
+#include "support/test_main.h"
+
+#include "driver.h"
+#include "app/program.h"
+#include "ui/screen_window.h"
+#include "ui/widgets.h"
+
+using namespace testek;
+using namespace testek::ui;
+
+class TextFidelityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void laterLabelsCoverOnlySpaces_data();
+    void laterLabelsCoverOnlySpaces();
+    void declaredCaptionsFillTheirBoxes_data();
+    void declaredCaptionsFillTheirBoxes();
+};
+
+namespace {
+
+// Every screen of the program that declares labels.
+void screenRows()
+{
+    QTest::addColumn<QString>("screen");
+    Driver driver;
+    for (ScreenWindow* s : driver.program()->screens())
+        for (const Control& c : s->declaration().controls)
+            if (c.kind == Kind::Label) {
+                QTest::newRow(qPrintable(s->name())) << s->name();
+                break;
+            }
+}
+
+} // namespace
+
+void TextFidelityTest::laterLabelsCoverOnlySpaces_data()
+{
+    screenRows();
+}
+
+void TextFidelityTest::laterLabelsCoverOnlySpaces()
+{
+    QFETCH(QString, screen);
+    Driver driver;
+    ScreenWindow* form = driver.program()->screen(screen);
+    std::vector<LabelView*> labels;
+    for (QWidget* w : form->controls())
+        if (auto* label = qobject_cast<LabelView*>(w))
+            labels.push_back(label);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        LabelView* beneath = labels[i];
+        for (const QRectF& ink : inkBoxes(beneath->layout())) {
+            // Only what the box shows of the earlier label counts.
+            const QRectF shownInk = ink.intersected(QRectF(QPointF(0, 0), QSizeF(beneath->size())));
+            if (shownInk.isEmpty())
+                continue;
+            const QRectF inParent = shownInk.translated(beneath->pos());
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                LabelView* over = labels[j];
+                if (over->parentWidget() != beneath->parentWidget())
+                    continue;
+                const QRectF covered = inParent.intersected(QRectF(over->geometry()));
+                QVERIFY2(covered.width() <= 1.0 || covered.height() <= 1.0,
+                         qPrintable(QString("%1.%2 covers a letter of %1.%3 (\"%4\") at %5,%6")
+                                        .arg(screen, over->objectName(), beneath->objectName(), beneath->caption())
+                                        .arg(inParent.x())
+                                        .arg(inParent.y())));
+            }
+        }
+    }
+}
+
+void TextFidelityTest::declaredCaptionsFillTheirBoxes_data()
+{
+    screenRows();
+}
+
+void TextFidelityTest::declaredCaptionsFillTheirBoxes()
+{
+    QFETCH(QString, screen);
+    Driver driver;
+    ScreenWindow* form = driver.program()->screen(screen);
+    for (QWidget* w : form->controls()) {
+        auto* label = qobject_cast<LabelView*>(w);
+        if (!label || !label->autoSize() || label->wordWrap() || label->caption().trimmed().isEmpty())
+            continue;
+        // The last letter ends at the box's right edge, so that a label that
+        // continues the sentence starts where this one ends.
+        const QString caption = label->caption();
+        if (caption.size() < 2 || caption.back().isSpace())
+            continue;
+        const qreal right = inkBoxes(label->layout()).back().right();
+        QVERIFY2(qAbs(right - label->width()) <= 2.0,
+                 qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide")
+                                .arg(screen, label->objectName(), caption)
+                                .arg(right)
+                                .arg(label->width())));
+    }
+}
+
+TESTEK_TEST_MAIN(TextFidelityTest)
+#include "test_text_fidelity.moc"
