@@ -4,6 +4,7 @@
 #include "driver.h"
 #include "lessons/mechanics.h"
 #include "ui/screen_window.h"
+#include "ui/text_layout.h"
 #include "ui/widgets.h"
 
 #include <QMap>
@@ -118,6 +119,11 @@ QStringList revealed(const Driver& d, const QString& screen)
     return names;
 }
 
+QString rectText(const QRectF& r)
+{
+    return QStringLiteral("x %1..%2, y %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
+}
+
 int selectedTab(const Driver& d, const QString& hub)
 {
     return d.program()->screen(hub)->tabStrip("TabControl1")->tabIndex();
@@ -129,23 +135,26 @@ Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Stage)
 Q_DECLARE_METATYPE(testek::lessons::Role)
 
+// Lists of names compared as one text, so that a failure shows both in full.
+#define COMPARE_NAMES(actual, expected) QCOMPARE(QStringList(actual).join(u", "), QStringList(expected).join(u", "))
+
 // Clicks as a pupil would: the driver refuses hidden or disabled controls.
 #define CLICK(d, target) QVERIFY2((d).click(target).ok, qPrintable(QStringLiteral("cannot click ") + (target)))
 
 // The one screen shown is `screen`, in its first state.
-#define VERIFY_FIRST_STATE(d, screen)                                                                                \
-    do {                                                                                                           \
-        QCOMPARE(shownScreens(d), QStringList{screen});                                                            \
-        QCOMPARE(shownControls(d, screen), declaredShown(screen));                                                 \
-        QCOMPARE(usableButtons(d, screen), declaredUsable(screen));                                                \
+#define VERIFY_FIRST_STATE(d, screen)                                    \
+    do {                                                                 \
+        COMPARE_NAMES(shownScreens(d), QStringList{screen});             \
+        COMPARE_NAMES(shownControls(d, screen), declaredShown(screen));  \
+        COMPARE_NAMES(usableButtons(d, screen), declaredUsable(screen)); \
     } while (false)
 
 // Runs a helper that checks as it goes; stops the test at its first failure.
-#define STEP(call)                                                                                                 \
-    do {                                                                                                           \
-        call;                                                                                                      \
-        if (QTest::currentTestFailed())                                                                            \
-            return;                                                                                                \
+#define STEP(call)                                                       \
+    do {                                                                 \
+        call;                                                            \
+        if (QTest::currentTestFailed())                                  \
+            return;                                                      \
     } while (false)
 
 class TestCubeLessons : public QObject {
@@ -159,6 +168,8 @@ private slots:
     void exitEndsAtOnce();
     void hubButtonReturnsToCubeTab_data();
     void hubButtonReturnsToCubeTab();
+    void overlayCoversOnlyItsGap_data();
+    void overlayCoversOnlyItsGap();
 
 private:
     // From the main menu through the hub's cube tab to the lesson's first screen.
@@ -224,18 +235,22 @@ void TestCubeLessons::walk()
     STEP(goForwardTo(d, route, stepScreen));
     for (const Stage& stage : stages) {
         CLICK(d, stepScreen + u'.' + stage.step);
-        QCOMPARE(shownScreens(d), QStringList{stepScreen});
-        QCOMPARE(revealed(d, stepScreen), stage.revealed);
-        QCOMPARE(usableButtons(d, stepScreen), stage.usable);
+        COMPARE_NAMES(shownScreens(d), QStringList{stepScreen});
+        COMPARE_NAMES(revealed(d, stepScreen), stage.revealed);
+        COMPARE_NAMES(usableButtons(d, stepScreen), stage.usable);
     }
-    STEP(goForwardTo(d, route, route.chain.back()));
-
     const QString last = route.chain.back();
+    if (stepScreen != last) {
+        // The steps have enabled Tovább.
+        CLICK(d, roleButton(stepScreen, Role::Next));
+        VERIFY_FIRST_STATE(d, route.chain[route.chain.indexOf(stepScreen) + 1]);
+        STEP(goForwardTo(d, route, last));
+    }
     CLICK(d, roleButton(last, Role::Exercises));
-    QCOMPARE(shownScreens(d), QStringList{"Form4"});
+    COMPARE_NAMES(shownScreens(d), QStringList{"Form4"});
 
     CLICK(d, "Form4.Button1");
-    QCOMPARE(shownScreens(d), QStringList{"Form1"});
+    COMPARE_NAMES(shownScreens(d), QStringList{"Form1"});
     CLICK(d, route.menuButton);
     QCOMPARE(selectedTab(d, route.hub), 1);
     CLICK(d, route.hubNext);
@@ -328,9 +343,9 @@ void TestCubeLessons::exitEndsAtOnce()
 
     CLICK(d, roleButton(screen, Role::Exit));
     QVERIFY(d.ended());
-    QCOMPARE(screensAtEnd, QStringList{screen});
-    QCOMPARE(controlsAtEnd, before);
-    QCOMPARE(usableAtEnd, usableBefore);
+    COMPARE_NAMES(screensAtEnd, QStringList{screen});
+    COMPARE_NAMES(controlsAtEnd, before);
+    COMPARE_NAMES(usableAtEnd, usableBefore);
 }
 
 void TestCubeLessons::hubButtonReturnsToCubeTab_data()
@@ -366,12 +381,49 @@ void TestCubeLessons::hubButtonReturnsToCubeTab()
         CLICK(d, screen + u'.' + step);
 
     CLICK(d, roleButton(screen, role));
-    QCOMPARE(shownScreens(d), QStringList{route.hub});
+    COMPARE_NAMES(shownScreens(d), QStringList{route.hub});
     QCOMPARE(selectedTab(d, route.hub), 1);
 
     CLICK(d, route.hubNext);
     VERIFY_FIRST_STATE(d, route.chain.front());
     STEP(goForwardTo(d, route, screen));
+}
+
+void TestCubeLessons::overlayCoversOnlyItsGap_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("overlay");
+    QTest::addColumn<QString>("beneath");
+
+    QTest::newRow("Form12 exponent 2 of A = 6 * a") << "Form12" << "Label22" << "Label21";
+    QTest::newRow("Form29 a /5/ along one edge") << "Form29" << "Label2" << "Label1";
+    QTest::newRow("Form29 a /5/ rows on the base") << "Form29" << "Label4" << "Label3";
+    QTest::newRow("Form29 a * a /5 * 5/ cubes on the base") << "Form29" << "Label5" << "Label3";
+    QTest::newRow("Form29 a /5/ layers") << "Form29" << "Label7" << "Label6";
+    QTest::newRow("Form29 (a * a) * a cubes in the cube") << "Form29" << "Label8" << "Label6";
+}
+
+// A label painted over a run of spaces of an earlier label (or beside its
+// last letter, for an exponent) hides none of that label's letters.
+void TestCubeLessons::overlayCoversOnlyItsGap()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, overlay);
+    QFETCH(QString, beneath);
+
+    Driver d;
+    const ui::ScreenWindow* form = d.program()->screen(screen);
+    const ui::LabelView* top = form->label(overlay);
+    const ui::LabelView* base = form->label(beneath);
+    const QRectF topBox(top->geometry());
+    QVERIFY(topBox.intersects(QRectF(base->geometry())));
+    for (const QRectF& letter : ui::inkBoxes(base->layout())) {
+        // Less than half a pixel of overlap is the edge of an antialiased letter.
+        const QRectF onScreen = letter.translated(base->pos()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QVERIFY2(!onScreen.intersects(topBox),
+                 qPrintable(QStringLiteral("%1 (%2) hides a letter of %3 (%4)")
+                                .arg(overlay, rectText(topBox), beneath, rectText(onScreen))));
+    }
 }
 
 TESTEK_TEST_MAIN(TestCubeLessons)

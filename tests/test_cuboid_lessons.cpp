@@ -128,11 +128,13 @@ bool enter(Driver& d, const Lesson& lesson)
     return d.click(lesson.menuButton).ok && d.tab(lesson.hub + ".TabControl1", 2).ok && press(d, nextCaption);
 }
 
-// Clicks the steps of the screen shown, one after the other as they come up.
+// Clicks the steps of the screen shown, one after the other as they come up
+// (a few rounds at most, should a step stay clickable).
 void takeEveryStep(Driver& d, const Lesson& lesson)
 {
     const QStringList standard{nextCaption, backCaption, exercisesCaption, exitCaption, lesson.hubButton};
-    for (bool clicked = true; clicked;) {
+    bool clicked = true;
+    for (int round = 0; clicked && round < 5; ++round) {
         clicked = false;
         for (QWidget* w : current(d)->controls()) {
             auto* b = qobject_cast<ButtonView*>(w);

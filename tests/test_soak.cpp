@@ -16,6 +16,7 @@
 #include "lessons/mechanics.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QTextStream>
@@ -440,7 +441,8 @@ public:
         if (m_recent.size() > 30)
             m_recent.pop_front();
     }
-    QString report(quint32 seed, int action, int session, const QStringList& problems) const
+    QString report(quint32 seed, int action, int session, const QStringList& problems, const Snapshot& before,
+                   const Snapshot& after) const
     {
         QString text;
         QTextStream out(&text);
@@ -450,6 +452,16 @@ public:
         out << "last actions:\n";
         for (const QString& line : m_recent)
             out << "  " << line << '\n';
+        out << "what the last action changed:\n";
+        for (const ScreenState& now : after.screens) {
+            const ScreenState* was = before.screen(now.name);
+            if (was && was->shown != now.shown)
+                out << "  " << now.name << (now.shown ? " shown" : " hidden") << '\n';
+            for (size_t i = 0; was && i < now.controls.size() && i < was->controls.size(); ++i)
+                if (!was->controls[i].sameState(now.controls[i]))
+                    out << "  " << now.name << '.' << now.controls[i].name << ": " << describe(was->controls[i])
+                        << " -> " << describe(now.controls[i]) << '\n';
+        }
         const QString path = QDir::temp().filePath(QStringLiteral("testek-soak-%1.txt").arg(seed));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -462,8 +474,43 @@ public:
     }
 
 private:
+    static QString describe(const ControlState& c)
+    {
+        return QStringLiteral("%1 %2 \"%3\"%4")
+            .arg(c.visible ? "shown" : "hidden", c.enabled ? "enabled" : "disabled", c.text,
+                 c.kind == u"radiogroup" ? QStringLiteral(" item %1 tag %2").arg(c.itemIndex).arg(c.tag)
+                 : c.kind == u"tabstrip" ? QStringLiteral(" tab %1").arg(c.tabIndex)
+                                         : QString());
+    }
+
     std::deque<QString> m_recent;
     std::vector<QString> m_session;
+};
+
+// What a row reached, printed so that a change of weights can be judged.
+struct Reach {
+    int runs = 0;
+    int refused = 0;
+    int finishedSets = 0;
+    std::set<QString> screens;
+
+    void add(const QJsonObject& answer, const Snapshot& before, const Snapshot& after)
+    {
+        refused += answer["ok"].toBool() ? 0 : 1;
+        for (const QString& name : after.shown)
+            screens.insert(name);
+        for (const ScreenState& now : after.screens) {
+            const ScreenState* was = before.screen(now.name);
+            if (now.hasExercise && was && readQuestionSet(now.exercise).questionIndex == questionsPerSet
+                && readQuestionSet(was->exercise).questionIndex != questionsPerSet)
+                ++finishedSets;
+        }
+    }
+    QString summary(int actions) const
+    {
+        return QStringLiteral("%1 actions, %2 program runs, %3 refused, %4 screens visited, %5 exercise sets finished")
+            .arg(actions).arg(runs).arg(refused).arg(screens.size()).arg(finishedSets);
+    }
 };
 
 } // namespace
@@ -499,6 +546,7 @@ void SoakTest::randomPupil()
     std::unique_ptr<Driver> driver;
     Snapshot before;
     int session = 0;
+    Reach reach; qint64 tRun=0,tState=0,tSnap=0,tCheck=0;
     for (int n = 1; n <= actions; ++n) {
         if (!driver || driver->ended()) {
             driver.reset();
@@ -508,21 +556,30 @@ void SoakTest::randomPupil()
             before = snapshot(*driver);
             const QStringList problems = referee.checkStart(before);
             if (!problems.isEmpty())
-                QFAIL(qPrintable(log.report(seed, n, session, problems)));
+                QFAIL(qPrintable(log.report(seed, n, session, problems, before, before)));
             const Action seedDraws = pupil.startSession();
             log.add(seedDraws.line);
             driver->run(seedDraws.line);
         }
         const Action action = pupil.next(before);
         log.add(action.line);
+        QElapsedTimer t; t.start();
         const QJsonObject answer = driver->run(action.line);
+        tRun += t.nsecsElapsed(); t.restart();
+        QJsonObject raw = driver->state();
+        tState += t.nsecsElapsed(); t.restart();
         Snapshot after = snapshot(*driver);
+        tSnap += t.nsecsElapsed(); t.restart();
         const QStringList problems = referee.check(action, answer, *driver, before, after);
+        tCheck += t.nsecsElapsed();
         if (!problems.isEmpty())
-            QFAIL(qPrintable(log.report(seed, n, session, problems)));
+            QFAIL(qPrintable(log.report(seed, n, session, problems, before, after)));
         pupil.learn(action, answer["ok"].toBool(), before, after);
+        reach.add(answer, before, after);
         before = std::move(after);
     }
+    reach.runs = session; qInfo() << "run" << tRun/1e6 << "state" << tState/1e6 << "snap" << tSnap/1e6 << "check" << tCheck/1e6;
+    qInfo().noquote() << reach.summary(actions);
 }
 
 TESTEK_TEST_MAIN(SoakTest)

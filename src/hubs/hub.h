@@ -15,17 +15,17 @@ namespace testek::hubs {
 // The solids' tabs 1 to 6; tab k shows the figure Imagek.
 inline constexpr int solidCount = 6;
 
+// What tells one hub from the other, beside its declaration.
 struct Hub {
-    ui::Screen screen;
-    QString nextButton;                    // "Tovább >>"
-    QString backButton;                    // "Vissza a főoldalra"
-    QString exitButton;                    // "Kilépés a programból"
-    int generalLabels = 0;                 // Label1 … LabelN, the general tab's texts
+    QString nextButton;                      // "Tovább >>"
+    QString backButton;                      // "Vissza a főoldalra"
+    QString exitButton;                      // "Kilépés a programból"
+    int generalLabels = 0;                   // Label1 … LabelN, the general tab's texts
     std::array<QString, solidCount> lessons; // first lesson screen of tabs 1 to 6
 };
 
 // The hub's screen with its handlers: TabControl1Change, "Tovább >>", back
 // to the main menu, and the exit.
-ScreenDefinition defineHub(Hub hub);
+ScreenDefinition defineHub(ui::Screen screen, Hub hub);
 
 } // namespace testek::hubs

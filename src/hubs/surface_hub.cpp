@@ -59,8 +59,8 @@ ScreenDefinition surfaceHub()
             onTabs(figure("Image6",      { 96,  24, 377, 289}, "party-hats-ovals",                                    hidden)),
         }};
 
-    return defineHub({.screen = std::move(screen),
-                      .nextButton = "Button2",
+    return defineHub(std::move(screen),
+                     {.nextButton = "Button2",
                       .backButton = "Button1",
                       .exitButton = "Button3",
                       .generalLabels = 23,

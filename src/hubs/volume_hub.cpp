@@ -67,8 +67,8 @@ ScreenDefinition volumeHub()
             button       ("Button3",     {416, 376, 145,  25}, "Kilépés a programból",                            bold(11)),
         }};
 
-    return defineHub({.screen = std::move(screen),
-                      .nextButton = "Button1",
+    return defineHub(std::move(screen),
+                     {.nextButton = "Button1",
                       .backButton = "Button2",
                       .exitButton = "Button3",
                       .generalLabels = 28,

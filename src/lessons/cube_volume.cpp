@@ -60,9 +60,7 @@ const Lesson& cubeVolume()
                  // Overlays: fill the gaps after "Az alaplapra" and "összesen" in Label3.
                  label ("Label4",  {272,  96,  39,  13}, " a  /5/",                       bold(12, red),         hidden),
                  label ("Label5",  {256, 120,  87,  13}, " a * a    /5 * 5/",             bold(12, red),         hidden),
-                 // "kockába" ends line 2, so that the gap after it starts line 3 under Label8.
-                 breakingAt(label("Label6",  { 16, 200, 192,  65}, "A teljes kocka          db ilyen rétegből áll,  így a nagy kockába                                        db egységnyi térfogatú kiskocka fér el.", bold(12), hidden | wordWrap),
-                            {33, 67, 109, 138}),
+                 label ("Label6",  { 16, 200, 192,  65}, "A teljes kocka          db ilyen rétegből áll,  így a nagy kockába                                        db egységnyi térfogatú kiskocka fér el.", bold(12), hidden | wordWrap),
                  // Overlays: fill the gaps after "A teljes kocka" and "kockába" in Label6.
                  label ("Label7",  { 96, 200,  39,  13}, " a  /5/",                       bold(12, red),         hidden),
                  label ("Label8",  { 16, 224, 143,  13}, "( a * a ) * a  / (5 * 5) * 5/", bold(12, red),         hidden),

@@ -51,7 +51,7 @@ const Lesson& cuboidSurface()
                             {"Button3", Hub, "Form2"},   {"Button4", Exit}},
              .steps = {{"Button5", {show("Button6"), enable("Button6"), disable("Button5"), show("Label5"),
                                     show("Label6"), show("Label7"), show("Label8"), show("Image2")}},
-                       {"Button6", {show("Image3"), enable("Button1")}}},
+                       {"Button6", {show("Image3"), enable("Button1"), disable("Button6")}}},
              .reset = {hide("Label5"), hide("Label6"), hide("Label7"), hide("Label8"), hide("Image2"),
                        hide("Image3"), hide("Button6"), disable("Button6"), disable("Button1"),
                        enable("Button5")}},

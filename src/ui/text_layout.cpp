@@ -27,7 +27,7 @@ Spacing typicalSpacing(const Font& font)
         Spacing spacing;
     };
     static constexpr Row rows[] = {
-        {11, true, false, {-0.03, 0.87}}, {12, true, false, {-0.59, 0.92}}, {13, true, false, {0.24, 0}},
+        {11, true, false, {-0.03, 0.55}}, {12, true, false, {-0.59, 0.92}}, {13, true, false, {0.24, 0}},
         {13, true, true, {0.50, 0}},      {16, true, false, {0.13, 0}},     {16, true, true, {0.34, 3.5}},
         {19, true, false, {-0.18, 0}},    {19, true, true, {0.96, 0}},      {23, true, false, {0.31, 0}},
     };

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTabBar>
+#include <QtMath>
 
 namespace testek::ui {
 
@@ -89,9 +90,19 @@ void LabelView::paintEvent(QPaintEvent*)
     auto drawLines = [&](QPointF offset, const QColor& colour) {
         painter.setPen(colour);
         for (const auto& line : m_layout.lines) {
-            painter.setFont(m_layout.lineFont(line));
+            QFont font = m_layout.lineFont(line);
+            const bool underline = font.underline();
+            font.setUnderline(false);
+            painter.setFont(font);
             for (const auto& run : m_layout.runs(line))
                 painter.drawText(run.origin + offset, run.text);
+            // One underline under the whole line, the gaps between words included.
+            if (underline && !line.text.isEmpty()) {
+                const QFontMetricsF metrics(font);
+                const qreal y = line.y + m_layout.ascent + metrics.underlinePos() + offset.y();
+                const qreal width = m_layout.advance(line.text, line.squeeze) - font.letterSpacing();
+                painter.fillRect(QRectF(line.x + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())), colour);
+            }
         }
     };
     if (isEnabled()) {
@@ -173,8 +184,67 @@ void FigureView::paintEvent(QPaintEvent*)
 
 // ---- TabStripView
 
+namespace {
+
+// Tabs as wide as their text (trailing spaces included) with the classic
+// padding, so that the seven tabs of a hub fit the strip's width.
+class ClassicTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const qreal text = QFontMetricsF(font()).horizontalAdvance(tabText(index));
+        return {qCeil(text) + 12, 20};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    // Classic tabs: raised edges, the selected one taller and joined to the face.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        const QFontMetricsF metrics(font());
+        auto paintTab = [&](int i) {
+            const bool selected = i == currentIndex();
+            QRect r = tabRect(i);
+            if (selected)
+                r.adjust(-2, 0, 2, 0);
+            else
+                r.adjust(0, 2, 0, -1);
+            painter.fillRect(r.adjusted(1, 1, -1, selected ? 1 : 0), buttonFace);
+            painter.setPen(buttonHighlight);
+            painter.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
+            painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 2, r.top());
+            painter.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawLine(r.right() - 1, r.top() + 1, r.right(), r.top() + 2);
+            painter.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
+            painter.setPen(buttonShadow);
+            painter.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
+            painter.setPen(Qt::black);
+            const qreal baseline = r.top() + (r.height() + metrics.ascent() - metrics.descent()) / 2;
+            painter.drawText(QPointF(r.left() + (selected ? 8 : 6), baseline), tabText(i));
+            if (selected && hasFocus()) {
+                QRect focus(r.left() + 5, r.top() + 3, qCeil(metrics.horizontalAdvance(tabText(i).trimmed())) + 6,
+                            r.height() - 6);
+                painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                painter.drawRect(focus);
+            }
+        };
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex())
+                paintTab(i);
+        if (currentIndex() >= 0)
+            paintTab(currentIndex());
+    }
+};
+
+} // namespace
+
 TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget* parent)
-    : QWidget(parent), m_bar(new QTabBar(this)), m_font(font)
+    : QWidget(parent), m_bar(new ClassicTabBar(this)), m_font(font)
 {
     applyInitialState(this, declaration);
     m_bar->setObjectName(declaration.name + QStringLiteral("Tabs"));
@@ -189,7 +259,10 @@ TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget
     m_bar->move(2, 0);
     m_bar->resize(m_bar->sizeHint().boundedTo(QSize(width() - 4, 1000)));
     setFocusProxy(m_bar);
-    connect(m_bar, &QTabBar::currentChanged, this, &TabStripView::changed);
+    connect(m_bar, &QTabBar::currentChanged, this, [this] {
+        update();
+        emit changed();
+    });
 }
 
 int TabStripView::tabIndex() const
@@ -214,6 +287,10 @@ void TabStripView::paintEvent(QPaintEvent*)
     painter.setPen(buttonHighlight);
     painter.drawLine(face.topLeft(), face.topRight());
     painter.drawLine(face.topLeft(), face.bottomLeft());
+    // The selected tab joins the face: no edge below it.
+    const QRect selected = m_bar->tabRect(m_bar->currentIndex()).translated(m_bar->pos()).adjusted(-1, 0, 1, 0);
+    if (m_bar->currentIndex() >= 0)
+        painter.fillRect(QRect(selected.left(), face.top(), selected.width(), 1), buttonFace);
     painter.setPen(QColor(64, 64, 64));
     painter.drawLine(face.bottomLeft(), face.bottomRight());
     painter.drawLine(face.topRight(), face.bottomRight());

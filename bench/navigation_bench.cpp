@@ -1,0 +1,446 @@
+// Navigation times, as a pupil meets them, through the same driver as the
+// probe: a click that opens a screen, up to the end of that screen's first
+// paint; a repaint of the shown screen; a hub's tab change; each lesson step;
+// a whole exercise set. Every timed first paint happens in a freshly built
+// program, so its figures are parsed and rasterised for the first time.
+//
+// The paths to the screens are not written down here: they are found by
+// walking the live program from the main screen (every button and tab of the
+// shown screen), so new screens are measured as soon as they exist.
+//
+// "First paint": the driver's click runs the handler and then the pending
+// events, in which the platform exposes the shown window and it is painted
+// synchronously. Each timed action checks that the expected window received
+// paint events; if it received none, it is repainted with QWidget::repaint()
+// inside the timed span. Run with QT_SCALE_FACTOR=2 for device pixel ratio 2.
+//
+//   navigation_bench [--samples=N] [Google Benchmark flags]
+
+#include "app/program.h"
+#include "driver.h"
+#include "lessons/mechanics.h"
+#include "ui/appearance.h"
+#include "ui/screen_window.h"
+#include "ui/widgets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QMenuBar>
+#include <QTabBar>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testek::Driver;
+using testek::ui::ScreenWindow;
+using Clock = std::chrono::steady_clock;
+
+// Driver command lines ("click Form1.Button1", "tab Form2.TabControl1 3")
+// that lead from the start to some state of the program.
+using Path = std::vector<QString>;
+
+int samples = 20;
+
+ScreenWindow* shownScreen(const Driver& driver)
+{
+    const auto shown = driver.program()->shownScreens();
+    return shown.size() == 1 ? shown.front() : nullptr;
+}
+
+// What a pupil sees of the shown screen: which controls are there and usable,
+// and the selected tab of each tab strip.
+QString stateKey(const ScreenWindow& screen)
+{
+    QString key = screen.name() + u':';
+    for (QWidget* control : screen.controls()) {
+        key += control->isHidden() ? u'h' : u'v';
+        key += control->isEnabled() ? u'e' : u'd';
+        if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control))
+            key += QString::number(strip->tabIndex());
+    }
+    return key;
+}
+
+bool replay(Driver& driver, const Path& path)
+{
+    for (const QString& line : path)
+        if (!driver.run(line).value("ok").toBool())
+            return false;
+    return true;
+}
+
+// Every action a pupil can take on the shown screen: a click on each visible,
+// enabled button, and each other tab of each tab strip.
+std::vector<QString> actions(const ScreenWindow& screen)
+{
+    std::vector<QString> lines;
+    const auto& decls = screen.declaration().controls;
+    for (size_t i = 0; i < decls.size(); ++i) {
+        QWidget* control = screen.controls()[i];
+        const QString target = screen.name() + u'.' + decls[i].name;
+        if (!control->isVisible() || !control->isEnabled())
+            continue;
+        if (qobject_cast<testek::ui::ButtonView*>(control)) {
+            lines.push_back("click " + target);
+        } else if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control)) {
+            for (int k = 0; k < strip->tabBar()->count(); ++k)
+                if (k != strip->tabIndex())
+                    lines.push_back("tab " + target + u' ' + QString::number(k));
+        }
+    }
+    return lines;
+}
+
+struct Arrival {
+    Path before;   // up to the source screen
+    QString click; // the navigation click
+    QString from;
+};
+
+struct TabChange {
+    Path before; // up to the hub as it is first shown
+    QString hub;
+    QString line;
+    int tab = 0;
+};
+
+struct StepClick {
+    Path before; // up to the state in which the step button is usable
+    QString screen;
+    QString button;
+};
+
+// The program as found by walking it.
+struct Map {
+    std::map<QString, Arrival> arrivals; // the first navigation found into each screen
+    std::vector<TabChange> tabs;
+    std::vector<StepClick> steps;
+    QString mainScreen;
+};
+
+bool hasControls(const ScreenWindow& screen)
+{
+    return !screen.declaration().controls.empty();
+}
+
+// Breadth first over the states of the shown screen, each action replayed in
+// a fresh program from the start. Exit buttons end the program and lead
+// nowhere.
+Map explore()
+{
+    std::map<QString, std::vector<QString>> stepOrder;
+    for (const testek::lessons::Lesson* lesson : testek::lessons::allLessons())
+        for (const testek::lessons::LessonScreen& screen : lesson->screens)
+            for (const testek::lessons::Step& step : screen.steps)
+                stepOrder[screen.name].push_back(step.button);
+    auto isStep = [&](const QString& screen, const QString& button) {
+        const auto& order = stepOrder[screen];
+        return std::find(order.begin(), order.end(), button) != order.end();
+    };
+
+    Map map;
+    std::set<QString> seen;
+    std::set<QString> hubsDone;
+    std::set<QString> stepsDone;
+    std::deque<Path> queue;
+    {
+        Driver driver;
+        map.mainScreen = driver.program()->mainScreen()->name();
+        seen.insert(stateKey(*shownScreen(driver)));
+    }
+    queue.push_back({});
+    while (!queue.empty()) {
+        const Path path = queue.front();
+        queue.pop_front();
+        std::vector<QString> lines;
+        {
+            Driver driver;
+            replay(driver, path);
+            const ScreenWindow* screen = shownScreen(driver);
+            lines = actions(*screen);
+            for (const QString& line : lines) {
+                const QString target = line.section(u' ', 1, 1);
+                const QString control = target.section(u'.', 1);
+                if (line.startsWith(u"tab ") && !hubsDone.contains(screen->name() + u' ' + line)) {
+                    // Tab changes are timed from the hub as it is first shown.
+                    if (path.empty() || !path.back().startsWith(u"tab "))
+                        map.tabs.push_back({path, screen->name(), line, line.section(u' ', 2).toInt()});
+                    hubsDone.insert(screen->name() + u' ' + line);
+                }
+                const QString step = screen->name() + u'.' + control;
+                if (isStep(screen->name(), control) && !stepsDone.contains(step)) {
+                    map.steps.push_back({path, screen->name(), control});
+                    stepsDone.insert(step);
+                }
+            }
+        }
+        for (const QString& line : lines) {
+            Driver driver;
+            replay(driver, path);
+            const QString from = shownScreen(driver)->name();
+            if (!driver.run(line).value("ok").toBool() || driver.ended())
+                continue;
+            const ScreenWindow* to = shownScreen(driver);
+            if (!to)
+                continue;
+            if (to->name() != from && hasControls(*to) && !map.arrivals.contains(to->name()))
+                map.arrivals[to->name()] = {path, line, from};
+            if (seen.insert(stateKey(*to)).second) {
+                Path next = path;
+                next.push_back(line);
+                queue.push_back(std::move(next));
+            }
+        }
+    }
+    // Hub tabs in tab order; steps in screen order, then in table order.
+    auto number = [](const QString& screen) { return screen.mid(4).toInt(); };
+    std::stable_sort(map.tabs.begin(), map.tabs.end(), [&](const TabChange& a, const TabChange& b) {
+        return a.hub != b.hub ? number(a.hub) < number(b.hub) : a.tab < b.tab;
+    });
+    std::stable_sort(map.steps.begin(), map.steps.end(), [&](const StepClick& a, const StepClick& b) {
+        if (a.screen != b.screen)
+            return number(a.screen) < number(b.screen);
+        const auto& order = stepOrder[a.screen];
+        return std::find(order.begin(), order.end(), a.button) < std::find(order.begin(), order.end(), b.button);
+    });
+    return map;
+}
+
+// Counts the paint events of one window and its controls while it exists.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    int paints() const { return m_paints; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == m_window)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+    int m_paints = 0;
+};
+
+// Paints the screen at once. A repaint of the window itself paints nothing:
+// its opaque client area covers it; so the client and the menu bar are
+// repainted.
+void repaintScreen(ScreenWindow& screen)
+{
+    screen.client()->repaint();
+    if (QWidget* bar = screen.menuBar())
+        bar->repaint();
+}
+
+struct Timed {
+    double seconds = -1; // negative on failure
+    int paints = 0;      // paint events of the expected window's widgets
+};
+
+// Runs one driver command and, if the expected window was not painted in it,
+// paints it.
+Timed timed(Driver& driver, const QString& line, const QString& expected)
+{
+    ScreenWindow* window = driver.program()->screen(expected);
+    PaintWatch watch(window);
+    const auto start = Clock::now();
+    const bool ok = driver.run(line).value("ok").toBool();
+    if (ok && window->isVisible() && watch.paints() == 0)
+        repaintScreen(*window);
+    const auto end = Clock::now();
+    if (!ok || !window->isVisible())
+        return {};
+    return {std::chrono::duration<double>(end - start).count(), watch.paints()};
+}
+
+double maxOf(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+benchmark::internal::Benchmark* configure(benchmark::internal::Benchmark* b)
+{
+    return b->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(samples)
+        ->ComputeStatistics("max", maxOf)
+        ->ReportAggregatesOnly(true);
+}
+
+// One timed action in a fresh program, after an untimed path.
+void registerFresh(const std::string& name, Path before, QString line, QString expected)
+{
+    configure(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        for (auto _ : state) {
+            Driver driver;
+            if (!replay(driver, before)) {
+                state.SkipWithError("path no longer leads there");
+                break;
+            }
+            const Timed t = timed(driver, line, expected);
+            if (t.seconds < 0) {
+                state.SkipWithError("action failed");
+                break;
+            }
+            state.SetIterationTime(t.seconds);
+            state.counters["paints"] = t.paints;
+        }
+    }));
+}
+
+// The program in which the repaints of one screen are timed: built by the
+// first sample, kept for the others.
+struct RepaintProgram {
+    std::string name;
+    std::unique_ptr<Driver> driver;
+};
+RepaintProgram repaintProgram;
+
+// Repaints of a screen already shown and painted, all in one program.
+void registerRepaint(const std::string& name, Path path)
+{
+    configure(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        if (repaintProgram.name != name || !repaintProgram.driver) {
+            repaintProgram.driver.reset();
+            repaintProgram = {name, std::make_unique<Driver>()};
+            replay(*repaintProgram.driver, path);
+        }
+        ScreenWindow* screen = shownScreen(*repaintProgram.driver);
+        PaintWatch watch(screen);
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            repaintScreen(*screen);
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        state.counters["paints"] = watch.paints();
+    }));
+}
+
+// A whole exercise set through Form4's handlers: a topic from the menu, then
+// seven times an answer, the check and "Tovább". Topics and seeds take turns
+// from one sample to the next.
+void registerExerciseSet(const Path& toForm4)
+{
+    static const char* const topics[] = {"Kocka1", "Tglatest1", "Hasb1",    "Henger1", "Gla1",
+                                         "Kp1",    "Kocka2",    "Tglatest2", "Hasb2",   "Henger2",
+                                         "Gla2",   "Kp2",       "Hosszsg1", "Terlet1", "Trfogat2"};
+    auto sample = std::make_shared<int>(0);
+    configure(benchmark::RegisterBenchmark("exercise_set/Form4", [=](benchmark::State& state) {
+        for (auto _ : state) {
+            Driver driver;
+            replay(driver, toForm4);
+            const int n = (*sample)++;
+            driver.seed(quint32(n + 1));
+            std::vector<QString> lines{QStringLiteral("menu Form4.") + topics[n % 15]};
+            for (int q = 0; q < 7; ++q) {
+                lines.push_back("choose Form4.RadioGroup1 " + QString::number((q + n) % 5));
+                lines.push_back("click Form4.Button3");
+                lines.push_back("click Form4.Button3");
+            }
+            double seconds = 0;
+            bool ok = true;
+            for (const QString& line : lines) {
+                const Timed t = timed(driver, line, "Form4");
+                ok = ok && t.seconds >= 0;
+                seconds += t.seconds;
+            }
+            if (!ok) {
+                state.SkipWithError("exercise set failed");
+                break;
+            }
+            state.SetIterationTime(seconds);
+        }
+    }));
+}
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--samples=", 10) == 0)
+            samples = std::max(1, std::atoi(argv[i] + 10));
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+
+    QApplication app(count, args.data());
+    app.setQuitOnLastWindowClosed(false);
+    testek::ui::setUpAppearance(app);
+    benchmark::Initialize(&count, args.data());
+
+    const Map map = explore();
+    {
+        Driver driver;
+        const qreal ratio = driver.program()->mainScreen()->devicePixelRatioF();
+        benchmark::AddCustomContext("device_pixel_ratio", std::to_string(ratio));
+        benchmark::AddCustomContext("samples", std::to_string(samples));
+    }
+
+    // Screens in creation order.
+    std::vector<QString> order;
+    {
+        Driver driver;
+        order = driver.screenNames();
+    }
+    for (const QString& name : order) {
+        auto it = map.arrivals.find(name);
+        if (it == map.arrivals.end())
+            continue;
+        const Arrival& a = it->second;
+        registerFresh("first_paint/" + str(name) + "/from_" + str(a.from), a.before, a.click, name);
+    }
+    for (const QString& name : order) {
+        auto it = map.arrivals.find(name);
+        if (it == map.arrivals.end() && name != map.mainScreen)
+            continue;
+        Path path;
+        if (it != map.arrivals.end()) {
+            path = it->second.before;
+            path.push_back(it->second.click);
+        }
+        registerRepaint("repaint/" + str(name), path);
+    }
+    for (const TabChange& t : map.tabs)
+        registerFresh("tab_change/" + str(t.hub) + "/tab_" + std::to_string(t.tab), t.before, t.line, t.hub);
+    for (const StepClick& s : map.steps)
+        registerFresh("step/" + str(s.screen) + "/" + str(s.button), s.before, "click " + s.screen + u'.' + s.button,
+                      s.screen);
+    if (auto it = map.arrivals.find("Form4"); it != map.arrivals.end()) {
+        Path path = it->second.before;
+        path.push_back(it->second.click);
+        registerExerciseSet(path);
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    repaintProgram.driver.reset();
+    benchmark::Shutdown();
+    return 0;
+}
