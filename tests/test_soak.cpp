@@ -16,7 +16,6 @@
 #include "lessons/mechanics.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QTextStream>
@@ -546,7 +545,7 @@ void SoakTest::randomPupil()
     std::unique_ptr<Driver> driver;
     Snapshot before;
     int session = 0;
-    Reach reach; qint64 tRun=0,tState=0,tSnap=0,tCheck=0;
+    Reach reach;
     for (int n = 1; n <= actions; ++n) {
         if (!driver || driver->ended()) {
             driver.reset();
@@ -563,22 +562,16 @@ void SoakTest::randomPupil()
         }
         const Action action = pupil.next(before);
         log.add(action.line);
-        QElapsedTimer t; t.start();
         const QJsonObject answer = driver->run(action.line);
-        tRun += t.nsecsElapsed(); t.restart();
-        QJsonObject raw = driver->state();
-        tState += t.nsecsElapsed(); t.restart();
         Snapshot after = snapshot(*driver);
-        tSnap += t.nsecsElapsed(); t.restart();
         const QStringList problems = referee.check(action, answer, *driver, before, after);
-        tCheck += t.nsecsElapsed();
         if (!problems.isEmpty())
             QFAIL(qPrintable(log.report(seed, n, session, problems, before, after)));
         pupil.learn(action, answer["ok"].toBool(), before, after);
         reach.add(answer, before, after);
         before = std::move(after);
     }
-    reach.runs = session; qInfo() << "run" << tRun/1e6 << "state" << tState/1e6 << "snap" << tSnap/1e6 << "check" << tCheck/1e6;
+    reach.runs = session;
     qInfo().noquote() << reach.summary(actions);
 }
 

@@ -19,6 +19,8 @@ private slots:
     void laterLabelsCoverOnlySpaces();
     void declaredCaptionsFillTheirBoxes_data();
     void declaredCaptionsFillTheirBoxes();
+    void wrappedCaptionsFitTheirBoxes_data();
+    void wrappedCaptionsFitTheirBoxes();
 };
 
 namespace {
@@ -100,6 +102,31 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
                                 .arg(screen, label->objectName(), caption)
                                 .arg(right)
                                 .arg(label->width())));
+    }
+}
+
+void TextFidelityTest::wrappedCaptionsFitTheirBoxes_data()
+{
+    screenRows();
+}
+
+void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
+{
+    QFETCH(QString, screen);
+    Driver driver;
+    ScreenWindow* form = driver.program()->screen(screen);
+    for (QWidget* w : form->controls()) {
+        auto* label = qobject_cast<LabelView*>(w);
+        if (!label || !label->wordWrap())
+            continue;
+        // No line of a declared caption falls below its box or runs past its right edge.
+        const TextLayout& layout = label->layout();
+        const qreal bottom = layout.lines.size() * layout.lineHeight;
+        QVERIFY2(bottom <= label->height() + 1,
+                 qPrintable(QString("%1.%2 needs %3 lines").arg(screen, label->objectName()).arg(layout.lines.size())));
+        for (const QRectF& ink : inkBoxes(layout))
+            QVERIFY2(ink.right() <= label->width() + 1,
+                     qPrintable(QString("%1.%2 runs past its box").arg(screen, label->objectName())));
     }
 }
 
