@@ -136,6 +136,14 @@ void ScreenWindow::onCommand(const QString& commandName, std::function<void()> h
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 
+void ScreenWindow::resizeEvent(QResizeEvent* event)
+{
+    // The menu bar spans the window; the controls keep their places and sizes.
+    if (m_menuBar)
+        m_menuBar->resize(width(), m_menuBar->height());
+    QWidget::resizeEvent(event);
+}
+
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {
     // The program itself decides what a close request means; the window
