@@ -9,11 +9,22 @@ const Lesson& cubeSurface();
 const Lesson& cubeVolume();
 const Lesson& cuboidSurface();
 const Lesson& cuboidVolume();
+const Lesson& prismSurface();
+const Lesson& prismVolume();
+const Lesson& cylinderSurface();
+const Lesson& cylinderVolume();
+const Lesson& pyramidSurface();
+const Lesson& pyramidVolume();
+const Lesson& coneSurface();
+const Lesson& coneVolume();
 
 const std::vector<const Lesson*>& allLessons()
 {
-    static const std::vector<const Lesson*> lessons{&cubeSurface(), &cubeVolume(), &cuboidSurface(),
-                                                    &cuboidVolume()};
+    static const std::vector<const Lesson*> lessons{
+        &cubeSurface(),     &cubeVolume(),     &cuboidSurface(),   &cuboidVolume(),
+        &prismSurface(),    &prismVolume(),    &cylinderSurface(), &cylinderVolume(),
+        &pyramidSurface(),  &pyramidVolume(),  &coneSurface(),     &coneVolume(),
+    };
     return lessons;
 }
 

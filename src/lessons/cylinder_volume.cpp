@@ -1,0 +1,13 @@
+#include "lessons/mechanics.h"
+
+namespace testek::lessons {
+
+using namespace ui;
+
+const Lesson& cylinderVolume()
+{
+    static const Lesson lesson{.hub = "Form3", .screens = {}};
+    return lesson;
+}
+
+} // namespace testek::lessons

@@ -1,0 +1,13 @@
+#include "lessons/mechanics.h"
+
+namespace testek::lessons {
+
+using namespace ui;
+
+const Lesson& prismSurface()
+{
+    static const Lesson lesson{.hub = "Form2", .screens = {}};
+    return lesson;
+}
+
+} // namespace testek::lessons
