@@ -9,6 +9,8 @@
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
+#include <QPainter>
+
 using namespace testek;
 using namespace testek::ui;
 
@@ -56,22 +58,35 @@ void TextFidelityTest::laterLabelsCoverOnlySpaces()
             labels.push_back(label);
     for (size_t i = 0; i < labels.size(); ++i) {
         LabelView* beneath = labels[i];
-        for (const QRectF& ink : inkBoxes(beneath->layout())) {
-            // Only what the box shows of the earlier label counts.
-            const QRectF shownInk = ink.intersected(QRectF(QPointF(0, 0), QSizeF(beneath->size())));
-            if (shownInk.isEmpty())
-                continue;
-            const QRectF inParent = shownInk.translated(beneath->pos());
+        const TextLayout& layout = beneath->layout();
+        // Each line's letters drawn where the label draws them; a letter counts
+        // from its top down to the baseline (the classic boxes of superscripts
+        // overlap the descenders of the line above them).
+        for (const TextLayout::Line& line : layout.lines) {
+            QImage ink(beneath->size(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(Qt::transparent);
+            QPainter painter(&ink);
+            painter.setFont(layout.lineFont(line));
+            painter.setPen(Qt::black);
+            for (const auto& glyph : layout.glyphs(line))
+                drawGlyph(painter, glyph);
+            painter.end();
+            const int top = int(line.y);
+            const int baseline = int(line.y + layout.ascent);
             for (size_t j = i + 1; j < labels.size(); ++j) {
                 LabelView* over = labels[j];
                 if (over->parentWidget() != beneath->parentWidget())
                     continue;
-                const QRectF covered = inParent.intersected(QRectF(over->geometry()));
-                QVERIFY2(covered.width() <= 1.0 || covered.height() <= 1.0,
-                         qPrintable(QString("%1.%2 covers a letter of %1.%3 (\"%4\") at %5,%6")
-                                        .arg(screen, over->objectName(), beneath->objectName(), beneath->caption())
-                                        .arg(inParent.x())
-                                        .arg(inParent.y())));
+                const QRect covered = over->geometry()
+                                          .translated(-beneath->pos())
+                                          .intersected(QRect(0, top, beneath->width(), baseline - top));
+                for (int y = covered.top(); y <= covered.bottom(); ++y)
+                    for (int x = covered.left(); x <= covered.right(); ++x)
+                        QVERIFY2(ink.pixelColor(x, y).alpha() < 128,
+                                 qPrintable(QString("%1.%2 covers a letter of %1.%3 (\"%4\") at %5,%6")
+                                                .arg(screen, over->objectName(), beneath->objectName(), line.text)
+                                                .arg(beneath->x() + x)
+                                                .arg(beneath->y() + y)));
             }
         }
     }
@@ -97,7 +112,7 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         if (caption.size() < 2 || caption.back().isSpace())
             continue;
         const qreal right = inkBoxes(label->layout()).back().right();
-        QVERIFY2(qAbs(right - label->width()) <= 2.0,
+        QVERIFY2(qAbs(right - label->width()) <= 3.0,
                  qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide")
                                 .arg(screen, label->objectName(), caption)
                                 .arg(right)

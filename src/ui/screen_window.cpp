@@ -74,6 +74,21 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
         m_controls.push_back(widget);
         m_byName[c.name] = widget;
     }
+    // A label laid over an earlier one leaves its box to that label's caption.
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        auto* beneath = qobject_cast<LabelView*>(m_controls[i]);
+        if (!beneath)
+            continue;
+        std::vector<QRectF> overlays;
+        for (size_t j = i + 1; j < m_controls.size(); ++j) {
+            auto* over = qobject_cast<LabelView*>(m_controls[j]);
+            if (over && over->parentWidget() == beneath->parentWidget()
+                && over->geometry().intersects(beneath->geometry()))
+                overlays.push_back(QRectF(over->geometry().translated(-beneath->pos())));
+        }
+        if (!overlays.empty())
+            beneath->setOverlays(std::move(overlays));
+    }
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)
         widget->raise();

@@ -3,8 +3,11 @@
 #include "ui/appearance.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace testek::ui {
 
@@ -96,6 +99,87 @@ std::vector<int> wrapStarts(const QString& text, const TextLayout& layout, qreal
     return starts;
 }
 
+// The left of every character of a line, and its end.
+std::vector<qreal> positions(const TextLayout& layout, const TextLayout::Line& line)
+{
+    std::vector<qreal> xs;
+    xs.reserve(size_t(line.text.size()) + 1);
+    for (int i = 0; i <= line.text.size(); ++i)
+        xs.push_back(line.x + layout.advance(QStringView(line.text).left(i), line.squeeze));
+    return xs;
+}
+
+// A later label laid over a line covers one of its runs of spaces: the one it
+// overlaps most. The characters before that run are drawn a little tighter
+// where they would reach under the label, and the run is widened where the
+// label would cover what follows it, so that every such label lands on its gap
+// whatever the widths of this face. Positions between these anchors are spread
+// evenly; the line's start and end stay where they are.
+void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const std::vector<QRectF>& overlays)
+{
+    std::vector<qreal>& xs = line.xs;
+    const int n = int(line.text.size());
+    struct Knot {
+        qreal from, to;
+    };
+    std::vector<Knot> knots{{xs.front(), xs.front()}, {xs.back(), xs.back()}};
+    for (const QRectF& overlay : overlays) {
+        if (overlay.bottom() <= line.y + 1 || overlay.top() >= line.y + layout.ascent)
+            continue;
+        int bestStart = -1, bestEnd = -1;
+        qreal bestOverlap = 0;
+        for (int a = 0; a < n;) {
+            if (line.text[a] != u' ') {
+                ++a;
+                continue;
+            }
+            int b = a;
+            while (b < n && line.text[b] == u' ')
+                ++b;
+            const qreal overlap = qMin(xs[size_t(b)], overlay.right()) - qMax(xs[size_t(a)], overlay.left());
+            if (overlap > bestOverlap) {
+                bestOverlap = overlap;
+                bestStart = a;
+                bestEnd = b;
+            }
+            a = b;
+        }
+        if (bestStart < 0)
+            continue;
+        if (bestStart > 0) {
+            // The letter before the gap may reach past its own slot.
+            const QChar before = line.text[bestStart - 1];
+            const qreal inkEnd = xs[size_t(bestStart) - 1] + QFontMetricsF(layout.font).boundingRect(before).right();
+            const qreal overhang = qMax<qreal>(0, inkEnd - xs[size_t(bestStart)]);
+            knots.push_back({xs[size_t(bestStart)], qMin(xs[size_t(bestStart)], overlay.left() - overhang)});
+        }
+        if (bestEnd < n)
+            knots.push_back({xs[size_t(bestEnd)], qMax(xs[size_t(bestEnd)], overlay.right() + 1)});
+    }
+    if (knots.size() == 2)
+        return;
+    std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.from < b.from; });
+    for (size_t k = 1; k < knots.size(); ++k)
+        if (knots[k].to < knots[k - 1].to || knots[k].from <= knots[k - 1].from)
+            return; // labels that cannot all land; leave the line as it is
+    const std::vector<qreal> natural = xs;
+    for (qreal& x : xs) {
+        size_t k = 1;
+        while (k + 1 < knots.size() && x > knots[k].from)
+            ++k;
+        const Knot& a = knots[k - 1];
+        const Knot& b = knots[k];
+        x = a.to + (x - a.from) * (b.to - a.to) / (b.from - a.from);
+    }
+    // Letters in a stretch drawn tighter are drawn narrower too, so that
+    // they keep clear of each other and of the label laid over the gap.
+    for (int i = 0; i < n; ++i) {
+        const qreal was = natural[size_t(i) + 1] - natural[size_t(i)];
+        if (was > 0)
+            line.widths[size_t(i)] = qMin<qreal>(1, (xs[size_t(i) + 1] - xs[size_t(i)]) / was);
+    }
+}
+
 } // namespace
 
 qreal TextLayout::advance(QStringView text, qreal squeeze) const
@@ -177,26 +261,34 @@ TextLayout layOutText(const TextRequest& request)
         for (auto& line : layout.lines)
             line.x = (boxWidth - layout.advance(line.text, line.squeeze)) / 2;
     }
+    for (auto& line : layout.lines) {
+        line.xs = positions(layout, line);
+        line.widths.assign(size_t(line.text.size()), 1);
+        anchorToOverlays(layout, line, request.overlays);
+    }
     return layout;
 }
 
-std::vector<TextLayout::Run> TextLayout::runs(const Line& line) const
+std::vector<TextLayout::Glyph> TextLayout::glyphs(const Line& line) const
 {
-    std::vector<Run> result;
-    const QString& text = line.text;
-    int i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == u' ')
-            ++i;
-        int end = i;
-        while (end < text.size() && text[end] != u' ')
-            ++end;
-        if (end > i)
-            result.push_back({QPointF(line.x + advance(QStringView(text).left(i), line.squeeze), line.y + ascent),
-                              text.mid(i, end - i)});
-        i = end;
-    }
+    std::vector<Glyph> result;
+    for (int i = 0; i < line.text.size(); ++i)
+        if (line.text[i] != u' ')
+            result.push_back({QPointF(line.xs[size_t(i)], line.y + ascent), line.text[i], line.widths[size_t(i)]});
     return result;
+}
+
+void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset)
+{
+    if (glyph.width >= 1) {
+        painter.drawText(glyph.origin + offset, QString(glyph.character));
+        return;
+    }
+    painter.save();
+    painter.translate(glyph.origin + offset);
+    painter.scale(glyph.width, 1);
+    painter.drawText(QPointF(0, 0), QString(glyph.character));
+    painter.restore();
 }
 
 std::vector<QRectF> inkBoxes(const TextLayout& layout)
@@ -209,9 +301,11 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout)
         for (int i = 0; i < line.text.size(); ++i) {
             if (line.text[i].isSpace())
                 continue;
-            const QPointF origin(line.x + layout.advance(QStringView(line.text).left(i), line.squeeze),
-                                 line.y + layout.ascent);
-            QRectF box = plain.boundingRect(line.text[i]).translated(origin);
+            const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent);
+            QRectF box = plain.boundingRect(line.text[i]);
+            box = QRectF(box.left() * line.widths[size_t(i)], box.top(), box.width() * line.widths[size_t(i)],
+                         box.height())
+                      .translated(origin);
             box.setBottom(qMin(box.bottom(), origin.y()));
             boxes.push_back(box);
         }

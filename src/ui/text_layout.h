@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRectF>
 
+class QPainter;
+
 #include <vector>
 
 namespace testek::ui {
@@ -18,11 +20,14 @@ struct TextLayout {
         qreal x = 0;     // left of the line within the box
         qreal y = 0;     // top of the line within the box
         qreal squeeze = 0; // letter spacing taken off a wrapped line too wide for its box
+        std::vector<qreal> xs;     // left of each character within the box, and the line's end
+        std::vector<qreal> widths; // horizontal scale of each character (below 1 where it is drawn narrower)
     };
-    // A stretch of a line between spaces, and where its baseline starts.
-    struct Run {
+    // One visible character and where its baseline starts.
+    struct Glyph {
         QPointF origin;
-        QString text;
+        QChar character;
+        qreal width = 1; // horizontal scale
     };
     QFont font;
     qreal spaceExtra = 0; // added to every space, beyond the font's letter spacing
@@ -35,8 +40,8 @@ struct TextLayout {
     qreal advance(QStringView text, qreal squeeze = 0) const;
     // The font a line is drawn in.
     QFont lineFont(const Line& line) const;
-    // The line's words with their positions; spaces are only gaps.
-    std::vector<Run> runs(const Line& line) const;
+    // The line's visible characters with their positions; spaces are only gaps.
+    std::vector<Glyph> glyphs(const Line& line) const;
 };
 
 struct TextRequest {
@@ -47,9 +52,13 @@ struct TextRequest {
     bool centred = false;
     bool fitWidth = false;        // stretch the letter spacing so one line spans exactly `width`
     std::vector<int> lineStarts;  // explicit line breaks of a word-wrapped caption
+    std::vector<QRectF> overlays; // boxes of later labels laid over this one, in its coordinates
 };
 
 TextLayout layOutText(const TextRequest& request);
+
+// Draws one character of a layout, at its place and width, moved by offset.
+void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
 
 // Boxes of the bodies of the caption's visible characters (not spaces; from
 // the top of each letter's ink down to the baseline, descenders left out, as

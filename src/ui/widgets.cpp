@@ -66,6 +66,12 @@ void LabelView::setCaption(const QString& caption)
     update();
 }
 
+void LabelView::setOverlays(std::vector<QRectF> overlays)
+{
+    m_overlays = std::move(overlays);
+    relayout();
+}
+
 void LabelView::relayout()
 {
     const bool declared = m_caption == m_decl.text;
@@ -75,7 +81,8 @@ void LabelView::relayout()
                         .wordWrap = wordWrap(),
                         .centred = centred(),
                         .fitWidth = declared && autoSize() && !wordWrap(),
-                        .lineStarts = declared ? m_decl.lineStarts : std::vector<int>{}};
+                        .lineStarts = declared ? m_decl.lineStarts : std::vector<int>{},
+                        .overlays = declared ? m_overlays : std::vector<QRectF>{}};
     m_layout = layOutText(request);
     if (declared || !autoSize())
         setGeometry(m_decl.box);
@@ -94,14 +101,15 @@ void LabelView::paintEvent(QPaintEvent*)
             const bool underline = font.underline();
             font.setUnderline(false);
             painter.setFont(font);
-            for (const auto& run : m_layout.runs(line))
-                painter.drawText(run.origin + offset, run.text);
+            for (const auto& glyph : m_layout.glyphs(line))
+                drawGlyph(painter, glyph, offset);
             // One underline under the whole line, the gaps between words included.
             if (underline && !line.text.isEmpty()) {
                 const QFontMetricsF metrics(font);
                 const qreal y = line.y + m_layout.ascent + metrics.underlinePos() + offset.y();
-                const qreal width = m_layout.advance(line.text, line.squeeze) - font.letterSpacing();
-                painter.fillRect(QRectF(line.x + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())), colour);
+                const qreal width = line.xs.back() - line.xs.front() - font.letterSpacing();
+                painter.fillRect(QRectF(line.xs.front() + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())),
+                                 colour);
             }
         }
     };

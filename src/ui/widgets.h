@@ -32,6 +32,9 @@ public:
     bool autoSize() const { return !(m_decl.state & ui::fixedSize); }
     bool centred() const { return m_decl.state & ui::centred; }
     const TextLayout& layout() const { return m_layout; }
+    // The boxes of later labels laid over this one (superscripts, words over
+    // runs of spaces), in its own coordinates: its caption makes room for them.
+    void setOverlays(std::vector<QRectF> overlays);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -40,6 +43,7 @@ private:
     void relayout();
 
     Control m_decl;
+    std::vector<QRectF> m_overlays;
     Font m_font;
     Colour m_background;
     QString m_caption;
