@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -115,14 +114,15 @@ std::vector<qreal> positions(const TextLayout& layout, const TextLayout::Line& l
 // label would cover what follows it, so that every such label lands on its gap
 // whatever the widths of this face. Positions between these anchors are spread
 // evenly; the line's start and end stay where they are.
-void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const std::vector<QRectF>& overlays)
+void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const std::vector<QRectF>& overlays,
+                      qreal boxWidth)
 {
     std::vector<qreal>& xs = line.xs;
     const int n = int(line.text.size());
     struct Knot {
         qreal from, to;
     };
-    std::vector<Knot> knots{{xs.front(), xs.front()}, {xs.back(), xs.back()}};
+    std::vector<Knot> knots{{xs.front(), xs.front()}};
     for (const QRectF& overlay : overlays) {
         if (overlay.bottom() <= line.y + 1 || overlay.top() >= line.y + layout.ascent)
             continue;
@@ -156,9 +156,16 @@ void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const st
         if (bestEnd < n)
             knots.push_back({xs[size_t(bestEnd)], qMax(xs[size_t(bestEnd)], overlay.right() + 1)});
     }
-    if (knots.size() == 2)
+    if (knots.size() == 1)
         return;
     std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.from < b.from; });
+    // The line keeps its end, unless a gap pushed what follows it further
+    // (as far as the box allows).
+    const Knot& last = knots.back();
+    const qreal pushed = qMin(last.to + (xs.back() - last.from), qMax(boxWidth, xs.back()));
+    knots.push_back({xs.back(), qMax(xs.back(), pushed)});
+    if (knots.back().from <= last.from)
+        knots.back().from = last.from + 1e-3;
     for (size_t k = 1; k < knots.size(); ++k)
         if (knots[k].to < knots[k - 1].to || knots[k].from <= knots[k - 1].from)
             return; // labels that cannot all land; leave the line as it is
@@ -238,19 +245,30 @@ TextLayout layOutText(const TextRequest& request)
         layout.size = QSize(qCeil(width - 0.01), int(layout.lineHeight));
     } else {
         std::vector<int> starts = request.lineStarts;
-        if (starts.empty())
-            starts = wrapStarts(text, layout, request.width);
-        else
+        if (starts.empty()) {
+            // Text laid out for narrower letters may need more lines here than
+            // its box holds: then it breaks as if the box were a little wider,
+            // and lines too wide are drawn tighter.
+            const int fitting = qMax(1, int((request.height + 1) / layout.lineHeight));
+            for (qreal widen = 1; widen <= 1.16; widen += 0.02) {
+                starts = wrapStarts(text, layout, request.width * widen);
+                if (request.height <= 0 || int(starts.size()) <= fitting)
+                    break;
+            }
+        } else {
             starts.insert(starts.begin(), 0);
+        }
         for (size_t i = 0; i < starts.size(); ++i) {
             const int start = starts[i];
             const int end = i + 1 < starts.size() ? starts[i + 1] : int(text.size());
-            QString line = text.mid(start, end - start);
-            while (line.endsWith(u' ') && i + 1 < starts.size())
-                line.chop(1);
+            // Spaces that end a line stay in it: a label laid over them lands there.
+            const QString line = text.mid(start, end - start);
             // A line that would run past the box is drawn a little tighter.
-            const qreal overflow = layout.advance(QString(line).remove(QRegularExpression(" +$"))) - request.width;
-            const qreal squeeze = overflow > 0 && line.size() > 1 ? overflow / (line.size() - 1) : 0;
+            qsizetype visible = line.size();
+            while (visible > 0 && line[visible - 1] == u' ')
+                --visible;
+            const qreal overflow = layout.advance(QStringView(line).left(visible)) - request.width;
+            const qreal squeeze = overflow > 0 && visible > 1 ? overflow / qreal(visible - 1) : 0;
             layout.lines.push_back({start, line, 0, qreal(i) * layout.lineHeight, squeeze});
         }
         layout.size = QSize(request.width, int(layout.lines.size() * layout.lineHeight));
@@ -258,13 +276,17 @@ TextLayout layOutText(const TextRequest& request)
 
     if (request.centred) {
         const qreal boxWidth = request.wordWrap || request.fitWidth ? request.width : layout.size.width();
-        for (auto& line : layout.lines)
-            line.x = (boxWidth - layout.advance(line.text, line.squeeze)) / 2;
+        for (auto& line : layout.lines) {
+            qsizetype visible = line.text.size();
+            while (visible > 0 && line.text[visible - 1] == u' ')
+                --visible;
+            line.x = (boxWidth - layout.advance(QStringView(line.text).left(visible), line.squeeze)) / 2;
+        }
     }
     for (auto& line : layout.lines) {
         line.xs = positions(layout, line);
         line.widths.assign(size_t(line.text.size()), 1);
-        anchorToOverlays(layout, line, request.overlays);
+        anchorToOverlays(layout, line, request.overlays, request.width);
     }
     return layout;
 }

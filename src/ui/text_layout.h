@@ -48,6 +48,7 @@ struct TextRequest {
     QString text;
     Font font;
     int width = 0;                // the box width (the declared one when the caption is the declared one)
+    int height = 0;               // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
     bool centred = false;
     bool fitWidth = false;        // stretch the letter spacing so one line spans exactly `width`

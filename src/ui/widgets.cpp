@@ -78,6 +78,7 @@ void LabelView::relayout()
     TextRequest request{.text = m_caption,
                         .font = m_font,
                         .width = m_decl.box.width(),
+                        .height = declared || !autoSize() ? m_decl.box.height() : 0,
                         .wordWrap = wordWrap(),
                         .centred = centred(),
                         .fitWidth = declared && autoSize() && !wordWrap(),
