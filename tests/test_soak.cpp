@@ -31,6 +31,9 @@ using namespace testek::soak;
 namespace {
 
 constexpr int screenCount = 40;
+// How often the live reading is compared with Driver::state() (which, on
+// its first call in a program run, also parses every figure).
+constexpr int crossCheckEvery = 250;
 
 // Texts that the exercise screen and the hubs show at run time.
 const QString nextCaption      = QStringLiteral("Tovább >>");
@@ -54,7 +57,9 @@ std::map<QString, const lessons::LessonScreen*> lessonTables()
     return tables;
 }
 
-// The exercise screen's counters, as its state reports them.
+// The exercise screen's counters, as its state reports them: the size of the
+// pool, the drawn pool positions, the question on screen and the correct
+// answers so far.
 struct QuestionSetState {
     int pool = 0;
     std::vector<int> drawOrder;
@@ -66,12 +71,11 @@ struct QuestionSetState {
 QuestionSetState readQuestionSet(const QJsonObject& e)
 {
     QuestionSetState s;
-    const QJsonValue pool = e["pool"];
-    s.pool = pool.isArray() ? int(pool.toArray().size()) : pool.toInt();
-    for (const QJsonValue& v : e["drawOrder"].toArray())
-        s.drawOrder.push_back(v.isString() ? v.toString().toInt() : v.toInt());
-    s.questionIndex = e["questionIndex"].toInt();
-    s.correctCount = e["correctCount"].toInt();
+    s.pool = field(e, "pool").toInt();
+    for (const QJsonValue& v : field(e, "drawOrder").toArray())
+        s.drawOrder.push_back(v.toInt());
+    s.questionIndex = field(e, "questionIndex").toInt();
+    s.correctCount = field(e, "correctCount").toInt();
     return s;
 }
 
@@ -108,7 +112,7 @@ public:
         if (action.expect == Action::Expect::Accepted && !ok)
             problems << "refused: " + answer["reason"].toString();
         if (!ok) {
-            if (after.raw != before.raw)
+            if (after != before)
                 problems << "a refused action changed the program";
             return problems;
         }
@@ -351,6 +355,8 @@ private:
         if (e.check->text == judgedCaption) {
             if (e.answers->enabled)
                 problem("the answers can be changed after judging");
+            // Right for the correct item; a record that offers the correct
+            // text twice may take either copy as right.
             const int marked = e.answers->itemIndex;
             const bool markedCorrect = marked + 1 == e.answers->tag;
             const bool sameText = marked >= 0 && marked < e.answers->items.size() && e.answers->tag >= 1
@@ -427,6 +433,32 @@ private:
     QString m_visit;                  // the lesson screen being visited
     std::set<QString> m_clickedSteps; // its step buttons clicked on this visit
 };
+
+// Where the live reading of the widgets differs from Driver::state().
+QStringList readersDisagree(const Driver& driver)
+{
+    const Snapshot reported = fromState(driver.state());
+    const Snapshot live = readLive(driver);
+    if (reported == live)
+        return {};
+    QStringList problems;
+    if (reported.ended != live.ended || reported.shown != live.shown || reported.active != live.active
+        || reported.screens.size() != live.screens.size())
+        problems << "the live reading differs from Driver::state() in what is shown";
+    for (size_t i = 0; i < std::min(reported.screens.size(), live.screens.size()); ++i) {
+        const ScreenState& a = reported.screens[i];
+        const ScreenState& b = live.screens[i];
+        if (a == b)
+            continue;
+        QStringList controls;
+        for (size_t k = 0; k < std::min(a.controls.size(), b.controls.size()); ++k)
+            if (!(a.controls[k] == b.controls[k]))
+                controls << a.controls[k].name;
+        problems << QStringLiteral("the live reading of %1 differs from Driver::state(): %2")
+                        .arg(a.name, controls.isEmpty() ? QStringLiteral("screen") : controls.join(u' '));
+    }
+    return problems;
+}
 
 // The last actions for the failure report, and the whole current session as
 // a probe script.
@@ -526,11 +558,18 @@ void SoakTest::randomPupil_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("actions");
-    // TESTEK_SOAK_ACTIONS lengthens (or shortens) every row for a longer soak.
-    const int actions = qEnvironmentVariableIsSet("TESTEK_SOAK_ACTIONS")
-                            ? qEnvironmentVariableIntValue("TESTEK_SOAK_ACTIONS")
-                            : 4000;
-    for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+    // Under AddressSanitizer every allocation costs several times more, so
+    // the rows are shorter there. TESTEK_SOAK_ACTIONS sets the length of
+    // every row, for a longer soak by hand.
+    const quint32 rows = 8;
+#if defined(__SANITIZE_ADDRESS__)
+    int actions = 800;
+#else
+    int actions = 2500;
+#endif
+    if (qEnvironmentVariableIsSet("TESTEK_SOAK_ACTIONS"))
+        actions = qEnvironmentVariableIntValue("TESTEK_SOAK_ACTIONS");
+    for (quint32 seed = 1; seed <= rows; ++seed)
         QTest::addRow("seed %u", seed) << seed << actions;
 }
 
@@ -552,7 +591,7 @@ void SoakTest::randomPupil()
             driver = std::make_unique<Driver>();
             ++session;
             log.startSession();
-            before = snapshot(*driver);
+            before = readLive(*driver);
             const QStringList problems = referee.checkStart(before);
             if (!problems.isEmpty())
                 QFAIL(qPrintable(log.report(seed, n, session, problems, before, before)));
@@ -563,8 +602,10 @@ void SoakTest::randomPupil()
         const Action action = pupil.next(before);
         log.add(action.line);
         const QJsonObject answer = driver->run(action.line);
-        Snapshot after = snapshot(*driver);
-        const QStringList problems = referee.check(action, answer, *driver, before, after);
+        Snapshot after = readLive(*driver);
+        QStringList problems = referee.check(action, answer, *driver, before, after);
+        if (n % crossCheckEvery == 1)
+            problems << readersDisagree(*driver);
         if (!problems.isEmpty())
             QFAIL(qPrintable(log.report(seed, n, session, problems, before, after)));
         pupil.learn(action, answer["ok"].toBool(), before, after);

@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <map>
 
 namespace testek::ui {
 
@@ -98,13 +99,24 @@ std::vector<int> wrapStarts(const QString& text, const TextLayout& layout, qreal
     return starts;
 }
 
-// The left of every character of a line, and its end.
+// The left of every character of a line, and its end. The face is drawn
+// without kerning, so a line's width is the sum of its characters' widths.
 std::vector<qreal> positions(const TextLayout& layout, const TextLayout::Line& line)
 {
+    const QFontMetricsF metrics(layout.lineFont(line));
+    std::map<char16_t, qreal> widths;
     std::vector<qreal> xs;
     xs.reserve(size_t(line.text.size()) + 1);
-    for (int i = 0; i <= line.text.size(); ++i)
-        xs.push_back(line.x + layout.advance(QStringView(line.text).left(i), line.squeeze));
+    qreal x = line.x;
+    xs.push_back(x);
+    for (const QChar c : line.text) {
+        auto it = widths.find(c.unicode());
+        if (it == widths.end())
+            it = widths.emplace(c.unicode(), metrics.horizontalAdvance(QString(c)) + (c == u' ' ? layout.spaceExtra : 0))
+                     .first;
+        x += it->second;
+        xs.push_back(x);
+    }
     return xs;
 }
 
@@ -161,7 +173,7 @@ void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const st
     std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.from < b.from; });
     // The line keeps its end, unless a gap pushed what follows it further
     // (as far as the box allows).
-    const Knot& last = knots.back();
+    const Knot last = knots.back(); // a copy: the push_back below may move the knots
     const qreal pushed = qMin(last.to + (xs.back() - last.from), qMax(boxWidth, xs.back()));
     knots.push_back({xs.back(), qMax(xs.back(), pushed)});
     if (knots.back().from <= last.from)

@@ -2,9 +2,14 @@
 
 // A random pupil for the soak test: from what the shown screen offers (its
 // controls, their kinds and states, its menu commands) it picks the next
-// action, now and then one that the program must refuse. It knows no screen
-// by heart; it only remembers which presses led away or ended the program,
-// so that it can keep a session going long enough to reach deep screens.
+// action. Clicks of usable buttons weigh most, then tab selections and
+// answer choices, then Space, Enter, Tab and the arrow keys, menu commands,
+// resizes and reseeds. About one action in sixteen is one that the program
+// must refuse (a hidden or disabled control, a screen not shown, a tab or an
+// item that does not exist); about one in 250 ends the program on purpose.
+// It knows no screen by heart; it only remembers which presses led away or
+// ended the program, so that a run lasts long enough to reach deep screens,
+// and each run has its own temper: how readily it leaves a screen.
 
 #include "support/soak_snapshot.h"
 
@@ -33,8 +38,7 @@ class Pupil {
 public:
     explicit Pupil(quint32 seed) : m_random(seed) {}
 
-    // A new run of the program: its exercise draws seeded, and a new temper
-    // (how readily this pupil leaves a screen).
+    // A new run of the program: its exercise draws seeded, and a new temper.
     Action startSession()
     {
         static constexpr double tempers[] = {0.1, 0.3, 1.0};
