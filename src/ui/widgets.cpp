@@ -74,40 +74,52 @@ void LabelView::setOverlays(std::vector<QRectF> overlays)
 
 void LabelView::relayout()
 {
+    m_layout.reset();
+    // The declared caption keeps the declared box, so its layout can wait
+    // for the first paint; another caption sizes an auto-size box now.
     const bool declared = m_caption == m_decl.text;
-    TextRequest request{.text = m_caption,
-                        .font = m_font,
-                        .width = m_decl.box.width(),
-                        .height = declared || !autoSize() ? m_decl.box.height() : 0,
-                        .wordWrap = wordWrap(),
-                        .centred = centred(),
-                        .fitWidth = declared && autoSize() && !wordWrap(),
-                        .lineStarts = declared ? m_decl.lineStarts : std::vector<int>{},
-                        .overlays = declared ? m_overlays : std::vector<QRectF>{}};
-    m_layout = layOutText(request);
     if (declared || !autoSize())
         setGeometry(m_decl.box);
     else
-        setGeometry(QRect(m_decl.box.topLeft(), m_layout.size.expandedTo(QSize(1, 1))));
+        setGeometry(QRect(m_decl.box.topLeft(), layout().size.expandedTo(QSize(1, 1))));
+}
+
+const TextLayout& LabelView::layout() const
+{
+    if (!m_layout) {
+        const bool declared = m_caption == m_decl.text;
+        const TextRequest request{.text = m_caption,
+                                  .font = m_font,
+                                  .width = m_decl.box.width(),
+                                  .height = declared || !autoSize() ? m_decl.box.height() : 0,
+                                  .wordWrap = wordWrap(),
+                                  .centred = centred(),
+                                  .fitWidth = declared && autoSize() && !wordWrap(),
+                                  .lineStarts = declared ? m_decl.lineStarts : std::vector<int>{},
+                                  .overlays = declared ? m_overlays : std::vector<QRectF>{}};
+        m_layout = layOutText(request);
+    }
+    return *m_layout;
 }
 
 void LabelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const TextLayout& layout = this->layout();
     painter.fillRect(rect(), qtColour(m_background));
     auto drawLines = [&](QPointF offset, const QColor& colour) {
         painter.setPen(colour);
-        for (const auto& line : m_layout.lines) {
-            QFont font = m_layout.lineFont(line);
+        for (const auto& line : layout.lines) {
+            QFont font = layout.lineFont(line);
             const bool underline = font.underline();
             font.setUnderline(false);
             painter.setFont(font);
-            for (const auto& glyph : m_layout.glyphs(line))
+            for (const auto& glyph : layout.glyphs(line))
                 drawGlyph(painter, glyph, offset);
             // One underline under the whole line, the gaps between words included.
             if (underline && !line.text.isEmpty()) {
                 const QFontMetricsF metrics(font);
-                const qreal y = line.y + m_layout.ascent + metrics.underlinePos() + offset.y();
+                const qreal y = line.y + layout.ascent + metrics.underlinePos() + offset.y();
                 const qreal width = line.xs.back() - line.xs.front() - font.letterSpacing();
                 painter.fillRect(QRectF(line.xs.front() + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())),
                                  colour);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QRadioButton;
@@ -31,7 +32,8 @@ public:
     bool wordWrap() const { return m_decl.state & ui::wordWrap; }
     bool autoSize() const { return !(m_decl.state & ui::fixedSize); }
     bool centred() const { return m_decl.state & ui::centred; }
-    const TextLayout& layout() const { return m_layout; }
+    // Where its caption goes; worked out when first needed.
+    const TextLayout& layout() const;
     // The boxes of later labels laid over this one (superscripts, words over
     // runs of spaces), in its own coordinates: its caption makes room for them.
     void setOverlays(std::vector<QRectF> overlays);
@@ -47,7 +49,7 @@ private:
     Font m_font;
     Colour m_background;
     QString m_caption;
-    TextLayout m_layout;
+    mutable std::optional<TextLayout> m_layout;
 };
 
 // A push button: its caption centred in its own font and colour; a click, or
