@@ -6,12 +6,14 @@
 #include "ui/screen_window.h"
 #include "ui/text_layout.h"
 #include "ui/widgets.h"
+#include "support/lesson_walk.h"
 
 #include <QMap>
 #include <QStringList>
 
 using namespace testek;
 using lessons::Role;
+using walk::shownScreens;
 
 namespace {
 
@@ -61,14 +63,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-QStringList shownScreens(const Driver& d)
-{
-    QStringList names;
-    for (ui::ScreenWindow* s : d.program()->shownScreens())
-        names << s->name();
-    return names;
 }
 
 QStringList shownControls(const Driver& d, const QString& screen)

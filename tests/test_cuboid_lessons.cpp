@@ -4,33 +4,23 @@
 
 #include "support/test_main.h"
 
-#include "driver.h"
-#include "app/program.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
-
-#include <algorithm>
+#include "support/lesson_walk.h"
 
 using namespace testek;
 using namespace testek::ui;
+using namespace testek::walk;
 
 namespace {
 
-// The buttons a pupil goes by, found on a screen by what they read.
-const QString nextCaption = "Tovább >>";
-const QString backCaption = "<< Vissza"; // also read "<< vissza" and "<< Vissza "
-const QString exercisesCaption = "Feladatok";
-const QString exitCaption = "Kilépés a programból";
+const int cuboidTab = 2;
 
-struct Lesson {
-    QString menuButton; // the main menu's button that opens the hub
-    QString hub;
-    QString hubButton;  // the lesson screens' way back to the hub
-    QStringList chain;
-};
+const Lesson surface{"Form1.Button1", "Form2", "Vissza a felszín oldalra", {"Form6", "Form13", "Form14"}, cuboidTab};
+const Lesson volume{"Form1.Button2", "Form3", "Vissza a térfogat oldalra", {"Form24", "Form30", "Form31"}, cuboidTab};
 
-const Lesson surface{"Form1.Button1", "Form2", "Vissza a felszín oldalra", {"Form6", "Form13", "Form14"}};
-const Lesson volume{"Form1.Button2", "Form3", "Vissza a térfogat oldalra", {"Form24", "Form30", "Form31"}};
+const Lesson& lessonOf(const QString& screenName)
+{
+    return walk::lessonOf(screenName, surface, volume);
+}
 
 // One stage of a walk: arriving at a screen (no step) or clicking one of its
 // steps, with the figures shown afterwards and the captions that come up.
@@ -41,132 +31,6 @@ struct Stage {
     QStringList appearing;
 };
 using Stages = std::vector<Stage>;
-
-ScreenWindow* screen(const Driver& d, const QString& name)
-{
-    return d.program()->screen(name);
-}
-
-QStringList shownScreens(const Driver& d)
-{
-    QStringList names;
-    for (ScreenWindow* s : d.program()->shownScreens())
-        names << s->name();
-    return names;
-}
-
-// The one screen a pupil sees.
-ScreenWindow* current(const Driver& d)
-{
-    const auto shown = d.program()->shownScreens();
-    return shown.size() == 1 ? shown.front() : nullptr;
-}
-
-bool reads(const QString& caption, const QString& wanted)
-{
-    return caption.trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-// "FormN.ButtonK" of the shown button that reads `caption`, or empty.
-QString buttonReading(const ScreenWindow& form, const QString& caption)
-{
-    for (QWidget* w : form.controls())
-        if (auto* b = qobject_cast<ButtonView*>(w); b && !b->isHidden() && reads(b->text(), caption))
-            return form.name() + u'.' + b->objectName();
-    return {};
-}
-
-// Whether the screen has a button reading `caption` that can be clicked.
-bool clickable(const ScreenWindow& form, const QString& caption)
-{
-    const QString target = buttonReading(form, caption);
-    return !target.isEmpty() && form.control(target.section(u'.', 1))->isEnabled();
-}
-
-QStringList shownFigures(const ScreenWindow& form)
-{
-    QStringList names;
-    for (QWidget* w : form.controls())
-        if (auto* f = qobject_cast<FigureView*>(w); f && !f->isHidden())
-            names << f->resource();
-    names.sort();
-    return names;
-}
-
-QStringList shownCaptions(const ScreenWindow& form)
-{
-    QStringList captions;
-    for (QWidget* w : form.controls())
-        if (auto* l = qobject_cast<LabelView*>(w); l && !l->isHidden())
-            captions << l->caption();
-    return captions;
-}
-
-// What a pupil can tell apart on a screen: each control shown or not, and
-// each shown one enabled or not.
-QStringList look(const ScreenWindow& form)
-{
-    QStringList states;
-    for (QWidget* w : form.controls())
-        states << w->objectName() + (w->isHidden() ? " hidden" : w->isEnabled() ? " shown" : " disabled");
-    return states;
-}
-
-// Clicks the button reading `caption` on the screen shown.
-bool press(Driver& d, const QString& caption)
-{
-    ScreenWindow* form = current(d);
-    if (!form)
-        return false;
-    const QString target = buttonReading(*form, caption);
-    return !target.isEmpty() && d.click(target).ok;
-}
-
-// From the main menu through the hub's cuboid tab to the lesson's first screen.
-bool enter(Driver& d, const Lesson& lesson)
-{
-    return d.click(lesson.menuButton).ok && d.tab(lesson.hub + ".TabControl1", 2).ok && press(d, nextCaption);
-}
-
-// Clicks the steps of the screen shown, one after the other as they come up
-// (a few rounds at most, should a step stay clickable).
-void takeEveryStep(Driver& d, const Lesson& lesson)
-{
-    const QStringList standard{nextCaption, backCaption, exercisesCaption, exitCaption, lesson.hubButton};
-    bool clicked = true;
-    for (int round = 0; clicked && round < 5; ++round) {
-        clicked = false;
-        for (QWidget* w : current(d)->controls()) {
-            auto* b = qobject_cast<ButtonView*>(w);
-            if (b && !b->isHidden() && b->isEnabled()
-                && std::none_of(standard.begin(), standard.end(), [b](const QString& c) { return reads(b->text(), c); })) {
-                clicked = d.click(current(d)->name() + u'.' + b->objectName()).ok;
-                break;
-            }
-        }
-    }
-}
-
-// Enters the lesson and walks forward to `target`, through the steps that
-// open the way on.
-bool reach(Driver& d, const Lesson& lesson, const QString& target)
-{
-    if (!enter(d, lesson))
-        return false;
-    for (const QString& name : lesson.chain) {
-        if (name == target)
-            return current(d) == screen(d, target);
-        takeEveryStep(d, lesson);
-        if (!press(d, nextCaption))
-            return false;
-    }
-    return false;
-}
-
-const Lesson& lessonOf(const QString& screenName)
-{
-    return surface.chain.contains(screenName) ? surface : volume;
-}
 
 } // namespace
 

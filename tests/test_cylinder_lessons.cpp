@@ -5,35 +5,40 @@
 
 #include "support/test_main.h"
 
-#include "driver.h"
-#include "app/program.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "support/lesson_walk.h"
 
 #include <algorithm>
 
 using namespace testek;
 using namespace testek::ui;
 
+// Buttons are found by this file's own reading of captions (below), so only
+// the helpers that do not read a caption are taken from the shared walk.
+using walk::backCaption;
+using walk::current;
+using walk::enter;
+using walk::exercisesCaption;
+using walk::exitCaption;
+using walk::Lesson;
+using walk::look;
+using walk::nextCaption;
+using walk::screen;
+using walk::shownCaptions;
+using walk::shownFigures;
+using walk::shownScreens;
+
 namespace {
 
 const int cylinderTab = 4;
 
-// The buttons a pupil goes by, found on a screen by what they read.
-const QString nextCaption = "Tovább >>";
-const QString backCaption = "<< Vissza"; // also read "<< Vissza "
-const QString exercisesCaption = "Feladatok";
-const QString exitCaption = "Kilépés a programból";
+const Lesson surface{"Form1.Button1", "Form2", "Vissza a felszín oldalra", {"Form8", "Form17", "Form18"}, cylinderTab};
+const Lesson volume{"Form1.Button2", "Form3", "Vissza a térfogat oldalra", {"Form26", "Form34", "Form35", "Form36"},
+                    cylinderTab};
 
-struct Lesson {
-    QString menuButton; // the main menu's button that opens the hub
-    QString hub;
-    QString hubButton;  // the lesson screens' way back to the hub
-    QStringList chain;
-};
-
-const Lesson surface{"Form1.Button1", "Form2", "Vissza a felszín oldalra", {"Form8", "Form17", "Form18"}};
-const Lesson volume{"Form1.Button2", "Form3", "Vissza a térfogat oldalra", {"Form26", "Form34", "Form35", "Form36"}};
+const Lesson& lessonOf(const QString& screenName)
+{
+    return walk::lessonOf(screenName, surface, volume);
+}
 
 // One stage of a walk: arriving at a screen (no step) or clicking one of its
 // steps; then the figures shown, captions that have come up, and the buttons
@@ -46,26 +51,6 @@ struct Stage {
     QStringList usable;
 };
 using Stages = std::vector<Stage>;
-
-ScreenWindow* screen(const Driver& d, const QString& name)
-{
-    return d.program()->screen(name);
-}
-
-QStringList shownScreens(const Driver& d)
-{
-    QStringList names;
-    for (ScreenWindow* s : d.program()->shownScreens())
-        names << s->name();
-    return names;
-}
-
-// The one screen a pupil sees.
-ScreenWindow* current(const Driver& d)
-{
-    const auto shown = d.program()->shownScreens();
-    return shown.size() == 1 ? shown.front() : nullptr;
-}
 
 // A caption as a pupil reads it: spacing and case aside, and the hub button
 // of Form36 ("Vissza térfogat oldalra") read as the others.
@@ -122,44 +107,8 @@ QStringList usableButtons(const ScreenWindow& form, const Lesson& lesson)
     return captions;
 }
 
-QStringList shownFigures(const ScreenWindow& form)
-{
-    QStringList names;
-    for (QWidget* w : form.controls())
-        if (auto* f = qobject_cast<FigureView*>(w); f && !f->isHidden())
-            names << f->resource();
-    names.sort();
-    return names;
-}
-
-QStringList shownCaptions(const ScreenWindow& form)
-{
-    QStringList captions;
-    for (QWidget* w : form.controls())
-        if (auto* l = qobject_cast<LabelView*>(w); l && !l->isHidden())
-            captions << l->caption();
-    return captions;
-}
-
-// What a pupil can tell apart on a screen: each control shown or not, and
-// each shown one enabled or not.
-QStringList look(const ScreenWindow& form)
-{
-    QStringList states;
-    for (QWidget* w : form.controls())
-        states << w->objectName() + (w->isHidden() ? " hidden" : w->isEnabled() ? " shown" : " disabled");
-    return states;
-}
-
-// From the main menu through the hub's cylinder tab to the lesson's first screen.
-bool enter(Driver& d, const Lesson& lesson)
-{
-    return d.click(lesson.menuButton).ok && d.tab(lesson.hub + ".TabControl1", cylinderTab).ok
-           && press(d, nextCaption);
-}
-
 // Clicks the steps of the screen shown as they come up, until none is left.
-void takeEveryStep(Driver& d, const Lesson& lesson)
+void takeTheSteps(Driver& d, const Lesson& lesson)
 {
     for (int round = 0; round < 5; ++round) {
         ScreenWindow* form = current(d);
@@ -176,7 +125,7 @@ void takeEveryStep(Driver& d, const Lesson& lesson)
 
 // Enters the lesson and walks forward to `target`, taking the steps that
 // open the way on.
-bool reach(Driver& d, const Lesson& lesson, const QString& target)
+bool walkForwardTo(Driver& d, const Lesson& lesson, const QString& target)
 {
     if (!enter(d, lesson))
         return false;
@@ -185,16 +134,11 @@ bool reach(Driver& d, const Lesson& lesson, const QString& target)
             return false;
         if (name == target)
             return true;
-        takeEveryStep(d, lesson);
+        takeTheSteps(d, lesson);
         if (!press(d, nextCaption))
             return false;
     }
     return false;
-}
-
-const Lesson& lessonOf(const QString& screenName)
-{
-    return surface.chain.contains(screenName) ? surface : volume;
 }
 
 } // namespace
@@ -341,7 +285,7 @@ void CylinderLessonsTest::leftScreenStartsAfresh()
     const Lesson& lesson = lessonOf(screen);
 
     Driver d;
-    QVERIFY(reach(d, lesson, screen));
+    QVERIFY(walkForwardTo(d, lesson, screen));
     ScreenWindow* form = current(d);
     const QStringList first = look(*form);
     for (const QString& step : steps)
@@ -364,7 +308,7 @@ void CylinderLessonsTest::leftScreenStartsAfresh()
         } else if (at->name() == lesson.hub) {
             QVERIFY(press(d, nextCaption));
         } else if (lesson.chain.indexOf(at->name()) < target) {
-            takeEveryStep(d, lesson);
+            takeTheSteps(d, lesson);
             QVERIFY2(press(d, nextCaption), qPrintable(at->name()));
         } else {
             QVERIFY2(press(d, backCaption), qPrintable(at->name()));
@@ -387,7 +331,7 @@ void CylinderLessonsTest::backLeadsToTheHubOnItsTab()
     const Lesson& path = lesson == "surface" ? surface : volume;
 
     Driver d;
-    QVERIFY(reach(d, path, path.chain.back()));
+    QVERIFY(walkForwardTo(d, path, path.chain.back()));
     for (qsizetype i = path.chain.size() - 1; i >= 0; --i) {
         QCOMPARE(current(d)->name(), path.chain[i]);
         QVERIFY(press(d, backCaption));
@@ -418,7 +362,7 @@ void CylinderLessonsTest::exitEndsAtOnce()
     QFETCH(QStringList, steps);
 
     Driver d;
-    QVERIFY(reach(d, lessonOf(screen), screen));
+    QVERIFY(walkForwardTo(d, lessonOf(screen), screen));
     for (const QString& step : steps)
         QVERIFY2(press(d, step), qPrintable(step));
     QVERIFY(press(d, exitCaption));

@@ -6,40 +6,24 @@
 
 #include "support/test_main.h"
 
-#include "driver.h"
-#include "app/program.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
-
-#include <algorithm>
+#include "support/lesson_walk.h"
 
 using namespace testek;
 using namespace testek::ui;
+using namespace testek::walk;
 
 namespace {
 
-// The buttons a pupil goes by, found on a screen by what they read.
-const QString nextCaption = "Tovább >>";
-const QString backCaption = "<< Vissza";
-const QString exercisesCaption = "Feladatok";
-const QString exitCaption = "Kilépés a programból";
 const QString remarkCaption = "Fontos !";
 
 const int prismTab = 3;
 
-struct Lesson {
-    QString menuButton; // the main menu's button that opens the hub
-    QString hub;
-    QString hubButton;  // the lesson screens' way back to the hub
-    QStringList chain;
-};
-
-const Lesson surface{"Form1.Button1", "Form2", "Vissza a felszín oldalra", {"Form7", "Form15", "Form16"}};
-const Lesson volume{"Form1.Button2", "Form3", "Vissza a térfogat oldalra", {"Form25", "Form32", "Form33"}};
+const Lesson surface{"Form1.Button1", "Form2", "Vissza a felszín oldalra", {"Form7", "Form15", "Form16"}, prismTab};
+const Lesson volume{"Form1.Button2", "Form3", "Vissza a térfogat oldalra", {"Form25", "Form32", "Form33"}, prismTab};
 
 const Lesson& lessonOf(const QString& screenName)
 {
-    return surface.chain.contains(screenName) ? surface : volume;
+    return walk::lessonOf(screenName, surface, volume);
 }
 
 // One stage of a walk: arriving at a screen (no step) or clicking one of its
@@ -51,108 +35,6 @@ struct Stage {
     QStringList appearing;
 };
 using Stages = std::vector<Stage>;
-
-QStringList shownScreens(const Driver& d)
-{
-    QStringList names;
-    for (ScreenWindow* s : d.program()->shownScreens())
-        names << s->name();
-    return names;
-}
-
-// The one screen a pupil sees.
-ScreenWindow* current(const Driver& d)
-{
-    const auto shown = d.program()->shownScreens();
-    return shown.size() == 1 ? shown.front() : nullptr;
-}
-
-bool reads(const QString& caption, const QString& wanted)
-{
-    return caption.trimmed().compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-ButtonView* buttonReading(const ScreenWindow& form, const QString& caption)
-{
-    for (QWidget* w : form.controls())
-        if (auto* b = qobject_cast<ButtonView*>(w); b && !b->isHidden() && reads(b->text(), caption))
-            return b;
-    return nullptr;
-}
-
-// Whether the screen shows a button reading `caption` that can be clicked.
-bool clickable(const ScreenWindow& form, const QString& caption)
-{
-    const ButtonView* b = buttonReading(form, caption);
-    return b && b->isEnabled();
-}
-
-QStringList shownFigures(const ScreenWindow& form)
-{
-    QStringList names;
-    for (QWidget* w : form.controls())
-        if (auto* f = qobject_cast<FigureView*>(w); f && !f->isHidden())
-            names << f->resource();
-    names.sort();
-    return names;
-}
-
-QStringList shownCaptions(const ScreenWindow& form)
-{
-    QStringList captions;
-    for (QWidget* w : form.controls())
-        if (auto* l = qobject_cast<LabelView*>(w); l && !l->isHidden())
-            captions << l->caption();
-    return captions;
-}
-
-// What a pupil can tell apart on a screen: each control shown or not, and
-// each shown one enabled or not.
-QStringList look(const ScreenWindow& form)
-{
-    QStringList states;
-    for (QWidget* w : form.controls())
-        states << w->objectName() + (w->isHidden() ? " hidden" : w->isEnabled() ? " shown" : " disabled");
-    return states;
-}
-
-// Clicks the button reading `caption` on the screen shown; the driver
-// refuses a hidden or disabled one.
-bool press(Driver& d, const QString& caption)
-{
-    ScreenWindow* form = current(d);
-    const ButtonView* b = form ? buttonReading(*form, caption) : nullptr;
-    return b && d.click(form->name() + u'.' + b->objectName()).ok;
-}
-
-bool isStandard(const Lesson& lesson, const QString& caption)
-{
-    const QStringList standard{nextCaption, backCaption, exercisesCaption, exitCaption, lesson.hubButton};
-    return std::any_of(standard.begin(), standard.end(), [&](const QString& c) { return reads(caption, c); });
-}
-
-// Clicks the steps of the screen shown, one after the other as they come up
-// (a few rounds at most, should a step stay clickable).
-void takeEveryStep(Driver& d, const Lesson& lesson)
-{
-    bool clicked = true;
-    for (int round = 0; clicked && round < 5; ++round) {
-        clicked = false;
-        for (QWidget* w : current(d)->controls()) {
-            auto* b = qobject_cast<ButtonView*>(w);
-            if (b && !b->isHidden() && b->isEnabled() && !isStandard(lesson, b->text())) {
-                clicked = d.click(current(d)->name() + u'.' + b->objectName()).ok;
-                break;
-            }
-        }
-    }
-}
-
-// From the main menu through the hub's prism tab to the lesson's first screen.
-bool enter(Driver& d, const Lesson& lesson)
-{
-    return d.click(lesson.menuButton).ok && d.tab(lesson.hub + ".TabControl1", prismTab).ok && press(d, nextCaption);
-}
 
 // From wherever the pupil is to `target`, the way a pupil would go: from the
 // exercise screen by the main menu, from the hub by its "Tovább >>" (the hub
@@ -187,7 +69,8 @@ bool walkTo(Driver& d, const Lesson& lesson, const QString& target)
     return false;
 }
 
-bool reach(Driver& d, const Lesson& lesson, const QString& target)
+// Enters the lesson and walks to `target` as walkTo does.
+bool enterAndWalkTo(Driver& d, const Lesson& lesson, const QString& target)
 {
     return enter(d, lesson) && walkTo(d, lesson, target);
 }
@@ -320,7 +203,7 @@ void PrismLessonsTest::leftScreenStartsAfresh()
     const Lesson& lesson = lessonOf(screen);
 
     Driver d;
-    QVERIFY(reach(d, lesson, screen));
+    QVERIFY(enterAndWalkTo(d, lesson, screen));
     ScreenWindow* form = current(d);
     const QStringList first = look(*form);
     for (const QString& step : steps)
@@ -350,7 +233,7 @@ void PrismLessonsTest::backLeadsToTheHubOnItsTab()
     const Lesson& path = lesson == "surface" ? surface : volume;
 
     Driver d;
-    QVERIFY(reach(d, path, path.chain.back()));
+    QVERIFY(enterAndWalkTo(d, path, path.chain.back()));
     for (qsizetype i = path.chain.size() - 1; i >= 0; --i) {
         QCOMPARE(current(d)->name(), path.chain[i]);
         if (!clickable(*current(d), backCaption))
@@ -382,7 +265,7 @@ void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark()
     QFETCH(QString, destination);
 
     Driver d;
-    QVERIFY(reach(d, volume, "Form33"));
+    QVERIFY(enterAndWalkTo(d, volume, "Form33"));
     ScreenWindow* form = current(d);
     QVERIFY(buttonReading(*form, way));
     QVERIFY(!press(d, way));
@@ -419,7 +302,7 @@ void PrismLessonsTest::exitEndsAtOnce()
     QFETCH(QStringList, steps);
 
     Driver d;
-    QVERIFY(reach(d, lessonOf(screen), screen));
+    QVERIFY(enterAndWalkTo(d, lessonOf(screen), screen));
     for (const QString& step : steps)
         QVERIFY2(press(d, step), qPrintable(step));
     QVERIFY(press(d, exitCaption));
