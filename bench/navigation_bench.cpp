@@ -13,6 +13,7 @@
 // synchronously. Each timed action checks that the expected window received
 // paint events; if it received none, it is repainted with QWidget::repaint()
 // inside the timed span. Run with QT_SCALE_FACTOR=2 for device pixel ratio 2.
+// Walking the program paints nothing, and no timing happens during it.
 //
 //   navigation_bench [--samples=N] [Google Benchmark flags]
 
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QJsonObject>
 #include <QMenuBar>
@@ -52,6 +54,13 @@ using Clock = std::chrono::steady_clock;
 using Path = std::vector<QString>;
 
 int samples = 20;
+bool failed = false; // a measurement could not be taken
+
+void fail(benchmark::State& state, const char* why)
+{
+    failed = true;
+    state.SkipWithError(why);
+}
 
 ScreenWindow* shownScreen(const Driver& driver)
 {
@@ -110,7 +119,7 @@ struct Arrival {
 };
 
 struct TabChange {
-    Path before; // up to the hub as it is first shown
+    Path before; // up to the hub
     QString hub;
     QString line;
     int tab = 0;
@@ -135,11 +144,36 @@ bool hasControls(const ScreenWindow& screen)
     return !screen.declaration().controls.empty();
 }
 
+// Swallows every paint event while it exists: walking the program needs its
+// states, not its pixels.
+class NoPainting : public QObject {
+public:
+    NoPainting() { qApp->installEventFilter(this); }
+    ~NoPainting() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
+
+// The selected tab of each tab strip of a screen.
+QString tabsOf(const ScreenWindow& screen)
+{
+    QString tabs;
+    for (QWidget* control : screen.controls())
+        if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control))
+            tabs += QString::number(strip->tabIndex()) + u',';
+    return tabs;
+}
+
 // Breadth first over the states of the shown screen, each action replayed in
 // a fresh program from the start. Exit buttons end the program and lead
 // nowhere.
+//
+// A button leads to one fixed screen whatever the state of its own screen (on
+// a hub, to one screen per tab), and a hub's tab change depends only on the
+// tab chosen; so the outcome of such an action, once seen, is taken as known
+// from every other state of the same screen.
 Map explore()
 {
+    const NoPainting noPainting;
     std::map<QString, std::vector<QString>> stepOrder;
     for (const testek::lessons::Lesson* lesson : testek::lessons::allLessons())
         for (const testek::lessons::LessonScreen& screen : lesson->screens)
@@ -150,9 +184,17 @@ Map explore()
         return std::find(order.begin(), order.end(), button) != order.end();
     };
 
+    struct Outcome {
+        bool ended = false;
+        QString to;  // the screen shown after the action
+        QString key; // and its state
+        bool controls = false;
+    };
+    std::map<QString, Outcome> known;
+
     Map map;
     std::set<QString> seen;
-    std::set<QString> hubsDone;
+    std::set<QString> tabsDone;
     std::set<QString> stepsDone;
     std::deque<Path> queue;
     {
@@ -164,40 +206,49 @@ Map explore()
     while (!queue.empty()) {
         const Path path = queue.front();
         queue.pop_front();
-        std::vector<QString> lines;
-        {
-            Driver driver;
-            replay(driver, path);
-            const ScreenWindow* screen = shownScreen(driver);
-            lines = actions(*screen);
-            for (const QString& line : lines) {
-                const QString target = line.section(u' ', 1, 1);
-                const QString control = target.section(u'.', 1);
-                if (line.startsWith(u"tab ") && !hubsDone.contains(screen->name() + u' ' + line)) {
-                    // Tab changes are timed from the hub as it is first shown.
-                    if (path.empty() || !path.back().startsWith(u"tab "))
-                        map.tabs.push_back({path, screen->name(), line, line.section(u' ', 2).toInt()});
-                    hubsDone.insert(screen->name() + u' ' + line);
-                }
-                const QString step = screen->name() + u'.' + control;
-                if (isStep(screen->name(), control) && !stepsDone.contains(step)) {
-                    map.steps.push_back({path, screen->name(), control});
-                    stepsDone.insert(step);
-                }
-            }
+        // The program in this state; used up by the first action that needs it.
+        auto spare = std::make_unique<Driver>();
+        replay(*spare, path);
+        const ScreenWindow* screen = shownScreen(*spare);
+        const QString from = screen->name();
+        const QString tabs = tabsOf(*screen);
+        const std::vector<QString> lines = actions(*screen);
+        for (const QString& line : lines) {
+            const QString control = line.section(u' ', 1, 1).section(u'.', 1);
+            // Each tab change is timed from the first state in which it is found.
+            if (line.startsWith(u"tab ") && tabsDone.insert(line).second)
+                map.tabs.push_back({path, from, line, line.section(u' ', 2).toInt()});
+            if (isStep(from, control) && stepsDone.insert(from + u'.' + control).second)
+                map.steps.push_back({path, from, control});
         }
         for (const QString& line : lines) {
-            Driver driver;
-            replay(driver, path);
-            const QString from = shownScreen(driver)->name();
-            if (!driver.run(line).value("ok").toBool() || driver.ended())
+            const bool tabChange = line.startsWith(u"tab ");
+            const QString memo = tabChange ? line : tabs + u'|' + line;
+            Outcome outcome;
+            if (auto it = known.find(memo); it != known.end()) {
+                outcome = it->second;
+            } else {
+                std::unique_ptr<Driver> driver = std::move(spare);
+                if (!driver) {
+                    driver = std::make_unique<Driver>();
+                    replay(*driver, path);
+                }
+                const bool ok = driver->run(line).value("ok").toBool();
+                const ScreenWindow* to = shownScreen(*driver);
+                if (!ok || (!driver->ended() && !to))
+                    continue;
+                if (!driver->ended())
+                    outcome = {false, to->name(), stateKey(*to), hasControls(*to)};
+                else
+                    outcome.ended = true;
+                if (tabChange || outcome.ended || outcome.to != from)
+                    known[memo] = outcome;
+            }
+            if (outcome.ended)
                 continue;
-            const ScreenWindow* to = shownScreen(driver);
-            if (!to)
-                continue;
-            if (to->name() != from && hasControls(*to) && !map.arrivals.contains(to->name()))
-                map.arrivals[to->name()] = {path, line, from};
-            if (seen.insert(stateKey(*to)).second) {
+            if (outcome.to != from && outcome.controls && !map.arrivals.contains(outcome.to))
+                map.arrivals[outcome.to] = {path, line, from};
+            if (seen.insert(outcome.key).second) {
                 Path next = path;
                 next.push_back(line);
                 queue.push_back(std::move(next));
@@ -251,6 +302,7 @@ void repaintScreen(ScreenWindow& screen)
 struct Timed {
     double seconds = -1; // negative on failure
     int paints = 0;      // paint events of the expected window's widgets
+    bool forced = false; // none came, so the screen was repainted
 };
 
 // Runs one driver command and, if the expected window was not painted in it,
@@ -261,12 +313,13 @@ Timed timed(Driver& driver, const QString& line, const QString& expected)
     PaintWatch watch(window);
     const auto start = Clock::now();
     const bool ok = driver.run(line).value("ok").toBool();
-    if (ok && window->isVisible() && watch.paints() == 0)
+    const bool forced = ok && window->isVisible() && watch.paints() == 0;
+    if (forced)
         repaintScreen(*window);
     const auto end = Clock::now();
     if (!ok || !window->isVisible())
         return {};
-    return {std::chrono::duration<double>(end - start).count(), watch.paints()};
+    return {std::chrono::duration<double>(end - start).count(), watch.paints(), forced};
 }
 
 double maxOf(const std::vector<double>& v)
@@ -291,16 +344,17 @@ void registerFresh(const std::string& name, Path before, QString line, QString e
         for (auto _ : state) {
             Driver driver;
             if (!replay(driver, before)) {
-                state.SkipWithError("path no longer leads there");
+                fail(state, "path no longer leads there");
                 break;
             }
             const Timed t = timed(driver, line, expected);
             if (t.seconds < 0) {
-                state.SkipWithError("action failed");
+                fail(state, "action failed");
                 break;
             }
             state.SetIterationTime(t.seconds);
             state.counters["paints"] = t.paints;
+            state.counters["forced_repaint"] = t.forced;
         }
     }));
 }
@@ -334,21 +388,23 @@ void registerRepaint(const std::string& name, Path path)
 }
 
 // A whole exercise set through Form4's handlers: a topic from the menu, then
-// seven times an answer, the check and "Tovább". Topics and seeds take turns
-// from one sample to the next.
+// seven times an answer, the check and "Tovább". The menu's topics and the
+// seeds take turns from one sample to the next.
 void registerExerciseSet(const Path& toForm4)
 {
-    static const char* const topics[] = {"Kocka1", "Tglatest1", "Hasb1",    "Henger1", "Gla1",
-                                         "Kp1",    "Kocka2",    "Tglatest2", "Hasb2",   "Henger2",
-                                         "Gla2",   "Kp2",       "Hosszsg1", "Terlet1", "Trfogat2"};
     auto sample = std::make_shared<int>(0);
     configure(benchmark::RegisterBenchmark("exercise_set/Form4", [=](benchmark::State& state) {
         for (auto _ : state) {
             Driver driver;
             replay(driver, toForm4);
+            const std::vector<QAction*> topics = driver.program()->screen("Form4")->commands();
+            if (topics.empty()) {
+                fail(state, "no topics");
+                break;
+            }
             const int n = (*sample)++;
             driver.seed(quint32(n + 1));
-            std::vector<QString> lines{QStringLiteral("menu Form4.") + topics[n % 15]};
+            std::vector<QString> lines{"menu Form4." + topics[size_t(n) % topics.size()]->objectName()};
             for (int q = 0; q < 7; ++q) {
                 lines.push_back("choose Form4.RadioGroup1 " + QString::number((q + n) % 5));
                 lines.push_back("click Form4.Button3");
@@ -362,7 +418,7 @@ void registerExerciseSet(const Path& toForm4)
                 seconds += t.seconds;
             }
             if (!ok) {
-                state.SkipWithError("exercise set failed");
+                fail(state, "exercise set failed");
                 break;
             }
             state.SetIterationTime(seconds);
@@ -397,19 +453,22 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, args.data());
 
     const Map map = explore();
-    {
-        Driver driver;
-        const qreal ratio = driver.program()->mainScreen()->devicePixelRatioF();
-        benchmark::AddCustomContext("device_pixel_ratio", std::to_string(ratio));
-        benchmark::AddCustomContext("samples", std::to_string(samples));
-    }
-
-    // Screens in creation order.
-    std::vector<QString> order;
+    std::vector<QString> order; // screens in creation order
+    QStringList unreached;
     {
         Driver driver;
         order = driver.screenNames();
+        for (const ScreenWindow* screen : driver.program()->screens())
+            if (hasControls(*screen) && screen->name() != map.mainScreen && !map.arrivals.contains(screen->name()))
+                unreached << screen->name();
+        const qreal ratio = driver.program()->mainScreen()->devicePixelRatioF();
+        benchmark::AddCustomContext("device_pixel_ratio", QString::number(ratio).toStdString());
     }
+    benchmark::AddCustomContext("samples", std::to_string(samples));
+    benchmark::AddCustomContext("unreached_screens", unreached.join(u' ').toStdString());
+    if (!unreached.isEmpty())
+        std::fprintf(stderr, "No click leads to: %s\n", qPrintable(unreached.join(u", ")));
+
     for (const QString& name : order) {
         auto it = map.arrivals.find(name);
         if (it == map.arrivals.end())
@@ -442,5 +501,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     repaintProgram.driver.reset();
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }
