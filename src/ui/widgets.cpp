@@ -346,13 +346,24 @@ QStringList RadioGroupView::items() const
 
 void RadioGroupView::setItems(const QStringList& items)
 {
-    for (QRadioButton* item : m_items) {
-        m_group->removeButton(item);
-        delete item;
+    // The items are kept and given their new texts, so that they keep their
+    // place in the keyboard order; only a change of their number adds or
+    // removes some. None is selected afterwards.
+    while (m_items.size() > size_t(items.size())) {
+        m_group->removeButton(m_items.back());
+        delete m_items.back();
+        m_items.pop_back();
     }
-    m_items.clear();
-    for (const QString& text : items) {
-        auto* item = new QRadioButton(text, this);
+    m_group->setExclusive(false);
+    for (QRadioButton* item : m_items)
+        item->setChecked(false);
+    m_group->setExclusive(true);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (size_t(i) < m_items.size()) {
+            m_items[size_t(i)]->setText(items[i]);
+            continue;
+        }
+        auto* item = new QRadioButton(items[i], this);
         item->setFont(qtFont(m_font));
         setTextColour(item, m_font, QPalette::WindowText);
         item->setFocusPolicy(Qt::StrongFocus);
