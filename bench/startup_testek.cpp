@@ -1,8 +1,9 @@
 // The program's own start-up (as in src/app/main.cpp: application, appearance,
-// all 40 screens, the main screen shown), ended right after the main screen's
+// the 40 screens, the main screen shown), ended right after the main screen's
 // first paint.
 
 #include "app/program.h"
+#include "catalogue/catalogue.h"
 #include "ui/appearance.h"
 #include "ui/screen_window.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
-    testek::Program program;
+    testek::Program program(testek::catalogue());
     // The opaque client area covers the whole window, so the paint arrives
     // there; both are watched. The quit runs once the whole window is painted.
     QuitAfterFirstPaint quit;

@@ -1,15 +1,13 @@
 #include "driver.h"
 
 #include "app/program.h"
-#include "exercises/exercise_screen.h"
+#include "catalogue/catalogue.h"
 #include "ui/appearance.h"
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -18,99 +16,134 @@
 
 namespace testek {
 
+// The exercise screen's draws: from the clock, as in the program, until a
+// seed is given.
+struct Driver::Draws {
+    std::unique_ptr<exercises::RandomSource> fixed;
+    exercises::ClockSeededSource clock;
+
+    exercises::RandomSource& source() { return fixed ? *fixed : clock; }
+};
+
 namespace {
 
-QJsonValue text(const QString& s)
+class DriverSource final : public exercises::RandomSource {
+public:
+    explicit DriverSource(std::shared_ptr<Driver::Draws> draws) : m_draws(std::move(draws)) {}
+    void startDraw() override { m_draws->source().startDraw(); }
+    int below(int bound) override { return m_draws->source().below(bound); }
+
+private:
+    std::shared_ptr<Driver::Draws> m_draws;
+};
+
+ControlSnapshot fromDeclaration(const ui::Screen& screen, const ui::Control& decl)
 {
-    return s.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(s);
+    ControlSnapshot c{.name = decl.name,
+                      .parent = decl.parent.isEmpty() ? screen.name : decl.parent,
+                      .kind = decl.kind,
+                      .box = decl.box};
+    if (decl.kind != ui::Kind::Figure)
+        c.font = decl.font.value_or(screen.font);
+    return c;
 }
 
-QJsonValue colour(ui::Colour c)
+ControlSnapshot fromModel(const ScreenModel& screen, size_t i)
 {
-    const QString name = ui::colourName(c);
-    return name.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(name);
-}
-
-QJsonObject font(const ui::Font& f)
-{
-    return {{"size", f.size}, {"bold", f.bold}, {"italic", f.italic}, {"underline", f.underline},
-            {"color", colour(f.colour)}};
-}
-
-QJsonObject controlState(const ui::ScreenWindow& screen, QWidget* w, const ui::Control& decl)
-{
-    QJsonObject c{{"name", decl.name},
-                  {"parent", decl.parent.isEmpty() ? screen.name() : decl.parent},
-                  {"left", w->x()},
-                  {"top", w->y()},
-                  {"width", w->width()},
-                  {"height", w->height()},
-                  {"visible", !w->isHidden()},
-                  {"enabled", !w->testAttribute(Qt::WA_Disabled)}};
-    if (auto* label = qobject_cast<ui::LabelView*>(w)) {
-        c["kind"] = "label";
-        c["text"] = text(label->caption());
-        c["font"] = font(label->labelFont());
-        c["wordWrap"] = label->wordWrap();
-        c["autoSize"] = label->autoSize();
-        c["alignment"] = label->centred() ? "centre" : "left";
-        c["background"] = colour(label->background());
-    } else if (auto* button = qobject_cast<ui::ButtonView*>(w)) {
-        c["kind"] = "button";
-        c["text"] = text(button->text());
-        c["font"] = font(button->buttonFont());
-        c["focused"] = screen.focusWidget() == button;
-    } else if (auto* figure = qobject_cast<ui::FigureView*>(w)) {
-        c["kind"] = "figure";
-        c["text"] = QJsonValue::Null;
-        c["font"] = QJsonValue::Null;
-        c["figure"] = figure->resource();
-        const QSize natural = figure->naturalSize();
-        c["naturalWidth"] = natural.width();
-        c["naturalHeight"] = natural.height();
-    } else if (auto* strip = qobject_cast<ui::TabStripView*>(w)) {
-        c["kind"] = "tabstrip";
-        c["text"] = QJsonValue::Null;
-        c["font"] = font(strip->stripFont());
-        c["tabs"] = QJsonArray::fromStringList(strip->tabs());
-        c["tabIndex"] = strip->tabIndex();
-    } else if (auto* group = qobject_cast<ui::RadioGroupView*>(w)) {
-        c["kind"] = "radiogroup";
-        c["text"] = text(group->caption());
-        c["font"] = font(group->groupFont());
-        c["items"] = QJsonArray::fromStringList(group->items());
-        c["itemIndex"] = group->itemIndex();
-        c["tag"] = group->tag();
+    const ui::Control& decl = screen.declaration().controls[i];
+    const ControlState& state = screen.controls()[i];
+    ControlSnapshot c = fromDeclaration(screen.declaration(), decl);
+    c.visible = state.shown;
+    c.enabled = state.enabled;
+    switch (decl.kind) {
+    case ui::Kind::Label:
+        c.text = state.caption;
+        c.wordWrap = decl.state & ui::wordWrap;
+        c.autoSize = !(decl.state & ui::fixedSize);
+        c.centred = decl.state & ui::centred;
+        c.background = decl.background();
+        break;
+    case ui::Kind::Button:
+        c.text = state.caption;
+        break;
+    case ui::Kind::Figure:
+        c.figure = decl.figure;
+        c.naturalSize = ui::figureNaturalSize(decl.figure);
+        break;
+    case ui::Kind::TabStrip:
+        for (const QString& tab : decl.items)
+            c.tabs << tab;
+        c.tabIndex = state.tabIndex;
+        break;
+    case ui::Kind::RadioGroup:
+        c.text = state.caption;
+        c.items = state.items;
+        c.itemIndex = state.itemIndex;
+        c.tag = state.tag;
+        break;
     }
     return c;
 }
 
-QJsonObject screenState(const ui::ScreenWindow& screen)
+ControlSnapshot fromWidget(const ui::ScreenWindow& screen, size_t i)
 {
-    QJsonArray controls;
-    const auto& decls = screen.declaration().controls;
-    for (size_t i = 0; i < decls.size(); ++i)
-        controls.append(controlState(screen, screen.controls()[i], decls[i]));
-    QJsonArray menus;
-    for (const ui::Menu& m : screen.declaration().menu) {
-        QJsonArray commands;
-        for (const ui::MenuCommand& command : m.commands)
-            commands.append(QJsonObject{{"name", command.name}, {"caption", command.caption}});
-        menus.append(QJsonObject{{"name", m.name}, {"caption", m.caption}, {"commands", commands}});
+    const ui::Control& decl = screen.declaration().controls[i];
+    QWidget* w = screen.controls()[i];
+    ControlSnapshot c = fromDeclaration(screen.declaration(), decl);
+    c.box = w->geometry();
+    c.visible = !w->isHidden();
+    c.enabled = !w->testAttribute(Qt::WA_Disabled);
+    if (auto* label = qobject_cast<ui::LabelView*>(w)) {
+        c.text = label->caption();
+        c.font = label->labelFont();
+        c.wordWrap = label->wordWrap();
+        c.autoSize = label->autoSize();
+        c.centred = label->centred();
+        c.background = label->background();
+    } else if (auto* button = qobject_cast<ui::ButtonView*>(w)) {
+        c.text = button->text();
+        c.font = button->buttonFont();
+        c.focused = screen.focusWidget() == button;
+    } else if (auto* figure = qobject_cast<ui::FigureView*>(w)) {
+        c.figure = figure->resource();
+        c.naturalSize = ui::figureNaturalSize(figure->resource());
+    } else if (auto* strip = qobject_cast<ui::TabStripView*>(w)) {
+        c.font = strip->stripFont();
+        c.tabs = strip->tabs();
+        c.tabIndex = strip->tabIndex();
+    } else if (auto* group = qobject_cast<ui::RadioGroupView*>(w)) {
+        c.text = group->caption();
+        c.font = group->groupFont();
+        c.items = group->items();
+        c.itemIndex = group->itemIndex();
+        c.tag = group->tag();
     }
-    QJsonObject s{{"name", screen.name()},
-                  {"caption", screen.windowTitle()},
-                  {"shown", screen.isVisible()},
-                  {"left", screen.x()},
-                  {"top", screen.y()},
-                  {"clientWidth", screen.client()->width()},
-                  {"clientHeight", screen.client()->height()},
-                  {"resizable", screen.declaration().resizable},
-                  {"controls", controls},
-                  {"menu", menus}};
-    const QJsonObject exercise = exercises::exerciseState(screen);
-    if (!exercise.isEmpty())
-        s["exercise"] = exercise;
+    return c;
+}
+
+ScreenSnapshot screenSnapshot(const ScreenModel& model, const ui::ScreenWindow* window)
+{
+    const ui::Screen& decl = model.declaration();
+    ScreenSnapshot s{.name = decl.name,
+                     .caption = decl.caption,
+                     .shown = model.shown(),
+                     .place = ui::screenPlace,
+                     .clientSize = ui::clientSize(decl),
+                     .resizable = decl.resizable,
+                     .menu = decl.menu,
+                     .exercise = exercises::exerciseState(model)};
+    s.controls.reserve(decl.controls.size());
+    if (window) {
+        s.caption = window->windowTitle();
+        s.shown = window->isVisible();
+        s.place = window->pos();
+        s.clientSize = window->client()->size();
+        for (size_t i = 0; i < decl.controls.size(); ++i)
+            s.controls.push_back(fromWidget(*window, i));
+    } else {
+        for (size_t i = 0; i < decl.controls.size(); ++i)
+            s.controls.push_back(fromModel(model, i));
+    }
     return s;
 }
 
@@ -121,8 +154,32 @@ Driver::Result failure(const QString& reason)
 
 } // namespace
 
-Driver::Driver() : m_program(std::make_unique<Program>())
+namespace {
+
+// The headless platform has no stacking order, and says so at every raise();
+// that one message is dropped, every other goes where it went.
+QtMessageHandler previousHandler = nullptr;
+
+void quietHeadlessRaise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (type == QtWarningMsg && message == u"This plugin does not support raise()")
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+Driver::Driver() : m_draws(std::make_shared<Draws>())
+{
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(quietHeadlessRaise);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    CatalogueOptions options;
+    options.exerciseRandomSource = [draws = m_draws] { return std::make_unique<DriverSource>(draws); };
+    m_program = std::make_unique<Program>(catalogue(options));
     m_program->start();
     settle();
 }
@@ -142,7 +199,7 @@ void Driver::settle()
 void Driver::afterAction()
 {
     settle();
-    if (m_program->ended() && !m_program->screens().empty()) {
+    if (m_program->ended() && !m_program->session().screens().empty()) {
         const int before = m_program->destroyedScreens();
         m_program->destroyScreens();
         m_destroyed = m_program->destroyedScreens() - before;
@@ -159,19 +216,24 @@ Driver::Target Driver::find(const QString& target, bool mustBeUsable) const
     }
     const qsizetype dot = target.indexOf(u'.');
     const QString screenName = dot < 0 ? target : target.left(dot);
-    t.screen = m_program->screen(screenName);
-    if (!t.screen) {
+    const QString controlName = dot < 0 ? QString() : target.mid(dot + 1);
+    const ScreenModel* model = m_program->session().screen(screenName);
+    if (!model) {
         t.result = failure("unknown screen " + screenName);
         return t;
     }
-    if (dot >= 0) {
-        const QString controlName = target.mid(dot + 1);
-        t.control = t.screen->control(controlName);
-        if (!t.control) {
-            t.result = failure("unknown control " + target);
-            return t;
-        }
+    if (dot >= 0 && model->indexOf(controlName) < 0) {
+        t.result = failure("unknown control " + target);
+        return t;
     }
+    if (mustBeUsable && !model->shown()) {
+        t.result = failure("screen not shown: " + screenName);
+        return t;
+    }
+    // Only a shown screen, or one asked for without acting on it, needs its window.
+    t.screen = m_program->screen(*model);
+    if (dot >= 0)
+        t.control = t.screen->control(controlName);
     if (!mustBeUsable)
         return t;
     if (!t.screen->isVisible()) {
@@ -188,7 +250,6 @@ Driver::Target Driver::find(const QString& target, bool mustBeUsable) const
     }
     return t;
 }
-
 Driver::Result Driver::click(const QString& target)
 {
     Target t = find(target, true);
@@ -291,12 +352,9 @@ Driver::Result Driver::seed(quint32 value)
 {
     if (m_program->ended())
         return failure("ended");
-    ui::ScreenWindow* form4 = m_program->screen("Form4");
-    if (!form4 || !exercises::useFixedSeed(*form4, value))
-        return failure("no exercise screen");
+    m_draws->fixed = std::make_unique<exercises::FixedSeedSource>(value);
     return {};
 }
-
 Driver::Result Driver::resize(const QString& screen, int width, int height)
 {
     Target t = find(screen, true);
@@ -309,22 +367,25 @@ Driver::Result Driver::resize(const QString& screen, int width, int height)
     return {};
 }
 
-QJsonObject Driver::state() const
+Snapshot Driver::snapshot() const
 {
-    QJsonArray shown;
-    QJsonArray screens;
-    for (ui::ScreenWindow* s : m_program->screens()) {
-        if (s->isVisible())
-            shown.append(s->name());
-        screens.append(screenState(*s));
+    Snapshot snap;
+    snap.ended = m_program->ended();
+    for (const auto& model : m_program->session().screens()) {
+        snap.screens.push_back(screenSnapshot(*model, m_program->builtScreen(*model)));
+        if (snap.screens.back().shown)
+            snap.shown << model->name();
     }
-    QWidget* active = QApplication::activeWindow();
-    auto* activeScreen = qobject_cast<ui::ScreenWindow*>(active);
-    return {{"ended", m_program->ended()},
-            {"shown", shown},
-            {"active", activeScreen && !m_program->ended() ? QJsonValue(activeScreen->name())
-                                                           : QJsonValue(QJsonValue::Null)},
-            {"screens", screens}};
+    auto* active = qobject_cast<ui::ScreenWindow*>(QApplication::activeWindow());
+    if (active && !m_program->ended())
+        snap.active = active->name();
+    return snap;
+}
+
+ScreenSnapshot Driver::modelSnapshot(const QString& screen) const
+{
+    const ScreenModel* model = m_program->session().screen(screen);
+    return model ? screenSnapshot(*model, nullptr) : ScreenSnapshot{};
 }
 
 QImage Driver::shot(const QString& screen) const
@@ -338,65 +399,9 @@ QImage Driver::shot(const QString& screen) const
 std::vector<QString> Driver::screenNames() const
 {
     std::vector<QString> names;
-    for (ui::ScreenWindow* s : m_program->screens())
-        names.push_back(s->name());
+    for (const auto& model : m_program->session().screens())
+        names.push_back(model->name());
     return names;
-}
-
-QJsonObject Driver::run(const QString& rawLine)
-{
-    const QString line = rawLine.trimmed();
-    if (line.isEmpty() || line.startsWith(u'#'))
-        return {};
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    const QString cmd = words.value(0);
-    auto answer = [&](const Result& r) {
-        QJsonObject o{{"cmd", cmd}, {"ok", r.ok}};
-        if (!r.ok)
-            o["reason"] = r.reason;
-        return o;
-    };
-    auto number = [&](int i, bool* ok) { return words.value(i).toInt(ok); };
-    bool ok = false;
-    if (cmd == u"click" && words.size() == 2)
-        return answer(click(words[1]));
-    if (cmd == u"key" && words.size() == 3)
-        return answer(key(words[1], words[2]));
-    if (cmd == u"tab" && words.size() == 3) {
-        const int k = number(2, &ok);
-        return answer(ok ? tab(words[1], k) : failure("not a number: " + words[2]));
-    }
-    if (cmd == u"choose" && words.size() == 3) {
-        const int k = number(2, &ok);
-        return answer(ok ? choose(words[1], k) : failure("not a number: " + words[2]));
-    }
-    if (cmd == u"menu" && words.size() == 2)
-        return answer(menu(words[1]));
-    if (cmd == u"close" && words.size() == 2)
-        return answer(close(words[1]));
-    if (cmd == u"seed" && words.size() == 2) {
-        const uint n = words[1].toUInt(&ok);
-        return answer(ok ? seed(n) : failure("not a number: " + words[1]));
-    }
-    if (cmd == u"resize" && words.size() == 4) {
-        bool okW = false, okH = false;
-        const int w = words[2].toInt(&okW), h = words[3].toInt(&okH);
-        return answer(okW && okH ? resize(words[1], w, h) : failure("not a size"));
-    }
-    if (cmd == u"dump" && words.size() == 1) {
-        QJsonObject o = answer({});
-        o["state"] = state();
-        return o;
-    }
-    if (cmd == u"shot" && words.size() == 3) {
-        if (!m_program->screen(words[1]))
-            return answer(failure("unknown screen " + words[1]));
-        if (m_program->ended())
-            return answer(failure("ended"));
-        const bool saved = shot(words[1]).save(words[2], "PNG");
-        return answer(saved ? Result{} : failure("cannot write " + words[2]));
-    }
-    return answer(failure("unknown command: " + line));
 }
 
 } // namespace testek

@@ -1,11 +1,12 @@
 #pragma once
 
 // Drives the live program as a user would (clicks, keys, tabs, radio items,
-// menu commands, close requests) and reads its state back from the widgets.
+// menu commands, close requests) and reads its state back as a snapshot.
 // The probe and the tests share it.
 
+#include "snapshot.h"
+
 #include <QImage>
-#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -24,8 +25,10 @@ public:
         bool ok = true;
         QString reason;
     };
+    // Where the exercise screen's draws come from.
+    struct Draws;
 
-    // Builds all screens and shows the main screen.
+    // Creates the program's screens and shows the main screen.
     Driver();
     ~Driver();
 
@@ -40,16 +43,16 @@ public:
     Result choose(const QString& target, int index);
     Result menu(const QString& target);
     Result close(const QString& screen);
+    // From now on the exercise screen draws from a generator with this seed.
     Result seed(quint32 seed);
     Result resize(const QString& screen, int width, int height);
 
-    QJsonObject state() const;
+    Snapshot snapshot() const;
+    // One screen, read from its state even where its window exists: the
+    // reading the snapshot gives for a screen whose window is not built yet.
+    ScreenSnapshot modelSnapshot(const QString& screen) const;
     QImage shot(const QString& screen) const;
     std::vector<QString> screenNames() const;
-
-    // One probe command line: its JSON answer, or an empty object for a
-    // blank or comment line.
-    QJsonObject run(const QString& line);
 
 private:
     struct Target {
@@ -61,6 +64,7 @@ private:
     void settle();
     void afterAction();
 
+    std::shared_ptr<Draws> m_draws;
     std::unique_ptr<Program> m_program;
     int m_destroyed = 0;
 };

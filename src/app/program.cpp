@@ -2,28 +2,15 @@
 
 #include "ui/screen_window.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 namespace testek {
 
-Program::Program() : Program(catalogue()) {}
-
 Program::Program(std::vector<ScreenDefinition> definitions)
+    : m_session(std::make_unique<Session>(std::move(definitions)))
 {
-    m_screens.reserve(definitions.size());
-    for (ScreenDefinition& definition : definitions) {
-        auto* window = new ui::ScreenWindow(std::move(definition.screen));
-        m_screens.push_back(window);
-        connect(window, &QObject::destroyed, this, [this] { ++m_destroyed; });
-        window->onCloseRequest = [this, window] {
-            if (window == mainScreen())
-                closeMainScreen();
-            else
-                end();
-        };
-        if (definition.attach)
-            definition.attach(*window, *this);
-    }
+    m_windows.resize(m_session->screens().size(), nullptr);
+    m_session->setView(this);
 }
 
 Program::~Program()
@@ -33,79 +20,105 @@ Program::~Program()
 
 void Program::start()
 {
-    if (!m_screens.empty())
-        show(*mainScreen());
+    m_session->start();
 }
 
-ui::ScreenWindow* Program::screen(const QString& name) const
+int Program::indexOf(const ScreenModel& model) const
 {
-    for (ui::ScreenWindow* s : m_screens)
-        if (s->name() == name)
-            return s;
-    return nullptr;
+    const auto& screens = m_session->screens();
+    for (size_t i = 0; i < screens.size(); ++i)
+        if (screens[i].get() == &model)
+            return int(i);
+    return -1;
 }
 
-ui::ScreenWindow* Program::mainScreen() const
+ui::ScreenWindow* Program::screen(const ScreenModel& model)
 {
-    return m_screens.empty() ? nullptr : m_screens.front();
+    const int i = indexOf(model);
+    if (i < 0)
+        return nullptr;
+    ui::ScreenWindow*& window = m_windows[size_t(i)];
+    if (!window) {
+        window = new ui::ScreenWindow(*m_session->screens()[size_t(i)]);
+        window->onCloseRequest = [this, i] { m_session->requestClose(*m_session->screens()[size_t(i)]); };
+    }
+    return window;
+}
+
+ui::ScreenWindow* Program::screen(const QString& name)
+{
+    const ScreenModel* model = m_session->screen(name);
+    return model ? screen(*model) : nullptr;
+}
+
+ui::ScreenWindow* Program::builtScreen(const ScreenModel& model) const
+{
+    const int i = indexOf(model);
+    return i < 0 ? nullptr : m_windows[size_t(i)];
+}
+
+ui::ScreenWindow* Program::mainScreen()
+{
+    const ScreenModel* main = m_session->mainScreen();
+    return main ? screen(*main) : nullptr;
+}
+
+std::vector<ui::ScreenWindow*> Program::screens()
+{
+    std::vector<ui::ScreenWindow*> all;
+    for (const auto& model : m_session->screens())
+        all.push_back(screen(*model));
+    return all;
 }
 
 std::vector<ui::ScreenWindow*> Program::shownScreens() const
 {
     std::vector<ui::ScreenWindow*> shown;
-    for (ui::ScreenWindow* s : m_screens)
-        if (s->isVisible())
-            shown.push_back(s);
+    for (ui::ScreenWindow* window : m_windows)
+        if (window && window->isVisible())
+            shown.push_back(window);
     return shown;
 }
 
-void Program::show(ui::ScreenWindow& target)
+int Program::builtScreens() const
 {
-    if (m_ended)
-        return;
-    target.show();
-    // The headless platform has no stacking order to change.
-    if (QGuiApplication::platformName() != u"offscreen")
-        target.raise();
+    return int(std::ranges::count_if(m_windows, [](const ui::ScreenWindow* w) { return w != nullptr; }));
+}
+
+void Program::navigate(ui::ScreenWindow& from, const QString& to)
+{
+    m_session->navigate(from.model(), to);
+}
+
+void Program::screenShown(ScreenModel& model)
+{
+    ui::ScreenWindow* window = screen(model);
+    window->show();
+    window->raise();
     // Hiding the active window activates nothing by itself.
-    target.activateWindow();
+    window->activateWindow();
 }
 
-void Program::navigate(ui::ScreenWindow& from, const QString& to, const std::function<void()>& reset)
+void Program::screenHidden(ScreenModel& model)
 {
-    if (m_ended)
-        return;
-    ui::ScreenWindow* target = screen(to);
-    Q_ASSERT_X(target, "navigate", qPrintable(to));
-    if (!target)
-        return;
-    show(*target);
-    if (reset)
-        reset();
-    if (target != &from)
-        from.hide();
+    if (ui::ScreenWindow* window = builtScreen(model))
+        window->hide();
 }
 
-void Program::end()
+void Program::sessionEnded()
 {
-    if (m_ended)
-        return;
-    m_ended = true;
     emit endRequested();
     QCoreApplication::exit(0);
 }
 
-void Program::closeMainScreen()
-{
-    end();
-}
-
 void Program::destroyScreens()
 {
-    std::vector<ui::ScreenWindow*> screens;
-    screens.swap(m_screens);
-    for (ui::ScreenWindow* s : screens)
-        delete s;
+    // The windows go first, then the screens' state in creation order.
+    std::vector<ui::ScreenWindow*> windows;
+    windows.swap(m_windows);
+    for (ui::ScreenWindow* window : windows)
+        delete window;
+    m_session->destroyScreens();
 }
 
 } // namespace testek

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/model.h"
+#include "core/session.h"
 
 #include <QObject>
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace testek {
@@ -13,56 +13,54 @@ namespace ui {
 class ScreenWindow;
 }
 
-class Program;
-
-// One screen of the program: its declaration and the code that gives it
-// behaviour once its controls exist (its handlers and creation hook).
-struct ScreenDefinition {
-    ui::Screen screen;
-    std::function<void(ui::ScreenWindow&, Program&)> attach;
-};
-
-// The screen registry: all 40 screens, created once at start-up in order,
-// the one navigation operation, and the ending of the program.
-class Program : public QObject {
+// The program on the desktop: a pupil's session and the windows that show
+// it. A screen's window is built the first time the screen is shown or asked
+// for, then kept; hidden screens that were never shown cost only their state.
+class Program : public QObject, private SessionView {
     Q_OBJECT
 public:
-    Program();
+    // The screens in creation order, the first being the main screen.
     explicit Program(std::vector<ScreenDefinition> definitions);
     ~Program() override;
+
+    Session& session() { return *m_session; }
+    const Session& session() const { return *m_session; }
 
     // Shows the main screen.
     void start();
 
-    ui::ScreenWindow* screen(const QString& name) const;
-    ui::ScreenWindow* mainScreen() const;
-    const std::vector<ui::ScreenWindow*>& screens() const { return m_screens; }
+    // A screen's window, built now if it was not yet; null for a name that
+    // is no screen, or once the screens are destroyed.
+    ui::ScreenWindow* screen(const QString& name);
+    ui::ScreenWindow* screen(const ScreenModel& model);
+    // A screen's window if it has been built.
+    ui::ScreenWindow* builtScreen(const ScreenModel& model) const;
+    ui::ScreenWindow* mainScreen();
+    // Every screen's window, building those not built yet.
+    std::vector<ui::ScreenWindow*> screens();
     std::vector<ui::ScreenWindow*> shownScreens() const;
+    int builtScreens() const;
 
-    // Shows a screen: visible, in front and the active window.
-    void show(ui::ScreenWindow& target);
     // Shows the target, applies the own screen's reset, hides the own screen.
-    void navigate(ui::ScreenWindow& from, const QString& to, const std::function<void()>& reset = {});
+    void navigate(ui::ScreenWindow& from, const QString& to);
     // Ends the program at once: the event loop stops after the running handler.
-    void end();
-    // Closes the main screen, which ends the program.
-    void closeMainScreen();
-
-    bool ended() const { return m_ended; }
+    void end() { m_session->end(); }
+    bool ended() const { return m_session->ended(); }
     // Destroys every screen in creation order; destruction hooks run.
     void destroyScreens();
-    int destroyedScreens() const { return m_destroyed; }
+    int destroyedScreens() const { return m_session->destroyedScreens(); }
 
 signals:
     void endRequested();
 
 private:
-    std::vector<ui::ScreenWindow*> m_screens;
-    bool m_ended = false;
-    int m_destroyed = 0;
-};
+    void screenShown(ScreenModel& screen) override;
+    void screenHidden(ScreenModel& screen) override;
+    void sessionEnded() override;
+    int indexOf(const ScreenModel& model) const;
 
-// The 40 screens in creation order.
-std::vector<ScreenDefinition> catalogue();
+    std::unique_ptr<Session> m_session;
+    std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
+};
 
 } // namespace testek

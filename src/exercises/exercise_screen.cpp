@@ -1,11 +1,6 @@
 #include "exercises/exercise_screen.h"
 
-#include "exercises/question_set.h"
 #include "exercises/record.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
-
-#include <QJsonArray>
 
 namespace testek::exercises {
 
@@ -80,44 +75,45 @@ std::vector<Menu> menuBar()
 
 // Right when the marked answer reads the same as the correct one, so that a
 // record offering the correct text twice takes either copy as right.
-bool markedAnswerIsRight(const RadioGroupView& answers)
+bool markedAnswerIsRight(const ControlState& answers)
 {
-    const QStringList items = answers.items();
-    const int marked = answers.itemIndex();
-    const int correct = answers.tag() - 1;
-    return marked >= 0 && correct >= 0 && correct < items.size() && items[marked] == items[correct];
+    const QStringList& items = answers.items;
+    const int marked = answers.itemIndex;
+    const int correct = answers.tag - 1;
+    return marked >= 0 && marked < items.size() && correct >= 0 && correct < items.size()
+        && items[marked] == items[correct];
 }
 
 } // namespace
 
 // The exercise screen's state beyond its controls (QuestionPool, DrawOrder,
-// QuestionIndex, CorrectCount) and its routines. Made as a child of Form4
-// once the screen is complete (FormCreate), it goes with the window
-// (FormDestroy).
-class ExerciseScreen : public QObject {
-    Q_OBJECT
+// QuestionIndex, CorrectCount) and its routines. Made once the screen's
+// state exists (FormCreate), it goes with the screen (FormDestroy).
+class ExerciseScreen final : public ScreenBehaviour {
 public:
-    explicit ExerciseScreen(ScreenWindow& form) : QObject(&form), m_form(form) {}
+    ExerciseScreen(ScreenModel& form, std::unique_ptr<RandomSource> source)
+        : m_form(form), m_questionSet(std::move(source))
+    {
+    }
 
     // The common step list of the fifteen topic handlers.
     void TopicClick(const QuestionBank& bank);
     void Button3Click();
 
-    QuestionSet& questionSet() { return m_questionSet; }
-    QJsonObject state() const;
+    ExerciseState state() const;
 
 private:
     void DrawQuestionSet();
     void ShowQuestion(const QString& record);
 
-    LabelView& question() const { return *m_form.label("KerdesLabel"); }
-    LabelView& verdict() const { return *m_form.label("Label1"); }
-    LabelView& questionNumber() const { return *m_form.label("Label2"); }
-    LabelView& score() const { return *m_form.label("Label3"); }
-    ButtonView& checkButton() const { return *m_form.button("Button3"); }
-    RadioGroupView& answers() const { return *m_form.radioGroup("RadioGroup1"); }
+    static constexpr auto question = "KerdesLabel";
+    static constexpr auto verdict = "Label1";
+    static constexpr auto questionNumber = "Label2";
+    static constexpr auto score = "Label3";
+    static constexpr auto checkButton = "Button3";
+    static constexpr auto answers = "RadioGroup1";
 
-    ScreenWindow& m_form;
+    ScreenModel& m_form;
     QuestionSet m_questionSet;
     int m_questionIndex = 0;
     int m_correctCount = 0;
@@ -125,12 +121,12 @@ private:
 
 void ExerciseScreen::TopicClick(const QuestionBank& bank)
 {
-    checkButton().setEnabled(true);
-    checkButton().setText(checkCaption);
-    answers().setEnabled(true);
-    question().setEnabled(true);
-    score().setCaption(blank);
-    verdict().setCaption(blank);
+    m_form.setEnabled(checkButton, true);
+    m_form.setCaption(checkButton, checkCaption);
+    m_form.setEnabled(answers, true);
+    m_form.setEnabled(question, true);
+    m_form.setCaption(score, blank);
+    m_form.setCaption(verdict, blank);
     m_correctCount = 0;
     m_questionSet.fill(bank);
     DrawQuestionSet();
@@ -146,11 +142,11 @@ void ExerciseScreen::DrawQuestionSet()
 
 void ExerciseScreen::ShowQuestion(const QString& record)
 {
-    questionNumber().setCaption(QString::number(m_questionIndex + 1) + questionNumberEnd);
+    m_form.setCaption(questionNumber, QString::number(m_questionIndex + 1) + questionNumberEnd);
     const QuestionRecord split = splitRecord(record);
-    question().setCaption(split.question);
-    answers().setTag(split.correctNumber);
-    answers().setItems(split.answers);
+    m_form.setCaption(question, split.question);
+    m_form.setTag(answers, split.correctNumber);
+    m_form.setItems(answers, split.answers);
 }
 
 void ExerciseScreen::Button3Click()
@@ -159,54 +155,42 @@ void ExerciseScreen::Button3Click()
     if (m_questionSet.drawOrder().isEmpty())
         return;
 
-    if (checkButton().text() == checkCaption) {
-        checkButton().setText(nextCaption);
-        answers().setEnabled(false);
-        if (markedAnswerIsRight(answers())) {
-            verdict().setCaption(rightVerdict);
+    if (m_form.control(checkButton).caption == checkCaption) {
+        m_form.setCaption(checkButton, nextCaption);
+        m_form.setEnabled(answers, false);
+        if (markedAnswerIsRight(m_form.control(answers))) {
+            m_form.setCaption(verdict, rightVerdict);
             ++m_correctCount;
         } else {
-            verdict().setCaption(wrongVerdict);
+            m_form.setCaption(verdict, wrongVerdict);
         }
         return;
     }
 
-    checkButton().setText(checkCaption);
-    answers().setEnabled(true);
-    verdict().setCaption(blank);
+    m_form.setCaption(checkButton, checkCaption);
+    m_form.setEnabled(answers, true);
+    m_form.setCaption(verdict, blank);
     ++m_questionIndex;
     if (m_questionIndex < m_questionSet.drawOrder().size()) {
         ShowQuestion(m_questionSet.record(m_questionIndex));
         return;
     }
-    checkButton().setEnabled(false);
-    answers().setEnabled(false);
-    questionNumber().setCaption(setOver);
-    question().setEnabled(false);
-    score().setCaption(scoreStart + QString::number(m_correctCount) + scoreEnd);
+    m_form.setEnabled(checkButton, false);
+    m_form.setEnabled(answers, false);
+    m_form.setCaption(questionNumber, setOver);
+    m_form.setEnabled(question, false);
+    m_form.setCaption(score, scoreStart + QString::number(m_correctCount) + scoreEnd);
 }
 
-QJsonObject ExerciseScreen::state() const
+ExerciseState ExerciseScreen::state() const
 {
-    QJsonArray order;
-    for (int position : m_questionSet.drawOrder())
-        order.append(position);
-    return {{"pool", int(m_questionSet.pool().size())},
-            {"drawOrder", order},
-            {"questionIndex", m_questionIndex},
-            {"correctCount", m_correctCount}};
+    return {.pool = int(m_questionSet.pool().size()),
+            .drawOrder = m_questionSet.drawOrder(),
+            .questionIndex = m_questionIndex,
+            .correctCount = m_correctCount};
 }
 
-namespace {
-
-ExerciseScreen* exerciseOf(const ScreenWindow& screen)
-{
-    return screen.findChild<ExerciseScreen*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-} // namespace
-
-ScreenDefinition exerciseScreen()
+ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
 {
     Screen screen{
         .name = "Form4",
@@ -225,32 +209,25 @@ ScreenDefinition exerciseScreen()
         },
         .menu = menuBar()};
 
-    return {std::move(screen), [](ScreenWindow& form, Program& program) {
-                auto* exercise = new ExerciseScreen(form);
+    return {std::move(screen), {"Form1"}, [randomSource](ScreenModel& form, Session& session) {
+                auto owned = std::make_unique<ExerciseScreen>(
+                    form, randomSource ? randomSource() : std::make_unique<ClockSeededSource>());
+                ExerciseScreen* exercise = owned.get();
+                form.setBehaviour(std::move(owned));
                 for (const TopicMenu& menu : topicMenus())
                     for (const Topic& topic : menu.topics)
                         form.onCommand(topic.command, [exercise, bank = topic.bank] { exercise->TopicClick(*bank); });
-                form.onClick("Button1", [&form, &program] { program.navigate(form, "Form1"); });
-                form.onClick("Button2", [&program] { program.end(); });
+                form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
+                form.onClick("Button2", [&session] { session.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });
             }};
 }
 
-bool useFixedSeed(ScreenWindow& screen, quint32 seed)
+std::optional<ExerciseState> exerciseState(const ScreenModel& screen)
 {
-    ExerciseScreen* exercise = exerciseOf(screen);
-    if (!exercise)
-        return false;
-    exercise->questionSet().setRandomSource(std::make_unique<FixedSeedSource>(seed));
-    return true;
-}
-
-QJsonObject exerciseState(const ScreenWindow& screen)
-{
-    const ExerciseScreen* exercise = exerciseOf(screen);
-    return exercise ? exercise->state() : QJsonObject();
+    if (const auto* exercise = dynamic_cast<const ExerciseScreen*>(screen.behaviour()))
+        return exercise->state();
+    return std::nullopt;
 }
 
 } // namespace testek::exercises
-
-#include "exercise_screen.moc"

@@ -1,23 +1,32 @@
 #pragma once
 
-#include "app/program.h"
+#include "core/session.h"
+#include "exercises/question_set.h"
 
-#include <QJsonObject>
-
-namespace testek::ui {
-class ScreenWindow;
-}
+#include <functional>
+#include <optional>
+#include <memory>
 
 namespace testek::exercises {
 
-// Form4, the exercise screen.
-ScreenDefinition exerciseScreen();
+// Gives the exercise screen the source its draws take positions from.
+using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
 
-// From now on the screen draws from a generator with this fixed seed
-// instead of reseeding from the clock. False if `screen` is not Form4.
-bool useFixedSeed(ui::ScreenWindow& screen, quint32 seed);
+// Form4, the exercise screen; its draws use a ClockSeededSource unless
+// another source is given.
+ScreenDefinition exerciseScreen(RandomSourceFactory randomSource = {});
 
-// The question set of the exercise screen (empty for any other screen).
-QJsonObject exerciseState(const ui::ScreenWindow& screen);
+// The exercise screen's state beyond its controls.
+struct ExerciseState {
+    int pool = 0;            // records in the topic's pool
+    QList<int> drawOrder;    // pool positions of the set, in asking order
+    int questionIndex = 0;   // the question asked, counted from 0
+    int correctCount = 0;    // right answers so far
+
+    bool operator==(const ExerciseState&) const = default;
+};
+
+// The state of the exercise screen's set; empty for any other screen.
+std::optional<ExerciseState> exerciseState(const ScreenModel& screen);
 
 } // namespace testek::exercises

@@ -2,10 +2,10 @@
 
 // A hub is a tab strip with a general tab and one tab per solid. Both hubs
 // share one tab-change rule and one routing of "Tovább >>"; they differ only
-// in their declarations, the names of their buttons, the number of general
-// labels and the lessons their solids' tabs lead to.
+// in their declarations, the names of their buttons and the lessons their
+// solids' tabs lead to.
 
-#include "app/program.h"
+#include "core/session.h"
 #include "ui/model.h"
 
 #include <array>
@@ -20,9 +20,16 @@ struct Hub {
     QString nextButton;                      // "Tovább >>"
     QString backButton;                      // "Vissza a főoldalra"
     QString exitButton;                      // "Kilépés a programból"
-    int generalLabels = 0;                   // Label1 … LabelN, the general tab's texts
     std::array<QString, solidCount> lessons; // first lesson screen of tabs 1 to 6
 };
+
+// What a tab shows: the labels on the tab strip make the general tab, in
+// number order, and the figure Imagek on the strip is tab k's.
+struct TabContents {
+    std::vector<QString> generalLabels;
+    std::array<QString, solidCount> figures;
+};
+TabContents tabContents(const ui::Screen& screen, const QString& strip);
 
 // The hub's screen with its handlers: TabControl1Change, "Tovább >>", back
 // to the main menu, and the exit.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program.h"
+#include "core/session.h"
 
 namespace testek::hubs {
 

@@ -63,7 +63,6 @@ ScreenDefinition surfaceHub()
                      {.nextButton = "Button2",
                       .backButton = "Button1",
                       .exitButton = "Button3",
-                      .generalLabels = 23,
                       .lessons = {"Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}});
 }
 

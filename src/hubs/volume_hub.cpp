@@ -72,7 +72,6 @@ ScreenDefinition volumeHub()
                      {.nextButton = "Button1",
                       .backButton = "Button2",
                       .exitButton = "Button3",
-                      .generalLabels = 28,
                       .lessons = {"Form23", "Form24", "Form25", "Form26", "Form27", "Form28"}});
 }
 

@@ -1,7 +1,6 @@
 #include "lessons/mechanics.h"
 
 #include "lessons/lessons.h"
-#include "ui/screen_window.h"
 
 namespace testek::lessons {
 
@@ -10,31 +9,31 @@ ui::Screen LessonScreen::declaration() const
     return {.name = name, .caption = caption, .size = size, .font = font, .controls = controls};
 }
 
-void apply(ui::ScreenWindow& form, const std::vector<Change>& changes)
+void apply(ScreenModel& form, const std::vector<Change>& changes)
 {
     for (const Change& change : changes) {
-        QWidget* control = form.control(change.control);
-        Q_ASSERT_X(control, "apply", qPrintable(form.name() + u'.' + change.control));
-        if (!control)
-            continue;
         switch (change.op) {
-        case Change::Show: control->show(); break;
-        case Change::Hide: control->hide(); break;
-        case Change::Enable: control->setEnabled(true); break;
-        case Change::Disable: control->setEnabled(false); break;
+        case Change::Show: form.setShown(change.control, true); break;
+        case Change::Hide: form.setShown(change.control, false); break;
+        case Change::Enable: form.setEnabled(change.control, true); break;
+        case Change::Disable: form.setEnabled(change.control, false); break;
         }
     }
 }
 
 ScreenDefinition defineScreen(const LessonScreen& screen)
 {
-    return {screen.declaration(), [screen](ui::ScreenWindow& form, Program& program) {
+    std::vector<QString> links;
+    for (const Navigation& row : screen.navigation)
+        if (row.role != Role::Exit)
+            links.push_back(row.target);
+    return {screen.declaration(), std::move(links), [screen](ScreenModel& form, Session& session) {
                 for (const Navigation& row : screen.navigation) {
                     if (row.role == Role::Exit) {
-                        form.onClick(row.button, [&program] { program.end(); });
+                        form.onClick(row.button, [&session] { session.end(); });
                     } else {
-                        form.onClick(row.button, [&form, &program, target = row.target, reset = screen.reset] {
-                            program.navigate(form, target, [&form, &reset] { apply(form, reset); });
+                        form.onClick(row.button, [&form, &session, target = row.target, reset = screen.reset] {
+                            session.navigate(form, target, [&form, &reset] { apply(form, reset); });
                         });
                     }
                 }

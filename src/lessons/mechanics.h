@@ -4,14 +4,10 @@
 // Navigation (standard buttons), Steps (reveal buttons) and the Reset list.
 // One navigation handler, one exit handler and one step handler serve them all.
 
-#include "app/program.h"
+#include "core/session.h"
 #include "ui/model.h"
 
 #include <vector>
-
-namespace testek::ui {
-class ScreenWindow;
-}
 
 namespace testek::lessons {
 
@@ -61,7 +57,7 @@ struct Lesson {
 const std::vector<const Lesson*>& allLessons();
 
 // Applies changes, in order, to the screen's own controls.
-void apply(ui::ScreenWindow& form, const std::vector<Change>& changes);
+void apply(ScreenModel& form, const std::vector<Change>& changes);
 
 // The screen definition of a lesson screen: its declaration and the handlers
 // of its three tables.

@@ -10,6 +10,25 @@ const Control* Screen::control(const QString& controlName) const
     return nullptr;
 }
 
+Colour Control::background() const
+{
+    if (state & backgroundRed)
+        return red;
+    if (state & backgroundGreen)
+        return green;
+    if (state & backgroundFuchsia)
+        return fuchsia;
+    return Colour::ButtonFace;
+}
+
+QSize clientSize(const Screen& screen)
+{
+    if (!screen.resizable)
+        return screen.size;
+    const int menu = screen.menu.empty() ? 0 : menuBarHeight;
+    return screen.size - QSize(2 * frameWidth, 2 * frameWidth + titleHeight + menu);
+}
+
 Control label(const QString& name, QRect box, const QString& text, std::optional<Font> font, State state)
 {
     return {.kind = Kind::Label, .name = name, .box = box, .text = text, .font = font, .state = state};

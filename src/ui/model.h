@@ -3,6 +3,7 @@
 // The screen model: a screen is a declaration (attributes plus an ordered
 // list of controls); ScreenWindow binds any declaration to Qt widgets.
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -74,18 +75,22 @@ struct Control {
     std::vector<int> lineStarts; // word-wrapped label: where its lines start, when given
 
     bool hidden() const { return state & ui::hidden; }
+    // A label's background: the screen's face unless another is declared.
+    Colour background() const;
     bool disabled() const { return state & ui::disabled; }
 };
 
 struct MenuCommand {
     QString name;
     QString caption;
+    bool operator==(const MenuCommand&) const = default;
 };
 
 struct Menu {
     QString name;
     QString caption;
     std::vector<MenuCommand> commands;
+    bool operator==(const Menu&) const = default;
 };
 
 struct Screen {
@@ -99,6 +104,17 @@ struct Screen {
 
     const Control* control(const QString& controlName) const;
 };
+
+// The classic desktop's window metrics: where a screen first opens, its
+// resizable frame, title bar and menu bar, from which the client area of a
+// window declared by its outer size follows.
+inline constexpr QPoint screenPlace{192, 107};
+inline constexpr int frameWidth = 4;
+inline constexpr int titleHeight = 19;
+inline constexpr int menuBarHeight = 18;
+
+// The size of a screen's client area, below its menu bar.
+QSize clientSize(const Screen& screen);
 
 // Builders, so that a declaration reads like its table.
 Control label(const QString& name, QRect box, const QString& text, std::optional<Font> font, State state = shown);

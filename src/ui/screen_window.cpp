@@ -3,6 +3,7 @@
 #include "ui/appearance.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +11,7 @@
 
 namespace testek::ui {
 
-ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::move(declaration))
+ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
 {
     setObjectName(m_decl.name);
     setWindowTitle(m_decl.caption);
@@ -31,12 +32,10 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
                 m_commands[command.name] = action;
             }
         }
-        menuHeight = m_menuBar->sizeHint().height();
+        menuHeight = menuBarHeight;
     }
 
-    QSize clientSize = m_decl.size;
-    if (m_decl.resizable)
-        clientSize = m_decl.size - QSize(2 * frameWidth, 2 * frameWidth + titleHeight + menuHeight);
+    const QSize clientSize = ui::clientSize(m_decl);
 
     m_client = new QWidget(this);
     m_client->setObjectName(m_decl.name + QStringLiteral("Client"));
@@ -102,6 +101,84 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
             QWidget::setTabOrder(previous, target);
         previous = target;
     }
+    // The state as it is now, then every change as it comes.
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        controlChanged(int(i));
+        bind(int(i));
+    }
+    for (const auto& [name, action] : m_commands)
+        connect(action, &QAction::triggered, this, [this, name] { m_model.trigger(name); });
+    // The model keeps the control that has the keyboard focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* w = now; w && w != this; w = w->parentWidget())
+            for (size_t i = 0; i < m_controls.size(); ++i)
+                if (m_controls[i] == w) {
+                    m_model.noteFocus(m_decl.controls[i].name);
+                    return;
+                }
+    });
+    m_model.setView(this);
+}
+
+ScreenWindow::~ScreenWindow()
+{
+    m_model.setView(nullptr);
+}
+
+void ScreenWindow::bind(int index)
+{
+    const QString& name = m_decl.controls[size_t(index)].name;
+    QWidget* widget = m_controls[size_t(index)];
+    if (auto* button = qobject_cast<ButtonView*>(widget)) {
+        connect(button, &QPushButton::clicked, this, [this, name] { m_model.click(name); });
+    } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
+        connect(strip, &TabStripView::changed, this, [this, name, strip] {
+            if (!m_syncing)
+                m_model.selectTab(name, strip->tabIndex());
+        });
+    } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+        connect(group, &RadioGroupView::chosen, this, [this, name](int item) {
+            if (!m_syncing)
+                m_model.chooseItem(name, item);
+        });
+    }
+}
+
+void ScreenWindow::controlChanged(int index)
+{
+    const ControlState& state = m_model.controls()[size_t(index)];
+    QWidget* widget = m_controls[size_t(index)];
+    const bool wasSyncing = m_syncing;
+    m_syncing = true;
+    if (auto* label = qobject_cast<LabelView*>(widget)) {
+        label->setCaption(state.caption);
+    } else if (auto* button = qobject_cast<ButtonView*>(widget)) {
+        if (button->text() != state.caption)
+            button->setText(state.caption);
+    } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
+        strip->setTabIndex(state.tabIndex);
+    } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+        group->setTag(state.tag);
+        if (group->items() != state.items)
+            group->setItems(state.items);
+        group->setItemIndex(state.itemIndex);
+    }
+    if (widget->isHidden() == state.shown)
+        widget->setVisible(state.shown);
+    if (widget->testAttribute(Qt::WA_Disabled) == state.enabled)
+        widget->setEnabled(state.enabled);
+    m_syncing = wasSyncing;
+}
+
+void ScreenWindow::focusRequested(int index)
+{
+    QWidget* widget = m_controls[size_t(index)];
+    if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+        const int item = group->itemIndex();
+        widget = group->item(item >= 0 ? item : 0);
+    }
+    if (widget)
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ScreenWindow::control(const QString& name) const
@@ -135,20 +212,6 @@ std::vector<QAction*> ScreenWindow::commands() const
         for (const MenuCommand& command : menu.commands)
             all.push_back(m_commands.at(command.name));
     return all;
-}
-
-void ScreenWindow::onClick(const QString& buttonName, std::function<void()> handler)
-{
-    ButtonView* b = button(buttonName);
-    Q_ASSERT_X(b, "onClick", qPrintable(m_decl.name + u'.' + buttonName));
-    connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
-}
-
-void ScreenWindow::onCommand(const QString& commandName, std::function<void()> handler)
-{
-    QAction* action = command(commandName);
-    Q_ASSERT_X(action, "onCommand", qPrintable(m_decl.name + u'.' + commandName));
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)

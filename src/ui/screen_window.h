@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screen_model.h"
 #include "ui/model.h"
 
 #include <QWidget>
@@ -18,19 +19,19 @@ class LabelView;
 class RadioGroupView;
 class TabStripView;
 
-// A top-level window built from a screen declaration: its caption, place,
-// client size, frame, optional menu bar and its controls in declaration order.
-class ScreenWindow : public QWidget {
+// A top-level window built from a screen's declaration and state: its
+// caption, place, client size, frame, optional menu bar and its controls in
+// declaration order. It draws the screen's state as it changes and hands the
+// pupil's clicks, tab and item choices and menu commands to the screen.
+class ScreenWindow : public QWidget, private ScreenView {
     Q_OBJECT
 public:
-    static constexpr QPoint place{192, 107};
-    // The classic desktop's resizable frame and title bar, from which the
-    // client area of a window declared by its outer size follows.
-    static constexpr int frameWidth = 4;
-    static constexpr int titleHeight = 19;
+    static constexpr QPoint place = screenPlace;
 
-    explicit ScreenWindow(Screen declaration);
+    explicit ScreenWindow(ScreenModel& model);
+    ~ScreenWindow() override;
 
+    ScreenModel& model() const { return m_model; }
     const Screen& declaration() const { return m_decl; }
     QString name() const { return m_decl.name; }
     QWidget* client() const { return m_client; }
@@ -47,10 +48,6 @@ public:
     QAction* command(const QString& name) const;
     std::vector<QAction*> commands() const;
 
-    // Runs `handler` whenever the named button is clicked.
-    void onClick(const QString& buttonName, std::function<void()> handler);
-    void onCommand(const QString& commandName, std::function<void()> handler);
-
     // What a close request from the desktop does.
     std::function<void()> onCloseRequest;
 
@@ -59,7 +56,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Screen m_decl;
+    void controlChanged(int index) override;
+    void focusRequested(int index) override;
+    void bind(int index);
+
+    ScreenModel& m_model;
+    const Screen& m_decl;
+    bool m_syncing = false; // drawing the state: the widgets' own signals are not the pupil's
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<QWidget*> m_controls;

@@ -3,6 +3,7 @@
 #include "ui/appearance.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -13,17 +14,6 @@
 namespace testek::ui {
 
 namespace {
-
-Colour labelBackground(State state)
-{
-    if (state & backgroundRed)
-        return red;
-    if (state & backgroundGreen)
-        return green;
-    if (state & backgroundFuchsia)
-        return fuchsia;
-    return Colour::ButtonFace;
-}
 
 void applyInitialState(QWidget* widget, const Control& declaration)
 {
@@ -48,7 +38,7 @@ void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
 // ---- LabelView
 
 LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
-    : QWidget(parent), m_decl(declaration), m_font(font), m_background(labelBackground(declaration.state)),
+    : QWidget(parent), m_decl(declaration), m_font(font), m_background(declaration.background()),
       m_caption(declaration.text)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -157,6 +147,28 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 }
 
 // ---- FigureView
+
+QSize figureNaturalSize(const QString& resource)
+{
+    QFile file(QStringLiteral(":/figures/%1.svg").arg(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(1024);
+    const qsizetype start = head.indexOf("<svg");
+    const qsizetype end = head.indexOf('>', start);
+    if (start < 0 || end < 0)
+        return {};
+    const QByteArray root = head.mid(start, end - start);
+    auto attribute = [&](const char* name) {
+        const QByteArray key = QByteArray(" ") + name + "=\"";
+        const qsizetype at = root.indexOf(key);
+        if (at < 0)
+            return 0;
+        const qsizetype from = at + key.size();
+        return root.mid(from, root.indexOf('"', from) - from).toInt();
+    };
+    return {attribute("width"), attribute("height")};
+}
 
 FigureView::FigureView(const Control& declaration, QWidget* parent)
     : QWidget(parent), m_resource(declaration.figure)
@@ -291,6 +303,12 @@ int TabStripView::tabIndex() const
     return m_bar->currentIndex();
 }
 
+void TabStripView::setTabIndex(int index)
+{
+    if (index != m_bar->currentIndex())
+        m_bar->setCurrentIndex(index);
+}
+
 QStringList TabStripView::tabs() const
 {
     QStringList texts;
@@ -330,6 +348,10 @@ RadioGroupView::RadioGroupView(const Control& declaration, const Font& font, QWi
     setFocusPolicy(Qt::NoFocus);
     applyInitialState(this, declaration);
     m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit chosen(id);
+    });
     QStringList items;
     for (const QString& item : declaration.items)
         items << item;
@@ -377,6 +399,20 @@ void RadioGroupView::setItems(const QStringList& items)
 int RadioGroupView::itemIndex() const
 {
     return m_group->checkedId();
+}
+
+void RadioGroupView::setItemIndex(int index)
+{
+    if (index == itemIndex())
+        return;
+    if (QRadioButton* selected = item(index)) {
+        selected->setChecked(true);
+        return;
+    }
+    m_group->setExclusive(false);
+    for (QRadioButton* item : m_items)
+        item->setChecked(false);
+    m_group->setExclusive(true);
 }
 
 QRadioButton* RadioGroupView::item(int index) const

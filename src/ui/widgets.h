@@ -67,6 +67,10 @@ private:
     Font m_font;
 };
 
+// The natural size of a drawing, read from its root element's width and
+// height without parsing the drawing; empty when it has none.
+QSize figureNaturalSize(const QString& resource);
+
 // An SVG drawing at its natural size from the control's top-left, clipped to
 // the control, never scaled. It is parsed on first paint and kept as a pixmap
 // at the screen's device pixel ratio.
@@ -97,6 +101,7 @@ public:
     TabStripView(const Control& declaration, const Font& font, QWidget* parent);
 
     int tabIndex() const;
+    void setTabIndex(int index);
     QStringList tabs() const;
     QTabBar* tabBar() const { return m_bar; }
     const Font& stripFont() const { return m_font; }
@@ -123,10 +128,16 @@ public:
     QStringList items() const;
     void setItems(const QStringList& items);
     int itemIndex() const;
+    // Selects an item, or none for -1.
+    void setItemIndex(int index);
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     QRadioButton* item(int index) const;
     const Font& groupFont() const { return m_font; }
+
+signals:
+    // An item became the selected one.
+    void chosen(int index);
 
 protected:
     void paintEvent(QPaintEvent*) override;

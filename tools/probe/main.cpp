@@ -4,7 +4,7 @@
 //   testek-probe figures DIR     DIR/<figure>.png for each figure at its natural size
 //   testek-probe run FILE|-      one command a line, one JSON line each
 
-#include "driver.h"
+#include "probe_commands.h"
 
 #include "ui/appearance.h"
 
@@ -82,7 +82,7 @@ int run(testek::Driver& driver, const QString& file)
     stream.setEncoding(QStringConverter::Utf8);
     QString line;
     while (stream.readLineInto(&line)) {
-        const QJsonObject answer = driver.run(line);
+        const QJsonObject answer = testek::probe::run(driver, line);
         if (!answer.isEmpty())
             print(answer);
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
 
     testek::Driver driver;
     if (verb == "dump" && args.size() == 1) {
-        print(driver.state());
+        print(testek::probe::toJson(driver.snapshot()));
         return 0;
     }
     if (verb == "shots" && args.size() == 2)

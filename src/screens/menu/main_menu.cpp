@@ -1,7 +1,5 @@
 #include "screens/menu/main_menu.h"
 
-#include "ui/screen_window.h"
-
 namespace testek::menu {
 
 using namespace ui;
@@ -22,11 +20,12 @@ ScreenDefinition mainMenu()
             button("Button4", {416, 376, 145, 25}, "Kilépés a programból",        bold(11)),
         }};
 
-    return {std::move(screen), [](ScreenWindow& form, Program& program) {
-                form.onClick("Button1", [&] { program.navigate(form, "Form2"); });
-                form.onClick("Button2", [&] { program.navigate(form, "Form3"); });
-                form.onClick("Button3", [&] { program.navigate(form, "Form4"); });
-                form.onClick("Button4", [&] { form.close(); });
+    return {std::move(screen), {"Form2", "Form3", "Form4"}, [](ScreenModel& form, Session& session) {
+                form.onClick("Button1", [&] { session.navigate(form, "Form2"); });
+                form.onClick("Button2", [&] { session.navigate(form, "Form3"); });
+                form.onClick("Button3", [&] { session.navigate(form, "Form4"); });
+                // Closes the main screen, which ends the program.
+                form.onClick("Button4", [&] { session.requestClose(form); });
             }};
 }
 
