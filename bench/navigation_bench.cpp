@@ -19,6 +19,7 @@
 
 #include "app/program.h"
 #include "driver.h"
+#include "probe_commands.h"
 #include "lessons/mechanics.h"
 #include "ui/appearance.h"
 #include "ui/screen_window.h"
@@ -85,7 +86,7 @@ QString stateKey(const ScreenWindow& screen)
 bool replay(Driver& driver, const Path& path)
 {
     for (const QString& line : path)
-        if (!driver.run(line).value("ok").toBool())
+        if (!testek::probe::run(driver, line).value("ok").toBool())
             return false;
     return true;
 }
@@ -233,7 +234,7 @@ Map explore()
                     driver = std::make_unique<Driver>();
                     replay(*driver, path);
                 }
-                const bool ok = driver->run(line).value("ok").toBool();
+                const bool ok = testek::probe::run(*driver, line).value("ok").toBool();
                 const ScreenWindow* to = shownScreen(*driver);
                 if (!ok || (!driver->ended() && !to))
                     continue;
@@ -312,7 +313,7 @@ Timed timed(Driver& driver, const QString& line, const QString& expected)
     ScreenWindow* window = driver.program()->screen(expected);
     PaintWatch watch(window);
     const auto start = Clock::now();
-    const bool ok = driver.run(line).value("ok").toBool();
+    const bool ok = testek::probe::run(driver, line).value("ok").toBool();
     const bool forced = ok && window->isVisible() && watch.paints() == 0;
     if (forced)
         repaintScreen(*window);

@@ -10,7 +10,6 @@
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
-#include <QJsonArray>
 #include <QRadioButton>
 
 using namespace testek;
@@ -36,79 +35,70 @@ QString recordText(std::u16string_view record)
     return QString::fromUtf16(record.data(), qsizetype(record.size()));
 }
 
-QJsonObject form4(const Driver& driver)
+ScreenSnapshot form4(const Driver& driver)
 {
-    for (const QJsonValue& s : driver.state()["screens"].toArray())
-        if (s["name"] == "Form4")
-            return s.toObject();
-    return {};
+    const Snapshot snapshot = driver.snapshot();
+    return *snapshot.screen("Form4");
 }
 
-QJsonObject control(const QJsonObject& screen, const QString& name)
+const ControlSnapshot& control(const ScreenSnapshot& screen, const QString& name)
 {
-    for (const QJsonValue& c : screen["controls"].toArray())
-        if (c["name"] == name)
-            return c.toObject();
-    return {};
+    static const ControlSnapshot none;
+    const ControlSnapshot* c = screen.control(name);
+    return c ? *c : none;
 }
 
-QString text(const QJsonObject& screen, const QString& name)
+QString text(const ScreenSnapshot& screen, const QString& name)
 {
-    return control(screen, name)["text"].toString();
+    return control(screen, name).text;
 }
 
-bool enabled(const QJsonObject& screen, const QString& name)
+bool enabled(const ScreenSnapshot& screen, const QString& name)
 {
-    return control(screen, name)["enabled"].toBool();
+    return control(screen, name).enabled;
 }
 
-QJsonObject exercise(const QJsonObject& screen)
+ExerciseState exercise(const ScreenSnapshot& screen)
 {
-    return screen["exercise"].toObject();
+    return screen.exercise.value_or(ExerciseState{});
 }
 
-QList<int> drawOrder(const QJsonObject& screen)
+QList<int> drawOrder(const ScreenSnapshot& screen)
 {
-    QList<int> order;
-    for (const QJsonValue& v : exercise(screen)["drawOrder"].toArray())
-        order << v.toInt();
-    return order;
+    return exercise(screen).drawOrder;
 }
 
 // What a pupil sees of a screen; the keyboard focus is left out, since a
 // click moves it.
-QJsonArray controlsSeen(const QJsonObject& screen)
+std::vector<ControlSnapshot> controlsSeen(const ScreenSnapshot& screen)
 {
-    QJsonArray seen;
-    for (const QJsonValue& c : screen["controls"].toArray()) {
-        QJsonObject o = c.toObject();
-        o.remove("focused");
-        seen.append(o);
-    }
+    std::vector<ControlSnapshot> seen = screen.controls;
+    for (ControlSnapshot& c : seen)
+        c.focused = false;
     return seen;
 }
 
 void openExercises(Driver& driver)
 {
     QVERIFY(driver.click("Form1.Button3").ok);
-    QVERIFY(form4(driver)["shown"].toBool());
+    QVERIFY(form4(driver).shown);
 }
 
 // The question on screen is the record at its place in the draw, split.
 void verifyQuestionShown(const Driver& driver, const QuestionBank& bank, int number)
 {
-    const QJsonObject screen = form4(driver);
+    const ScreenSnapshot screen = form4(driver);
     const QList<int> order = drawOrder(screen);
     QCOMPARE(order.size(), 7);
-    QCOMPARE(exercise(screen)["questionIndex"].toInt(), number - 1);
+    QCOMPARE(exercise(screen).questionIndex, number - 1);
     const QuestionRecord record = splitRecord(recordText(bank[size_t(order[number - 1])]));
-    const QJsonObject answers = control(screen, "RadioGroup1");
+    const ControlSnapshot answers = control(screen, "RadioGroup1");
     QCOMPARE(text(screen, "Label2"), QString::number(number) + questionNumberEnd);
     QCOMPARE(text(screen, "KerdesLabel"), record.question);
-    QCOMPARE(answers["items"].toVariant().toStringList(), record.answers);
-    QCOMPARE(answers["tag"].toInt(), record.correctNumber);
-    QCOMPARE(answers["itemIndex"].toInt(), -1);
-    QVERIFY(answers["enabled"].toBool());
+    QCOMPARE(answers.items, record.answers);
+    QCOMPARE(answers.tag, record.correctNumber);
+    QCOMPARE(answers.itemIndex, -1);
+    QVERIFY(answers.enabled);
     QVERIFY(enabled(screen, "KerdesLabel"));
     QCOMPARE(text(screen, "Button3"), checkCaption);
     QVERIFY(enabled(screen, "Button3"));
@@ -119,9 +109,9 @@ void verifyQuestionShown(const Driver& driver, const QuestionBank& bank, int num
 // that reads differently, 'U' none.
 void mark(Driver& driver, QChar how)
 {
-    const QJsonObject answers = control(form4(driver), "RadioGroup1");
-    const QStringList items = answers["items"].toVariant().toStringList();
-    const int correct = answers["tag"].toInt() - 1;
+    const ControlSnapshot answers = control(form4(driver), "RadioGroup1");
+    const QStringList items = answers.items;
+    const int correct = answers.tag - 1;
     int index = -1;
     if (how == u'R') {
         index = correct;
@@ -132,7 +122,7 @@ void mark(Driver& driver, QChar how)
     }
     if (index >= 0) {
         QVERIFY(driver.choose("Form4.RadioGroup1", index).ok);
-        QCOMPARE(control(form4(driver), "RadioGroup1")["itemIndex"].toInt(), index);
+        QCOMPARE(control(form4(driver), "RadioGroup1").itemIndex, index);
     }
 }
 
@@ -212,7 +202,7 @@ void ExerciseScreenTest::topicCommandFillsThePoolFromItsBank()
     QVERIFY(driver.seed(11).ok);
     openExercises(driver);
     QVERIFY(driver.menu("Form4." + command).ok);
-    QCOMPARE(exercise(form4(driver))["pool"].toInt(), 15);
+    QCOMPARE(exercise(form4(driver)).pool, 15);
     verifyQuestionShown(driver, *bank, 1);
 }
 
@@ -244,22 +234,22 @@ void ExerciseScreenTest::wholeSet()
         verifyQuestionShown(driver, *bank, number);
         const QChar how = answers[number - 1];
         mark(driver, how);
-        const int marked = control(form4(driver), "RadioGroup1")["itemIndex"].toInt();
+        const int marked = control(form4(driver), "RadioGroup1").itemIndex;
         QVERIFY(driver.click("Form4.Button3").ok);
 
         rightSoFar += how == u'R';
-        const QJsonObject judged = form4(driver);
+        const ScreenSnapshot judged = form4(driver);
         QCOMPARE(text(judged, "Label1"), how == u'R' ? rightVerdict : wrongVerdict);
         QCOMPARE(text(judged, "Button3"), nextCaption);
         QVERIFY(!enabled(judged, "RadioGroup1"));
-        QCOMPARE(control(judged, "RadioGroup1")["itemIndex"].toInt(), marked);
-        QCOMPARE(exercise(judged)["correctCount"].toInt(), rightSoFar);
+        QCOMPARE(control(judged, "RadioGroup1").itemIndex, marked);
+        QCOMPARE(exercise(judged).correctCount, rightSoFar);
         QVERIFY(!driver.choose("Form4.RadioGroup1", 0).ok);
 
         QVERIFY(driver.click("Form4.Button3").ok);
     }
 
-    const QJsonObject finished = form4(driver);
+    const ScreenSnapshot finished = form4(driver);
     QCOMPARE(text(finished, "Label3"), scoreStart + QString::number(correct) + scoreEnd);
     QCOMPARE(text(finished, "Label2"), setOver);
     QCOMPARE(text(finished, "Label1"), blank);
@@ -267,7 +257,7 @@ void ExerciseScreenTest::wholeSet()
     QVERIFY(!enabled(finished, "Button3"));
     QVERIFY(!enabled(finished, "RadioGroup1"));
     QVERIFY(!enabled(finished, "KerdesLabel"));
-    QCOMPARE(exercise(finished)["questionIndex"].toInt(), 7);
+    QCOMPARE(exercise(finished).questionIndex, 7);
     // The last question stays on screen.
     const QList<int> order = drawOrder(finished);
     QCOMPARE(text(finished, "KerdesLabel"), splitRecord(recordText((*bank)[size_t(order.last())])).question);
@@ -298,9 +288,9 @@ void ExerciseScreenTest::topicStartsAFreshSet()
 
     QVERIFY(driver.menu("Form4." + command).ok);
     verifyQuestionShown(driver, *bank, 1);
-    const QJsonObject fresh = form4(driver);
+    const ScreenSnapshot fresh = form4(driver);
     QCOMPARE(text(fresh, "Label3"), blank);
-    QCOMPARE(exercise(fresh)["correctCount"].toInt(), 0);
+    QCOMPARE(exercise(fresh).correctCount, 0);
 }
 
 void ExerciseScreenTest::leavingAndComingBackKeepsTheSet_data()
@@ -323,13 +313,13 @@ void ExerciseScreenTest::leavingAndComingBackKeepsTheSet()
     openExercises(driver);
     QVERIFY(driver.menu("Form4.Hasb1").ok);
     play(driver, before);
-    const QJsonObject left = form4(driver);
+    const ScreenSnapshot left = form4(driver);
 
     QVERIFY(driver.click("Form4.Button1").ok);
-    QCOMPARE(driver.state()["shown"].toArray(), QJsonArray({"Form1"}));
+    QCOMPARE(driver.snapshot().shown, QStringList({"Form1"}));
     openExercises(driver);
 
-    const QJsonObject back = form4(driver);
+    const ScreenSnapshot back = form4(driver);
     QCOMPARE(controlsSeen(back), controlsSeen(left));
     QCOMPARE(exercise(back), exercise(left));
     // The set goes on from where it was left.
@@ -369,9 +359,9 @@ void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy()
         play(driver, "UN");
     verifyQuestionShown(driver, *bank, int(asked) + 1);
 
-    const QJsonObject answers = control(form4(driver), "RadioGroup1");
-    const QStringList items = answers["items"].toVariant().toStringList();
-    const QString correctText = items[answers["tag"].toInt() - 1];
+    const ControlSnapshot answers = control(form4(driver), "RadioGroup1");
+    const QStringList items = answers.items;
+    const QString correctText = items[answers.tag - 1];
     QList<int> copies;
     for (int i = 0; i < items.size(); ++i)
         if (items[i] == correctText)
@@ -380,9 +370,9 @@ void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy()
 
     QVERIFY(driver.choose("Form4.RadioGroup1", copies[copy]).ok);
     QVERIFY(driver.click("Form4.Button3").ok);
-    const QJsonObject judged = form4(driver);
+    const ScreenSnapshot judged = form4(driver);
     QCOMPARE(text(judged, "Label1"), rightVerdict);
-    QCOMPARE(exercise(judged)["correctCount"].toInt(), 1);
+    QCOMPARE(exercise(judged).correctCount, 1);
 }
 
 void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing_data()
@@ -400,14 +390,14 @@ void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing()
     openExercises(driver);
     if (marked >= 0)
         QVERIFY(driver.choose("Form4.RadioGroup1", marked).ok);
-    const QJsonObject before = form4(driver);
+    const ScreenSnapshot before = form4(driver);
 
     QVERIFY(driver.click("Form4.Button3").ok);
     QVERIFY(driver.click("Form4.Button3").ok);
-    const QJsonObject after = form4(driver);
+    const ScreenSnapshot after = form4(driver);
     QCOMPARE(controlsSeen(after), controlsSeen(before));
     QCOMPARE(exercise(after), exercise(before));
-    QCOMPARE(exercise(after)["correctCount"].toInt(), 0);
+    QCOMPARE(exercise(after).correctCount, 0);
     QVERIFY(drawOrder(after).isEmpty());
 
     // A topic chosen afterwards starts as usual.

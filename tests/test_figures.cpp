@@ -8,7 +8,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QJsonArray>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -96,11 +95,10 @@ std::vector<std::pair<QString, QString>> declaredFigures()
 {
     std::vector<std::pair<QString, QString>> figures;
     Driver driver;
-    for (const QJsonValue& screen : driver.state()["screens"].toArray())
-        for (const QJsonValue& control : screen["controls"].toArray())
-            if (control["kind"] == "figure")
-                figures.emplace_back(screen["name"].toString() + u'.' + control["name"].toString(),
-                                     control["figure"].toString());
+    for (const ScreenSnapshot& screen : driver.snapshot().screens)
+        for (const ControlSnapshot& control : screen.controls)
+            if (control.kind == ui::Kind::Figure)
+                figures.emplace_back(screen.name + u'.' + control.name, control.figure);
     return figures;
 }
 

@@ -8,7 +8,6 @@
 #include "app/program.h"
 #include "ui/screen_window.h"
 
-#include <QJsonArray>
 
 using namespace testek;
 
@@ -30,27 +29,15 @@ const HubUnderTest& hubNamed(const QString& name)
     return name == surface.name ? surface : volume;
 }
 
-QJsonObject screenState(const Driver& driver, const QString& screen)
+ControlSnapshot controlState(const Driver& driver, const QString& target)
 {
-    for (const QJsonValue& s : driver.state()["screens"].toArray())
-        if (s["name"].toString() == screen)
-            return s.toObject();
-    return {};
-}
-
-QJsonObject controlState(const Driver& driver, const QString& target)
-{
-    const QString screen = target.section(u'.', 0, 0);
-    const QString control = target.section(u'.', 1);
-    for (const QJsonValue& c : screenState(driver, screen)["controls"].toArray())
-        if (c["name"].toString() == control)
-            return c.toObject();
-    return {};
+    const ControlSnapshot* c = driver.snapshot().control(target.section(u'.', 0, 0), target.section(u'.', 1));
+    return c ? *c : ControlSnapshot{};
 }
 
 bool isShown(const Driver& driver, const QString& screen)
 {
-    return driver.state()["shown"].toArray().contains(screen);
+    return driver.snapshot().shown.contains(screen);
 }
 
 // What the tab strip shows: which of its labels and figures are visible, the
@@ -66,18 +53,18 @@ struct HubView {
 HubView view(const Driver& driver, const HubUnderTest& hub)
 {
     HubView v;
-    for (const QJsonValue& c : screenState(driver, hub.name)["controls"].toArray()) {
-        const QString name = c["name"].toString();
-        if (c["kind"] == "tabstrip")
-            v.tab = c["tabIndex"].toInt();
-        if (c["parent"] != "TabControl1")
+    const Snapshot snapshot = driver.snapshot();
+    for (const ControlSnapshot& c : snapshot.screen(hub.name)->controls) {
+        if (c.kind == ui::Kind::TabStrip)
+            v.tab = c.tabIndex;
+        if (c.parent != u"TabControl1")
             continue;
-        if (c["kind"] == "label")
-            (c["visible"].toBool() ? v.shownLabels : v.hiddenLabels) << name;
-        else if (c["kind"] == "figure" && c["visible"].toBool())
-            v.shownFigures << name;
+        if (c.kind == ui::Kind::Label)
+            (c.visible ? v.shownLabels : v.hiddenLabels) << c.name;
+        else if (c.kind == ui::Kind::Figure && c.visible)
+            v.shownFigures << c.name;
     }
-    v.nextEnabled = controlState(driver, hub.next)["enabled"].toBool();
+    v.nextEnabled = controlState(driver, hub.next).enabled;
     return v;
 }
 
@@ -211,12 +198,12 @@ void HubsTest::nextRoutesToLesson()
     const Driver::Result click = driver.click(h.next);
     if (target.isEmpty()) {
         QVERIFY(!click.ok);
-        QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{hub});
+        QCOMPARE(driver.snapshot().shown, QStringList{hub});
         return;
     }
     verifyOk(click);
-    QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{target});
-    QCOMPARE(driver.state()["active"].toString(), target);
+    QCOMPARE(driver.snapshot().shown, QStringList{target});
+    QCOMPARE(driver.snapshot().active, target);
     // Leaving leaves the hub as it was.
     verifyTabContent(driver, h, tab);
 }
@@ -247,20 +234,20 @@ void HubsTest::returningShowsTheTabLeft()
 
     if (throughLesson) {
         verifyOk(driver.click(h.next));
-        const QString lesson = driver.state()["shown"].toArray().at(0).toString();
+        const QString lesson = driver.snapshot().shown.value(0);
         // The lesson's way back only shows the hub, as every lesson does.
         Program* program = driver.program();
         program->navigate(*program->screen(lesson), hub);
-        QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{hub});
+        QCOMPARE(driver.snapshot().shown, QStringList{hub});
         verifyTabContent(driver, h, tab);
         // A second "Tovább >>" opens the same lesson again.
         verifyOk(driver.click(h.next));
-        QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{lesson});
+        QCOMPARE(driver.snapshot().shown, QStringList{lesson});
     } else {
         verifyOk(driver.click(h.back));
-        QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{"Form1"});
+        QCOMPARE(driver.snapshot().shown, QStringList{"Form1"});
         openHub(driver, h);
-        QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{hub});
+        QCOMPARE(driver.snapshot().shown, QStringList{hub});
         verifyTabContent(driver, h, tab);
     }
 }
@@ -342,8 +329,8 @@ void HubsTest::backAndExit()
         QVERIFY(driver.ended());
     } else {
         QVERIFY(!driver.ended());
-        QCOMPARE(driver.state()["shown"].toArray(), QJsonArray{"Form1"});
-        QCOMPARE(driver.state()["active"].toString(), QStringLiteral("Form1"));
+        QCOMPARE(driver.snapshot().shown, QStringList{"Form1"});
+        QCOMPARE(driver.snapshot().active, QStringLiteral("Form1"));
     }
 }
 

@@ -7,39 +7,39 @@
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
-#include <QJsonArray>
+#include "probe_commands.h"
 
 using namespace testek;
 using namespace testek::ui;
 
 namespace {
 
-QJsonObject screenIn(const QJsonObject& state, const QString& name)
+const Screen& screenDeclaration(const Driver& driver, const QString& name)
 {
-    for (const QJsonValue& s : state["screens"].toArray())
-        if (s["name"] == name)
-            return s.toObject();
-    return {};
+    return driver.program()->session().screen(name)->declaration();
 }
 
-// Two screens that lead to each other, each with an exit button.
-std::vector<ScreenDefinition> twoScreens(std::vector<QString>& log)
+// Two screens that lead to each other, each with an exit button; the resets
+// write down which windows are on the desktop while they run.
+std::vector<ScreenDefinition> twoScreens(std::vector<QString>& log, Program*& program)
 {
-    auto screen = [&log](const QString& name, const QString& other) {
+    auto screen = [&log, &program](const QString& name, const QString& other) {
         return ScreenDefinition{
             Screen{.name = name,
                    .caption = name,
                    .controls = {button("Go", {10, 10, 75, 25}, "Go", bold(11)),
                                 button("Exit", {10, 50, 75, 25}, "Exit", bold(11))}},
-            [&log, name, other](ScreenWindow& form, Program& program) {
+            {other},
+            [&log, &program, name, other](ScreenModel& form, Session& session) {
                 form.onClick("Go", [&, name, other] {
-                    program.navigate(form, other, [&, name, other] {
-                        // The reset runs while both screens are on the desktop.
-                        log.push_back(QString("reset %1: %2 shown %3").arg(name).arg(form.isVisible())
-                                          .arg(program.screen(other)->isVisible()));
+                    session.navigate(form, other, [&, name, other] {
+                        log.push_back(QString("reset %1: %2 shown %3")
+                                          .arg(name)
+                                          .arg(program->screen(name)->isVisible())
+                                          .arg(program->screen(other)->isVisible()));
                     });
                 });
-                form.onClick("Exit", [&program] { program.end(); });
+                form.onClick("Exit", [&session] { session.end(); });
             }};
     };
     return {screen("First", "Second"), screen("Second", "First")};
@@ -59,31 +59,31 @@ private slots:
     void ending_data();
     void ending();
     void endedProgramTakesNoMoreActions();
+    void windowsAreBuiltWhenFirstShown();
+    void windowsAndStateReadAlike();
 };
 
 void ProgramTest::startsWithOnlyTheMainScreen()
 {
     Driver driver;
-    const QJsonObject state = driver.state();
-    QCOMPARE(state["ended"].toBool(), false);
-    QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
-    QCOMPARE(state["active"].toString(), QString("Form1"));
-    const QJsonArray screens = state["screens"].toArray();
-    QCOMPARE(screens.size(), 40);
-    for (int i = 0; i < screens.size(); ++i) {
-        const QJsonObject s = screens[i].toObject();
-        QCOMPARE(s["name"].toString(), QString("Form%1").arg(i + 1));
-        QCOMPARE(s["shown"].toBool(), i == 0);
-        QCOMPARE(s["left"].toInt(), 192);
-        QCOMPARE(s["top"].toInt(), 107);
-        QVERIFY(!s["caption"].toString().isEmpty());
-        QCOMPARE(s["resizable"].toBool(), s["name"] == "Form4");
+    const Snapshot state = driver.snapshot();
+    QCOMPARE(state.ended, false);
+    QCOMPARE(state.shown, QStringList({"Form1"}));
+    QCOMPARE(state.active, QString("Form1"));
+    QCOMPARE(state.screens.size(), size_t(40));
+    for (size_t i = 0; i < state.screens.size(); ++i) {
+        const ScreenSnapshot& s = state.screens[i];
+        QCOMPARE(s.name, QString("Form%1").arg(i + 1));
+        QCOMPARE(s.shown, i == 0);
+        QCOMPARE(s.place, QPoint(192, 107));
+        QVERIFY(!s.caption.isEmpty());
+        QCOMPARE(s.resizable, s.name == "Form4");
     }
-    QCOMPARE(screenIn(state, "Form9")["clientWidth"].toInt(), 591);
-    QCOMPARE(screenIn(state, "Form24")["clientHeight"].toInt(), 416);
-    QCOMPARE(screenIn(state, "Form25")["clientHeight"].toInt(), 416);
-    QCOMPARE(screenIn(state, "Form12")["clientWidth"].toInt(), 592);
-    QCOMPARE(screenIn(state, "Form12")["clientHeight"].toInt(), 423);
+    QCOMPARE(state.screen("Form9")->clientSize.width(), 591);
+    QCOMPARE(state.screen("Form24")->clientSize.height(), 416);
+    QCOMPARE(state.screen("Form25")->clientSize.height(), 416);
+    QCOMPARE(state.screen("Form12")->clientSize, QSize(592, 423));
+    QCOMPARE(state.screen("Form4")->clientSize, QSize(592, 405));
 }
 
 void ProgramTest::everyScreenStartsInItsDeclaredState()
@@ -106,7 +106,9 @@ void ProgramTest::everyScreenStartsInItsDeclaredState()
 void ProgramTest::navigationShowsTargetBeforeHiding()
 {
     std::vector<QString> log;
-    Program program(twoScreens(log));
+    Program* self = nullptr;
+    Program program(twoScreens(log, self));
+    self = &program;
     program.start();
     ScreenWindow& first = *program.screen("First");
     QVERIFY(first.isVisible());
@@ -121,15 +123,20 @@ void ProgramTest::leavingAndReturningKeepsState()
 {
     Driver driver;
     ScreenWindow* form1 = driver.program()->screen("Form1");
-    const QJsonObject before = screenIn(driver.state(), "Form1");
+    const ScreenSnapshot before = *driver.snapshot().screen("Form1");
     QVERIFY(driver.click("Form1.Button1").ok);
     QVERIFY(!form1->isVisible());
     QVERIFY(!driver.ended()); // the main screen hidden does not end the program
-    QCOMPARE(driver.state()["shown"].toArray(), QJsonArray({"Form2"}));
-    // Form2 leads back to Form1 by its "Vissza a főoldalra" button once it has one.
-    driver.program()->navigate(*driver.program()->screen("Form2"), "Form1");
-    QJsonObject after = screenIn(driver.state(), "Form1");
-    QCOMPARE(after["controls"], before["controls"]);
+    QCOMPARE(driver.snapshot().shown, QStringList({"Form2"}));
+    QVERIFY(driver.click("Form2.Button1").ok); // "Vissza a főoldalra"
+    const ScreenSnapshot after = *driver.snapshot().screen("Form1");
+    QCOMPARE(after.controls.size(), before.controls.size());
+    for (size_t i = 0; i < before.controls.size(); ++i) {
+        ControlSnapshot was = before.controls[i];
+        ControlSnapshot now = after.controls[i];
+        was.focused = now.focused = false; // the click moved the focus
+        QVERIFY2(was == now, qPrintable(was.name));
+    }
 }
 
 void ProgramTest::focusStartsOnFirstControlAndIsRestored()
@@ -140,10 +147,10 @@ void ProgramTest::focusStartsOnFirstControlAndIsRestored()
     QVERIFY(driver.key("Form1.Button1", "tab").ok);
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
     QVERIFY(driver.key("Form1.Button2", "enter").ok); // Térfogat
-    QCOMPARE(driver.state()["shown"].toArray(), QJsonArray({"Form3"}));
+    QCOMPARE(driver.snapshot().shown, QStringList({"Form3"}));
     driver.program()->navigate(*driver.program()->screen("Form3"), "Form1");
     QCoreApplication::processEvents();
-    QCOMPARE(driver.state()["active"].toString(), QString("Form1"));
+    QCOMPARE(driver.snapshot().active, QString("Form1"));
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
 }
 
@@ -170,18 +177,20 @@ void ProgramTest::ending()
 {
     QFETCH(QString, how);
     Driver driver;
-    QVERIFY(driver.run(how)["ok"].toBool());
+    QVERIFY(probe::run(driver, how)["ok"].toBool());
     QVERIFY(driver.ended());
     QCOMPARE(driver.destroyedScreens(), 40);
-    const QJsonObject state = driver.state();
-    QCOMPARE(state["ended"].toBool(), true);
-    QCOMPARE(state["shown"].toArray(), QJsonArray());
+    const Snapshot state = driver.snapshot();
+    QCOMPARE(state.ended, true);
+    QCOMPARE(state.shown, QStringList());
 }
 
 void ProgramTest::endedProgramTakesNoMoreActions()
 {
     std::vector<QString> log;
-    Program program(twoScreens(log));
+    Program* self = nullptr;
+    Program program(twoScreens(log, self));
+    self = &program;
     program.start();
     int destroyed = 0;
     for (ScreenWindow* s : program.screens())
@@ -198,6 +207,54 @@ void ProgramTest::endedProgramTakesNoMoreActions()
     QVERIFY(!first.isVisible());
     program.destroyScreens();
     QCOMPARE(destroyed, 2);
+}
+
+void ProgramTest::windowsAreBuiltWhenFirstShown()
+{
+    Driver driver;
+    QCOMPARE(driver.program()->builtScreens(), 1);
+    // Reading the state of every screen builds no window.
+    QCOMPARE(driver.snapshot().screens.size(), size_t(40));
+    QCOMPARE(driver.program()->builtScreens(), 1);
+    QVERIFY(driver.click("Form1.Button1").ok);
+    QCOMPARE(driver.program()->builtScreens(), 2);
+    QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
+    QCOMPARE(driver.program()->builtScreens(), 2);
+    QVERIFY(driver.click("Form2.Button1").ok);
+    QVERIFY(driver.click("Form1.Button1").ok);
+    QCOMPARE(driver.program()->builtScreens(), 2);
+}
+
+void ProgramTest::windowsAndStateReadAlike()
+{
+    // Every screen after a walk that changes its hub, a lesson step and an
+    // exercise set: read from its state, then from its window, built now.
+    Driver driver;
+    for (const char* line : {"click Form1.Button2", "tab Form3.TabControl1 2", "click Form3.Button1",
+                             "click Form24.Button2", "click Form30.Button1", "click Form31.Button4",
+                             "click Form31.Button5", "click Form31.Button6", "seed 5", "menu Form4.Kocka2",
+                             "choose Form4.RadioGroup1 1"})
+        QVERIFY2(probe::run(driver, line)["ok"].toBool(), line);
+    for (const QString& name : driver.screenNames()) {
+        const ScreenSnapshot fromState = driver.modelSnapshot(name);
+        driver.program()->screen(name);
+        const ScreenSnapshot fromWindow = *driver.snapshot().screen(name);
+        QCOMPARE(fromWindow.controls.size(), fromState.controls.size());
+        for (size_t i = 0; i < fromState.controls.size(); ++i) {
+            ControlSnapshot a = fromWindow.controls[i];
+            ControlSnapshot b = fromState.controls[i];
+            a.focused = b.focused = false; // only a window has a focus
+            // An auto-size label takes the size of a caption written at run time.
+            if (a.kind == Kind::Label && a.autoSize && a.text != screenDeclaration(driver, name).controls[i].text)
+                a.box.setSize(b.box.size());
+            QVERIFY2(a == b, qPrintable(name + '.' + a.name));
+        }
+        ScreenSnapshot a = fromWindow;
+        ScreenSnapshot b = fromState;
+        a.controls.clear();
+        b.controls.clear();
+        QVERIFY2(a == b, qPrintable(name));
+    }
 }
 
 TESTEK_TEST_MAIN(ProgramTest)

@@ -40,9 +40,10 @@ Screen fixture()
 }
 
 struct Fixture {
-    Program program{{{fixture(), {}}}};
+    Program program{{{fixture(), {}, {}}}};
     ScreenWindow& form = *program.screen("Fixture");
-    Fixture() { program.show(form); QCoreApplication::processEvents(); }
+    ScreenModel& model = form.model();
+    Fixture() { program.start(); QCoreApplication::processEvents(); }
     QImage image() const { return form.client()->grab().toImage(); }
     QColor pixel(int x, int y) const { return image().pixelColor(x, y); }
 };
@@ -117,12 +118,12 @@ void ScreenModelTest::autoSizeFollowsCaption()
     Fixture f;
     LabelView* label = f.form.label("Label1");
     const QRect before = label->geometry();
-    label->setCaption(caption);
+    f.model.setCaption("Label1", caption);
     const QRect after = label->geometry();
     QCOMPARE(after.topLeft(), before.topLeft());
     QCOMPARE(after.width() > before.width(), wider);
     QVERIFY(after.height() >= 13);
-    label->setCaption("Alpha");
+    f.model.setCaption("Label1", "Alpha");
     QCOMPARE(label->geometry(), before); // the declared caption takes its declared box again
 }
 
@@ -130,11 +131,11 @@ void ScreenModelTest::shrinkingLabelUncoversBackground()
 {
     Fixture f;
     LabelView* label = f.form.label("Label3");
-    label->setCaption("WWWWWWWWWWWW");
+    f.model.setCaption("Label3", "WWWWWWWWWWWW");
     const QRect wide = label->geometry();
     QCoreApplication::processEvents();
     QVERIFY(containsColour(f.image(), wide, qtColour(blue)));
-    label->setCaption(" ");
+    f.model.setCaption("Label3", " ");
     QCoreApplication::processEvents();
     QVERIFY(label->width() < wide.width());
     QVERIFY(!containsColour(f.image(), wide, qtColour(blue)));
@@ -149,14 +150,14 @@ void ScreenModelTest::disabledLabelIsEmbossed()
     QVERIFY(containsColour(image, box, buttonShadow));
     QVERIFY(!containsColour(image, box, qtColour(red)));
     // Enabled again, it draws in its own colour.
-    f.form.control("Label2")->setEnabled(true);
+    f.model.setEnabled("Label2", true);
     QVERIFY(containsColour(f.image(), box, qtColour(red)));
 }
 
 void ScreenModelTest::oversizedFigureIsClipped()
 {
     Fixture f;
-    f.form.control("Label6")->hide();
+    f.model.setShown("Label6", false);
     FigureView* image = f.form.figure("Image1");
     QCOMPARE(image->naturalSize(), QSize(949, 663));
     QCOMPARE(image->geometry(), QRect(200, 10, 50, 40)); // never scaled to the box
@@ -176,7 +177,7 @@ void ScreenModelTest::hiddenControlShowsWhatLiesBeneath()
     FigureView* cube = f.form.figure("Image2");
     const QRect box = cube->geometry();
     const QImage withCube = f.image().copy(box);
-    cube->hide();
+    f.model.setShown("Image2", false);
     QCoreApplication::processEvents();
     const QImage withoutCube = f.image().copy(box);
     QVERIFY(withCube != withoutCube);
@@ -212,7 +213,8 @@ void ScreenModelTest::clearingItemsUnselects()
     QCOMPARE(group->itemIndex(), -1);
     QTest::mouseClick(group->item(2), Qt::LeftButton, {}, QPoint(8, 15));
     QCOMPARE(group->itemIndex(), 2);
-    group->setItems({"a", "b", "c", "d", "e"});
+    QCOMPARE(f.model.control("RadioGroup1").itemIndex, 2);
+    f.model.setItems("RadioGroup1", {"a", "b", "c", "d", "e"});
     QCOMPARE(group->itemIndex(), -1);
     QCOMPARE(group->items(), QStringList({"a", "b", "c", "d", "e"}));
 }
@@ -230,7 +232,7 @@ void ScreenModelTest::buttonKeys()
     QFETCH(int, key);
     Fixture f;
     int clicks = 0;
-    f.form.onClick("Button2", [&] { ++clicks; });
+    f.model.onClick("Button2", [&] { ++clicks; });
     ButtonView* button = f.form.button("Button2");
     button->setFocus();
     QTest::keyClick(button, Qt::Key(key));
@@ -241,10 +243,10 @@ void ScreenModelTest::disabledFocusedButtonTakesNoKeys()
 {
     Fixture f;
     int clicks = 0;
-    f.form.onClick("Button1", [&] { ++clicks; });
+    f.model.onClick("Button1", [&] { ++clicks; });
     ButtonView* button = f.form.button("Button1");
     button->setFocus();
-    button->setEnabled(false);
+    f.model.setEnabled("Button1", false);
     QTest::keyClick(button, Qt::Key_Space);
     QTest::keyClick(button, Qt::Key_Return);
     QTest::mouseClick(button, Qt::LeftButton);

@@ -1,9 +1,8 @@
 // Soak test: a seeded random pupil clicks, types, switches tabs, marks
 // answers, picks topics, resizes and closes windows for thousands of actions,
 // restarting the program whenever it ends. After every action the rules of the
-// screens are checked against what the widgets show. The pupil discovers the
-// screens from the live state and the lesson tables, so screens that are not
-// built yet (no controls) are simply not visited.
+// screens are checked against the program's snapshot. The pupil discovers the
+// screens from the snapshot and the lesson tables.
 //
 // A failure prints the seed, the last actions and the path of the session
 // written as a probe script: `testek-probe run FILE` replays it.
@@ -13,6 +12,7 @@
 #include "support/test_main.h"
 
 #include "driver.h"
+#include "probe_commands.h"
 #include "lessons/mechanics.h"
 
 #include <QDir>
@@ -31,8 +31,8 @@ using namespace testek::soak;
 namespace {
 
 constexpr int screenCount = 40;
-// How often the live reading is compared with Driver::state() (which, on
-// its first call in a program run, also parses every figure).
+// How often the reading of the built windows is compared with the reading
+// of the screens' state.
 constexpr int crossCheckEvery = 250;
 
 // Texts that the exercise screen and the hubs show at run time.
@@ -68,14 +68,15 @@ struct QuestionSetState {
     bool running() const { return !drawOrder.empty(); }
 };
 
-QuestionSetState readQuestionSet(const QJsonObject& e)
+QuestionSetState readQuestionSet(const std::optional<exercises::ExerciseState>& e)
 {
     QuestionSetState s;
-    s.pool = field(e, "pool").toInt();
-    for (const QJsonValue& v : field(e, "drawOrder").toArray())
-        s.drawOrder.push_back(v.toInt());
-    s.questionIndex = field(e, "questionIndex").toInt();
-    s.correctCount = field(e, "correctCount").toInt();
+    if (!e)
+        return s;
+    s.pool = e->pool;
+    s.drawOrder.assign(e->drawOrder.begin(), e->drawOrder.end());
+    s.questionIndex = e->questionIndex;
+    s.correctCount = e->correctCount;
     return s;
 }
 
@@ -95,7 +96,7 @@ public:
             problems << "the program ended at start-up";
         if (now.shown.size() != 1)
             problems << "at start-up shown: " + now.shown.join(u' ');
-        for (const ScreenState& s : now.screens)
+        for (const ScreenSnapshot& s : now.screens)
             if (const auto* table = lessonTable(s))
                 declaredState(*table, s, "at start-up", problems);
         stateRules(now, problems);
@@ -134,7 +135,7 @@ public:
     }
 
 private:
-    const lessons::LessonScreen* lessonTable(const ScreenState& s) const
+    const lessons::LessonScreen* lessonTable(const ScreenSnapshot& s) const
     {
         if (s.controls.empty())
             return nullptr;
@@ -145,13 +146,13 @@ private:
     // Rules that hold in every state of the program.
     void stateRules(const Snapshot& now, QStringList& problems) const
     {
-        for (const ScreenState& s : now.screens) {
+        for (const ScreenSnapshot& s : now.screens) {
             if (s.controls.empty())
                 continue;
-            for (const ControlState& c : s.controls)
-                if (c.kind == u"tabstrip")
+            for (const ControlSnapshot& c : s.controls)
+                if (c.kind == ui::Kind::TabStrip)
                     hubRule(s, c, problems);
-            if (s.hasExercise)
+            if (s.exercise.has_value())
                 questionSetRules(s, problems);
         }
     }
@@ -159,16 +160,16 @@ private:
     // No handler changes a hidden screen, and showing one resets nothing.
     static void unchangedWhileHidden(const Snapshot& before, const Snapshot& after, QStringList& problems)
     {
-        for (const ScreenState& was : before.screens) {
+        for (const ScreenSnapshot& was : before.screens) {
             if (was.shown || was.controls.empty())
                 continue;
-            const ScreenState* now = after.screen(was.name);
+            const ScreenSnapshot* now = after.screen(was.name);
             if (!now || now->controls.size() != was.controls.size()) {
                 problems << was.name + " lost controls";
                 continue;
             }
             for (size_t i = 0; i < was.controls.size(); ++i)
-                if (!was.controls[i].sameState(now->controls[i]))
+                if (!sameState(was.controls[i], now->controls[i]))
                     problems << QStringLiteral("%1.%2 changed while its screen was hidden%3")
                                     .arg(was.name, was.controls[i].name,
                                          now->shown ? QStringLiteral(" (it is shown now)") : QString());
@@ -179,14 +180,14 @@ private:
     // of a new caption), whatever happens to the window.
     static void geometryKept(const Snapshot& before, const Snapshot& after, QStringList& problems)
     {
-        for (const ScreenState& was : before.screens) {
-            const ScreenState* now = after.screen(was.name);
+        for (const ScreenSnapshot& was : before.screens) {
+            const ScreenSnapshot* now = after.screen(was.name);
             if (!now || now->controls.size() != was.controls.size())
                 continue;
             for (size_t i = 0; i < was.controls.size(); ++i) {
-                const ControlState& a = was.controls[i];
-                const ControlState& b = now->controls[i];
-                const bool newCaption = a.kind == u"label" && a.text != b.text;
+                const ControlSnapshot& a = was.controls[i];
+                const ControlSnapshot& b = now->controls[i];
+                const bool newCaption = a.kind == ui::Kind::Label && a.text != b.text;
                 if (a.box != b.box && !(newCaption && a.box.topLeft() == b.box.topLeft()))
                     problems << QStringLiteral("%1.%2 moved or resized").arg(was.name, a.name);
             }
@@ -195,11 +196,11 @@ private:
 
     // A lesson screen is in its declared state, except that a button declared
     // hidden but enabled may be hidden and disabled.
-    static void declaredState(const lessons::LessonScreen& table, const ScreenState& s, const QString& when,
+    static void declaredState(const lessons::LessonScreen& table, const ScreenSnapshot& s, const QString& when,
                               QStringList& problems)
     {
         for (const ui::Control& declared : table.controls) {
-            const ControlState* c = s.control(declared.name);
+            const ControlSnapshot* c = s.control(declared.name);
             if (!c) {
                 problems << s.name + u'.' + declared.name + " is missing";
                 continue;
@@ -222,8 +223,8 @@ private:
     // a step button cannot be used twice on one visit.
     void lessonVisits(const Action& action, const Snapshot& before, const Snapshot& after, QStringList& problems)
     {
-        const ScreenState* was = before.shownScreen();
-        const ScreenState* now = after.shownScreen();
+        const ScreenSnapshot* was = before.shownScreen();
+        const ScreenSnapshot* now = after.shownScreen();
         if (!now)
             return;
 
@@ -233,7 +234,7 @@ private:
                     if (step.button == action.control)
                         m_clickedSteps.insert(step.button);
 
-        if (const ScreenState* left = was && was->name != now->name ? after.screen(was->name) : nullptr)
+        if (const ScreenSnapshot* left = was && was->name != now->name ? after.screen(was->name) : nullptr)
             if (const auto* table = lessonTable(*left))
                 declaredState(*table, *left, "after leaving it", problems);
 
@@ -245,27 +246,27 @@ private:
         }
 
         for (const QString& step : m_clickedSteps)
-            if (const ControlState* c = now->control(step); c && c->usable())
+            if (const ControlSnapshot* c = now->control(step); c && c->usable())
                 problems << now->name + u'.' + step + " can be clicked again on the same visit";
     }
 
     // A hub shows the content of its selected tab: tab 0 every label on the
     // strip and no figure, tab k only Imagek; "Tovább >>" only on a solid's tab.
-    static void hubRule(const ScreenState& hub, const ControlState& strip, QStringList& problems)
+    static void hubRule(const ScreenSnapshot& hub, const ControlSnapshot& strip, QStringList& problems)
     {
         const int tab = strip.tabIndex;
         const QString figure = QStringLiteral("Image%1").arg(tab);
         bool figureFound = tab == 0;
-        const ControlState* next = nullptr;
-        for (const ControlState& c : hub.controls) {
-            if (c.kind == u"button" && c.text == nextCaption)
+        const ControlSnapshot* next = nullptr;
+        for (const ControlSnapshot& c : hub.controls) {
+            if (c.kind == ui::Kind::Button && c.text == nextCaption)
                 next = &c;
             if (c.parent != strip.name)
                 continue;
-            if (c.kind == u"label" && c.visible != (tab == 0))
+            if (c.kind == ui::Kind::Label && c.visible != (tab == 0))
                 problems << QStringLiteral("%1.%2 is %3 on tab %4")
                                 .arg(hub.name, c.name, c.visible ? "shown" : "hidden").arg(tab);
-            if (c.kind == u"figure") {
+            if (c.kind == ui::Kind::Figure) {
                 figureFound |= c.name == figure;
                 if (c.visible != (c.name == figure))
                     problems << QStringLiteral("%1.%2 is %3 on tab %4")
@@ -282,21 +283,21 @@ private:
     }
 
     struct ExerciseControls {
-        const ControlState* question = nullptr;
-        const ControlState* verdict = nullptr;
-        const ControlState* number = nullptr;
-        const ControlState* score = nullptr;
-        const ControlState* check = nullptr;
-        const ControlState* answers = nullptr;
+        const ControlSnapshot* question = nullptr;
+        const ControlSnapshot* verdict = nullptr;
+        const ControlSnapshot* number = nullptr;
+        const ControlSnapshot* score = nullptr;
+        const ControlSnapshot* check = nullptr;
+        const ControlSnapshot* answers = nullptr;
     };
 
-    static ExerciseControls exerciseControls(const ScreenState& s)
+    static ExerciseControls exerciseControls(const ScreenSnapshot& s)
     {
         ExerciseControls e{s.control("KerdesLabel"), s.control("Label1"), s.control("Label2"), s.control("Label3")};
-        for (const ControlState& c : s.controls) {
-            if (c.kind == u"button" && (c.text == checkCaption || c.text == judgedCaption))
+        for (const ControlSnapshot& c : s.controls) {
+            if (c.kind == ui::Kind::Button && (c.text == checkCaption || c.text == judgedCaption))
                 e.check = &c;
-            if (c.kind == u"radiogroup")
+            if (c.kind == ui::Kind::RadioGroup)
                 e.answers = &c;
         }
         return e;
@@ -304,7 +305,7 @@ private:
 
     // The drawn set, the question number, the verdict and the score agree
     // with the exercise screen's counters.
-    static void questionSetRules(const ScreenState& s, QStringList& problems)
+    static void questionSetRules(const ScreenSnapshot& s, QStringList& problems)
     {
         const QuestionSetState set = readQuestionSet(s.exercise);
         const ExerciseControls e = exerciseControls(s);
@@ -382,9 +383,9 @@ private:
     static void questionSetTransition(const Action& action, const Snapshot& before, const Snapshot& after,
                                       QStringList& problems)
     {
-        for (const ScreenState& now : after.screens) {
-            const ScreenState* was = before.screen(now.name);
-            if (!now.hasExercise || now.controls.empty() || !was)
+        for (const ScreenSnapshot& now : after.screens) {
+            const ScreenSnapshot* was = before.screen(now.name);
+            if (!now.exercise.has_value() || now.controls.empty() || !was)
                 continue;
             const QuestionSetState a = readQuestionSet(was->exercise);
             const QuestionSetState b = readQuestionSet(now.exercise);
@@ -434,32 +435,6 @@ private:
     std::set<QString> m_clickedSteps; // its step buttons clicked on this visit
 };
 
-// Where the live reading of the widgets differs from Driver::state().
-QStringList readersDisagree(const Driver& driver)
-{
-    const Snapshot reported = fromState(driver.state());
-    const Snapshot live = readLive(driver);
-    if (reported == live)
-        return {};
-    QStringList problems;
-    if (reported.ended != live.ended || reported.shown != live.shown || reported.active != live.active
-        || reported.screens.size() != live.screens.size())
-        problems << "the live reading differs from Driver::state() in what is shown";
-    for (size_t i = 0; i < std::min(reported.screens.size(), live.screens.size()); ++i) {
-        const ScreenState& a = reported.screens[i];
-        const ScreenState& b = live.screens[i];
-        if (a == b)
-            continue;
-        QStringList controls;
-        for (size_t k = 0; k < std::min(a.controls.size(), b.controls.size()); ++k)
-            if (!(a.controls[k] == b.controls[k]))
-                controls << a.controls[k].name;
-        problems << QStringLiteral("the live reading of %1 differs from Driver::state(): %2")
-                        .arg(a.name, controls.isEmpty() ? QStringLiteral("screen") : controls.join(u' '));
-    }
-    return problems;
-}
-
 // The last actions for the failure report, and the whole current session as
 // a probe script.
 class ActionLog {
@@ -484,12 +459,12 @@ public:
         for (const QString& line : m_recent)
             out << "  " << line << '\n';
         out << "what the last action changed:\n";
-        for (const ScreenState& now : after.screens) {
-            const ScreenState* was = before.screen(now.name);
+        for (const ScreenSnapshot& now : after.screens) {
+            const ScreenSnapshot* was = before.screen(now.name);
             if (was && was->shown != now.shown)
                 out << "  " << now.name << (now.shown ? " shown" : " hidden") << '\n';
             for (size_t i = 0; was && i < now.controls.size() && i < was->controls.size(); ++i)
-                if (!was->controls[i].sameState(now.controls[i]))
+                if (!sameState(was->controls[i], now.controls[i]))
                     out << "  " << now.name << '.' << now.controls[i].name << ": " << describe(was->controls[i])
                         << " -> " << describe(now.controls[i]) << '\n';
         }
@@ -505,12 +480,12 @@ public:
     }
 
 private:
-    static QString describe(const ControlState& c)
+    static QString describe(const ControlSnapshot& c)
     {
         return QStringLiteral("%1 %2 \"%3\"%4")
             .arg(c.visible ? "shown" : "hidden", c.enabled ? "enabled" : "disabled", c.text,
-                 c.kind == u"radiogroup" ? QStringLiteral(" item %1 tag %2").arg(c.itemIndex).arg(c.tag)
-                 : c.kind == u"tabstrip" ? QStringLiteral(" tab %1").arg(c.tabIndex)
+                 c.kind == ui::Kind::RadioGroup ? QStringLiteral(" item %1 tag %2").arg(c.itemIndex).arg(c.tag)
+                 : c.kind == ui::Kind::TabStrip ? QStringLiteral(" tab %1").arg(c.tabIndex)
                                          : QString());
     }
 
@@ -530,9 +505,9 @@ struct Reach {
         refused += answer["ok"].toBool() ? 0 : 1;
         for (const QString& name : after.shown)
             screens.insert(name);
-        for (const ScreenState& now : after.screens) {
-            const ScreenState* was = before.screen(now.name);
-            if (now.hasExercise && was && readQuestionSet(now.exercise).questionIndex == questionsPerSet
+        for (const ScreenSnapshot& now : after.screens) {
+            const ScreenSnapshot* was = before.screen(now.name);
+            if (now.exercise.has_value() && was && readQuestionSet(now.exercise).questionIndex == questionsPerSet
                 && readQuestionSet(was->exercise).questionIndex != questionsPerSet)
                 ++finishedSets;
         }
@@ -591,21 +566,21 @@ void SoakTest::randomPupil()
             driver = std::make_unique<Driver>();
             ++session;
             log.startSession();
-            before = readLive(*driver);
+            before = driver->snapshot();
             const QStringList problems = referee.checkStart(before);
             if (!problems.isEmpty())
                 QFAIL(qPrintable(log.report(seed, n, session, problems, before, before)));
             const Action seedDraws = pupil.startSession();
             log.add(seedDraws.line);
-            driver->run(seedDraws.line);
+            probe::run(*driver, seedDraws.line);
         }
         const Action action = pupil.next(before);
         log.add(action.line);
-        const QJsonObject answer = driver->run(action.line);
-        Snapshot after = readLive(*driver);
+        const QJsonObject answer = probe::run(*driver, action.line);
+        Snapshot after = driver->snapshot();
         QStringList problems = referee.check(action, answer, *driver, before, after);
         if (n % crossCheckEvery == 1)
-            problems << readersDisagree(*driver);
+            problems << readingsDisagree(*driver, after);
         if (!problems.isEmpty())
             QFAIL(qPrintable(log.report(seed, n, session, problems, before, after)));
         pupil.learn(action, answer["ok"].toBool(), before, after);

@@ -48,7 +48,7 @@ public:
 
     Action next(const Snapshot& now)
     {
-        const ScreenState* here = now.shownScreen();
+        const ScreenSnapshot* here = now.shownScreen();
         if (!here)
             return {"dump", Action::Expect::Either};
         const double r = m_random.generateDouble();
@@ -82,7 +82,7 @@ private:
     static constexpr double endChance = 0.004;
     static constexpr double refusedChance = 0.06;
 
-    static Action command(const QString& verb, const ScreenState& screen, const ControlState& c,
+    static Action command(const QString& verb, const ScreenSnapshot& screen, const ControlSnapshot& c,
                           const QString& argument = {}, Action::Expect expect = Action::Expect::Accepted)
     {
         Action a;
@@ -90,11 +90,11 @@ private:
         a.expect = expect;
         a.screen = screen.name;
         a.control = c.name;
-        a.press = c.kind == u"button" && (verb == u"click" || argument == u"space" || argument == u"enter");
+        a.press = c.kind == ui::Kind::Button && (verb == u"click" || argument == u"space" || argument == u"enter");
         return a;
     }
 
-    static Action onScreen(const QString& line, const ScreenState& screen,
+    static Action onScreen(const QString& line, const ScreenSnapshot& screen,
                            Action::Expect expect = Action::Expect::Accepted)
     {
         Action a;
@@ -109,7 +109,7 @@ private:
         return {"seed " + QString::number(m_random.generate()), Action::Expect::Either};
     }
 
-    Action resizeAction(const ScreenState& screen, Action::Expect expect)
+    Action resizeAction(const ScreenSnapshot& screen, Action::Expect expect)
     {
         int w = 0, h = 0;
         switch (m_random.bounded(8)) {
@@ -122,13 +122,13 @@ private:
 
     // What a pupil could try on the shown screen, leaving out what was seen
     // to end the program.
-    Candidates tries(const ScreenState& here)
+    Candidates tries(const ScreenSnapshot& here)
     {
         Candidates c;
-        for (const ControlState& control : here.controls) {
+        for (const ControlSnapshot& control : here.controls) {
             if (!control.usable())
                 continue;
-            if (control.kind == u"button") {
+            if (control.kind == ui::Kind::Button) {
                 const QString target = here.name + u'.' + control.name;
                 if (m_ending.count(target))
                     continue;
@@ -137,14 +137,14 @@ private:
                 c.push_back({1.5 * w, command("key", here, control, "space")});
                 c.push_back({1.5 * w, command("key", here, control, "enter")});
                 c.push_back({0.1, command("key", here, control, "tab")});
-            } else if (control.kind == u"tabstrip") {
+            } else if (control.kind == ui::Kind::TabStrip) {
                 const auto n = control.tabs.size();
                 for (qsizetype k = 0; k < n; ++k)
                     c.push_back({8.0 / double(n), command("tab", here, control, QString::number(k))});
                 c.push_back({1, command("key", here, control, "left")});
                 c.push_back({1, command("key", here, control, "right")});
                 c.push_back({0.2, command("key", here, control, "tab")});
-            } else if (control.kind == u"radiogroup") {
+            } else if (control.kind == ui::Kind::RadioGroup) {
                 const auto n = control.items.size();
                 for (qsizetype k = 0; k < n; ++k)
                     c.push_back({8.0 / double(n), command("choose", here, control, QString::number(k))});
@@ -154,11 +154,11 @@ private:
                 c.push_back({0.2, command("key", here, control, "tab")});
             }
         }
-        for (const QString& name : here.commands) {
+        for (const QString& name : here.commands()) {
             Action a = onScreen("menu " + here.name + u'.' + name, here);
             a.control = name;
             a.menu = true;
-            c.push_back({1.5 / double(here.commands.size()), a});
+            c.push_back({1.5 / double(here.commands().size()), a});
         }
         if (here.resizable)
             c.push_back({0.5, resizeAction(here, Action::Expect::Accepted)});
@@ -169,30 +169,30 @@ private:
     }
 
     // Ways to end the program from the shown screen.
-    Candidates endings(const ScreenState& here)
+    Candidates endings(const ScreenSnapshot& here)
     {
         Candidates c{{1, onScreen("close " + here.name, here)}};
-        for (const ControlState& control : here.controls)
+        for (const ControlSnapshot& control : here.controls)
             if (control.usable() && m_ending.count(here.name + u'.' + control.name))
                 c.push_back({1, command("click", here, control)});
         return c;
     }
 
     // Actions the program must refuse without changing anything.
-    Candidates refusals(const Snapshot& now, const ScreenState& here)
+    Candidates refusals(const Snapshot& now, const ScreenSnapshot& here)
     {
         constexpr auto refused = Action::Expect::Refused;
         Candidates c;
-        for (const ControlState& control : here.controls) {
-            if (control.kind == u"button" && !control.usable()) {
+        for (const ControlSnapshot& control : here.controls) {
+            if (control.kind == ui::Kind::Button && !control.usable()) {
                 c.push_back({1, command("click", here, control, {}, refused)});
                 c.push_back({0.3, command("key", here, control, "space", refused)});
                 c.push_back({0.3, command("key", here, control, "enter", refused)});
-            } else if (control.kind == u"tabstrip") {
+            } else if (control.kind == ui::Kind::TabStrip) {
                 const QString outside = QString::number(m_random.bounded(2) ? control.tabs.size() : -1);
                 c.push_back({0.5, control.usable() ? command("tab", here, control, outside, refused)
                                                    : command("tab", here, control, "0", refused)});
-            } else if (control.kind == u"radiogroup") {
+            } else if (control.kind == ui::Kind::RadioGroup) {
                 if (control.usable()) {
                     const QString outside = QString::number(m_random.bounded(2) ? control.items.size() : -1);
                     c.push_back({0.5, command("choose", here, control, outside, refused)});
@@ -207,22 +207,22 @@ private:
             c.push_back({0.3, resizeAction(here, refused)});
 
         // Anything on a screen that is not shown.
-        std::vector<const ScreenState*> elsewhere;
-        for (const ScreenState& s : now.screens)
+        std::vector<const ScreenSnapshot*> elsewhere;
+        for (const ScreenSnapshot& s : now.screens)
             if (!s.shown && !s.controls.empty())
                 elsewhere.push_back(&s);
         if (!elsewhere.empty()) {
-            const ScreenState& there = *elsewhere[m_random.bounded(int(elsewhere.size()))];
-            const ControlState& control = there.controls[m_random.bounded(int(there.controls.size()))];
-            if (control.kind == u"tabstrip")
+            const ScreenSnapshot& there = *elsewhere[m_random.bounded(int(elsewhere.size()))];
+            const ControlSnapshot& control = there.controls[m_random.bounded(int(there.controls.size()))];
+            if (control.kind == ui::Kind::TabStrip)
                 c.push_back({2, command("tab", there, control, QString::number(m_random.bounded(int(control.tabs.size()))), refused)});
-            else if (control.kind == u"radiogroup")
+            else if (control.kind == ui::Kind::RadioGroup)
                 c.push_back({2, command("choose", there, control, "0", refused)});
             else
                 c.push_back({2, command("click", there, control, {}, refused)});
-            if (!there.commands.isEmpty())
+            if (!there.commands().isEmpty())
                 c.push_back({0.5, onScreen("menu " + there.name + u'.'
-                                               + there.commands[m_random.bounded(int(there.commands.size()))],
+                                               + there.commands()[m_random.bounded(int(there.commands().size()))],
                                            there, refused)});
             c.push_back({0.3, onScreen("close " + there.name, there, refused)});
         }

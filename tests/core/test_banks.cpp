@@ -1,6 +1,6 @@
 // The fifteen question banks: every record splits into a usable question.
 
-#include "support/test_main.h"
+#include <QTest>
 
 #include "exercises/banks/banks.h"
 #include "exercises/record.h"
@@ -56,5 +56,5 @@ void BanksTest::everyRecordIsComplete()
     }
 }
 
-TESTEK_TEST_MAIN(BanksTest)
+QTEST_GUILESS_MAIN(BanksTest)
 #include "test_banks.moc"

@@ -1,6 +1,6 @@
 // Drawing a question set: seven different pool positions in random order.
 
-#include "support/test_main.h"
+#include <QTest>
 
 #include "exercises/banks/banks.h"
 #include "exercises/question_set.h"
@@ -146,5 +146,5 @@ void QuestionSetTest::recordsFollowTheDrawOrder()
     QCOMPARE(set.record(2), text(banks::areaUnits[6]));
 }
 
-TESTEK_TEST_MAIN(QuestionSetTest)
+QTEST_GUILESS_MAIN(QuestionSetTest)
 #include "test_question_set.moc"

@@ -1,6 +1,6 @@
 // Splitting a question record into question, correct number and answers.
 
-#include "support/test_main.h"
+#include <QTest>
 
 #include "exercises/banks/banks.h"
 #include "exercises/record.h"
@@ -68,5 +68,5 @@ void RecordTest::split()
     QCOMPARE(split.answers, expected.answers);
 }
 
-TESTEK_TEST_MAIN(RecordTest)
+QTEST_GUILESS_MAIN(RecordTest)
 #include "test_records.moc"

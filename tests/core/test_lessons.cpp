@@ -1,4 +1,4 @@
-#include "support/test_main.h"
+#include <QTest>
 
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -231,5 +231,5 @@ void TestLessons::validatorCatches()
              qPrintable(QStringLiteral("expected: ") + expected + QStringLiteral("\ngot:\n") + joined(errors)));
 }
 
-TESTEK_TEST_MAIN(TestLessons)
+QTEST_GUILESS_MAIN(TestLessons)
 #include "test_lessons.moc"

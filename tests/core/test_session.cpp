@@ -1,0 +1,257 @@
+// A pupil's session without any toolkit: the catalogue, navigation and
+// ending, and the hubs, the lessons and the exercise screen driven through
+// their state alone.
+
+#include "catalogue/catalogue.h"
+#include "core/session.h"
+#include "exercises/banks/banks.h"
+#include "exercises/record.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace testek;
+
+namespace {
+
+// What the session asks of its view, in order.
+class RecordingView final : public SessionView {
+public:
+    QStringList log;
+    void screenShown(ScreenModel& s) override { log << "show " + s.name(); }
+    void screenHidden(ScreenModel& s) override { log << "hide " + s.name(); }
+    void sessionEnded() override { log << QStringLiteral("end"); }
+};
+
+ScreenDefinition plainScreen(const QString& name, std::vector<QString> links = {})
+{
+    return {ui::Screen{.name = name, .caption = name}, std::move(links), {}};
+}
+
+std::vector<ScreenDefinition> numbered(std::initializer_list<int> numbers)
+{
+    std::vector<ScreenDefinition> screens;
+    for (int n : numbers)
+        screens.push_back(plainScreen(QStringLiteral("Form%1").arg(n)));
+    return screens;
+}
+
+QString answerText(const ScreenModel& form4, int item)
+{
+    return form4.control("RadioGroup1").items.value(item);
+}
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void catalogueIsInCreationOrder();
+    void faultyCatalogueFailsLoudly_data();
+    void faultyCatalogueFailsLoudly();
+    void navigationShowsResetsHides();
+    void actionsNeedAShownUsableControl();
+    void endingStopsNavigation();
+    void hubTabRule_data();
+    void hubTabRule();
+    void lessonStepsAndReset();
+    void exerciseSetWithoutWidgets();
+};
+
+void SessionTest::catalogueIsInCreationOrder()
+{
+    Session session(catalogue());
+    QCOMPARE(int(session.screens().size()), screenCount);
+    for (int i = 0; i < screenCount; ++i)
+        QCOMPARE(session.screens()[size_t(i)]->name(), QStringLiteral("Form%1").arg(i + 1));
+    session.start();
+    QCOMPARE(session.shownScreens().size(), size_t(1));
+    QCOMPARE(session.shownScreens().front()->name(), QStringLiteral("Form1"));
+}
+
+void SessionTest::faultyCatalogueFailsLoudly_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a screen missing") << 0 << "Form2 is missing";
+    QTest::newRow("a screen given twice") << 1 << "Form1 is given twice";
+    QTest::newRow("a screen of another name") << 2 << "Form4 is not a screen";
+    QTest::newRow("a link to no screen") << 3 << "Form1 leads to Form9";
+}
+
+void SessionTest::faultyCatalogueFailsLoudly()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, named);
+    QString message;
+    try {
+        switch (fault) {
+        case 0: inCreationOrder(numbered({1, 3}), 3); break;
+        case 1: inCreationOrder(numbered({1, 2, 1}), 2); break;
+        case 2: inCreationOrder(numbered({1, 2, 3, 4}), 3); break;
+        case 3: {
+            std::vector<ScreenDefinition> screens;
+            screens.push_back(plainScreen("Form1", {"Form9"}));
+            Session session(std::move(screens));
+            break;
+        }
+        }
+    } catch (const std::invalid_argument& e) {
+        message = QString::fromUtf8(e.what());
+    }
+    QVERIFY2(message.contains(named), qPrintable(message));
+}
+
+void SessionTest::navigationShowsResetsHides()
+{
+    Session session(catalogue());
+    RecordingView view;
+    session.setView(&view);
+    session.start();
+    ScreenModel& form1 = *session.screen("Form1");
+    session.navigate(form1, "Form3", [&] { view.log << "reset, " + QString(form1.shown() ? "own shown" : "own hidden"); });
+    QCOMPARE(view.log, QStringList({"show Form1", "show Form3", "reset, own shown", "hide Form1"}));
+    QVERIFY(!form1.shown());
+    QVERIFY(session.screen("Form3")->shown());
+}
+
+void SessionTest::actionsNeedAShownUsableControl()
+{
+    Session session(catalogue());
+    session.start();
+    ScreenModel& form2 = *session.screen("Form2");
+    QVERIFY2(!form2.click("Button1"), "a click on a hidden screen");
+    QVERIFY(session.screen("Form1")->click("Button1"));
+    QVERIFY(form2.shown());
+    QVERIFY2(!form2.click("Button2"), "\"Tovább >>\" is disabled on the general tab");
+    QVERIFY2(!form2.click("Label1"), "a label is not a button");
+    QVERIFY2(!form2.selectTab("TabControl1", 7), "there is no tab 7");
+    QVERIFY(form2.selectTab("TabControl1", 1));
+    QVERIFY(form2.click("Button2"));
+    QVERIFY(session.screen("Form5")->shown());
+}
+
+void SessionTest::endingStopsNavigation()
+{
+    Session session(catalogue());
+    RecordingView view;
+    session.setView(&view);
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button4")); // the main menu's exit closes the main screen
+    QVERIFY(session.ended());
+    session.navigate(*session.screen("Form1"), "Form2");
+    QCOMPARE(view.log, QStringList({"show Form1", "end"}));
+    session.destroyScreens();
+    QCOMPARE(session.destroyedScreens(), screenCount);
+}
+
+void SessionTest::hubTabRule_data()
+{
+    QTest::addColumn<QString>("hub");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Form2 general tab") << "Form2" << "Button1" << "Button2" << 0;
+    QTest::newRow("Form2 cube tab") << "Form2" << "Button1" << "Button2" << 1;
+    QTest::newRow("Form2 cone tab") << "Form2" << "Button1" << "Button2" << 6;
+    QTest::newRow("Form3 general tab") << "Form3" << "Button2" << "Button1" << 0;
+    QTest::newRow("Form3 prism tab") << "Form3" << "Button2" << "Button1" << 3;
+}
+
+void SessionTest::hubTabRule()
+{
+    QFETCH(QString, hub);
+    QFETCH(QString, opener);
+    QFETCH(QString, next);
+    QFETCH(int, tab);
+    Session session(catalogue());
+    session.start();
+    QVERIFY(session.screen("Form1")->click(opener));
+    ScreenModel& form = *session.screen(hub);
+    // Through another tab, so that the result cannot be the one left before.
+    QVERIFY(form.selectTab("TabControl1", tab == 4 ? 5 : 4));
+    QVERIFY(form.selectTab("TabControl1", tab));
+    int labels = 0;
+    for (size_t i = 0; i < form.controls().size(); ++i) {
+        const ui::Control& c = form.declaration().controls[i];
+        if (c.parent.isEmpty())
+            continue;
+        const bool shown = form.controls()[i].shown;
+        if (c.kind == ui::Kind::Label) {
+            ++labels;
+            QVERIFY2(shown == (tab == 0), qPrintable(c.name));
+        } else if (c.kind == ui::Kind::Figure) {
+            QVERIFY2(shown == (c.name == QStringLiteral("Image%1").arg(tab)), qPrintable(c.name));
+        }
+    }
+    QVERIFY(labels > 20);
+    QCOMPARE(form.control(next).enabled, tab != 0);
+}
+
+void SessionTest::lessonStepsAndReset()
+{
+    Session session(catalogue());
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button1"));
+    QVERIFY(session.screen("Form2")->selectTab("TabControl1", 1));
+    QVERIFY(session.screen("Form2")->click("Button2"));
+    QVERIFY(session.screen("Form5")->click("Button2"));
+    ScreenModel& form11 = *session.screen("Form11");
+    QVERIFY2(!form11.click("Button6"), "the second step is hidden at first");
+    QVERIFY(form11.click("Button5"));
+    QVERIFY(!form11.control("Button5").enabled);
+    QVERIFY(form11.control("Image2").shown);
+    QVERIFY(form11.click("Button6"));
+    QVERIFY(form11.control("Image3").shown);
+    QVERIFY(form11.control("Button2").enabled);
+    // Leaving by Back resets the screen for the next visit.
+    QVERIFY(form11.click("Button1"));
+    QVERIFY(session.screen("Form5")->shown());
+    QVERIFY(!form11.control("Image2").shown);
+    QVERIFY(form11.control("Button5").enabled);
+    QVERIFY(!form11.control("Button2").enabled);
+}
+
+void SessionTest::exerciseSetWithoutWidgets()
+{
+    CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(7); };
+    Session session(catalogue(options));
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button3"));
+    ScreenModel& form4 = *session.screen("Form4");
+    QVERIFY(form4.trigger("Kocka1"));
+    const auto state = exercises::exerciseState(form4);
+    QVERIFY(state.has_value());
+    QCOMPARE(state->drawOrder.size(), 7);
+    int right = 0;
+    for (int question = 0; question < 7; ++question) {
+        QCOMPARE(form4.control("Label2").caption, QStringLiteral("%1. kérdés").arg(question + 1));
+        const int position = exercises::exerciseState(form4)->drawOrder[question];
+        const std::u16string_view text = banks::cubeSurface[size_t(position)];
+        const auto record = exercises::splitRecord(QString::fromUtf16(text.data(), qsizetype(text.size())));
+        QCOMPARE(form4.control("KerdesLabel").caption, record.question);
+        // Right answers on the even questions, wrong ones on the odd.
+        const int correct = record.correctNumber - 1;
+        int item = correct;
+        if (question % 2 == 1)
+            for (int k = 0; k < 5; ++k)
+                if (answerText(form4, k) != answerText(form4, correct))
+                    item = k;
+        QVERIFY(form4.chooseItem("RadioGroup1", item));
+        QVERIFY(form4.click("Button3"));
+        const bool judgedRight = question % 2 == 0;
+        right += judgedRight;
+        QCOMPARE(form4.control("Label1").caption,
+                 judgedRight ? QStringLiteral("Helyes a válaszod.") : QStringLiteral("Rossz a válaszod."));
+        QVERIFY2(!form4.chooseItem("RadioGroup1", 0), "the answers are locked once judged");
+        QVERIFY(form4.click("Button3"));
+    }
+    QCOMPARE(form4.control("Label2").caption, QStringLiteral("Vége a feladatsornak."));
+    QCOMPARE(form4.control("Label3").caption, QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.").arg(right));
+    QVERIFY(!form4.control("Button3").enabled);
+}
+
+QTEST_GUILESS_MAIN(SessionTest)
+#include "test_session.moc"
