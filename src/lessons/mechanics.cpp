@@ -27,18 +27,20 @@ ScreenDefinition defineScreen(const LessonScreen& screen)
     for (const Navigation& row : screen.navigation)
         if (row.role != Role::Exit)
             links.push_back(row.target);
-    return {screen.declaration(), std::move(links), [screen](ScreenModel& form, Session& session) {
+    // The handlers refer to the lesson's own tables, which live as long as
+    // the program.
+    return {screen.declaration(), std::move(links), [&screen](ScreenModel& form, Session& session) {
                 for (const Navigation& row : screen.navigation) {
                     if (row.role == Role::Exit) {
                         form.onClick(row.button, [&session] { session.end(); });
                     } else {
-                        form.onClick(row.button, [&form, &session, target = row.target, reset = screen.reset] {
-                            session.navigate(form, target, [&form, &reset] { apply(form, reset); });
+                        form.onClick(row.button, [&form, &session, &row, &screen] {
+                            session.navigate(form, row.target, [&form, &screen] { apply(form, screen.reset); });
                         });
                     }
                 }
                 for (const Step& step : screen.steps)
-                    form.onClick(step.button, [&form, changes = step.changes] { apply(form, changes); });
+                    form.onClick(step.button, [&form, &step] { apply(form, step.changes); });
             }};
 }
 

@@ -60,7 +60,7 @@ const std::vector<const Lesson*>& allLessons();
 void apply(ScreenModel& form, const std::vector<Change>& changes);
 
 // The screen definition of a lesson screen: its declaration and the handlers
-// of its three tables.
+// of its three tables, which must outlive the session.
 ScreenDefinition defineScreen(const LessonScreen& screen);
 
 } // namespace testek::lessons
