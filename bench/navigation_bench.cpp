@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,7 @@
 namespace {
 
 using testek::Driver;
+using testek::Program;
 using testek::ui::ScreenWindow;
 using Clock = std::chrono::steady_clock;
 
@@ -270,23 +272,24 @@ Map explore()
     return map;
 }
 
-// Counts the paint events of one window and its controls while it exists.
+// Counts the paint events of one screen's window and its controls, the
+// window being found by its name, since it may be built only by the action.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(const QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit PaintWatch(const QString& screen) : m_screen(screen) { qApp->installEventFilter(this); }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
     int paints() const { return m_paints; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == m_window)
+            && static_cast<QWidget*>(watched)->window()->objectName() == m_screen)
             ++m_paints;
         return false;
     }
 
 private:
-    const QWidget* m_window;
+    QString m_screen;
     int m_paints = 0;
 };
 
@@ -307,20 +310,32 @@ struct Timed {
 };
 
 // Runs one driver command and, if the expected window was not painted in it,
-// paints it.
+// paints it. A window not built yet is built within the timed span, as the
+// pupil's click builds it.
 Timed timed(Driver& driver, const QString& line, const QString& expected)
 {
-    ScreenWindow* window = driver.program()->screen(expected);
-    PaintWatch watch(window);
+    PaintWatch watch(expected);
     const auto start = Clock::now();
     const bool ok = testek::probe::run(driver, line).value("ok").toBool();
-    const bool forced = ok && window->isVisible() && watch.paints() == 0;
+    ScreenWindow* window = nullptr;
+    for (ScreenWindow* shown : driver.program()->shownScreens())
+        if (shown->name() == expected)
+            window = shown;
+    const bool forced = ok && window && watch.paints() == 0;
     if (forced)
         repaintScreen(*window);
     const auto end = Clock::now();
-    if (!ok || !window->isVisible())
+    if (!ok || !window)
         return {};
     return {std::chrono::duration<double>(end - start).count(), watch.paints(), forced};
+}
+
+// A pupil reads the shown screen before the next click; meanwhile the
+// program makes the screens it leads to ready.
+void readScreen(Driver& driver)
+{
+    QTest::qWait(Program::readingPauseMs);
+    QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 2000);
 }
 
 double maxOf(const std::vector<double>& v)
@@ -348,6 +363,7 @@ void registerFresh(const std::string& name, Path before, QString line, QString e
                 fail(state, "path no longer leads there");
                 break;
             }
+            readScreen(driver);
             const Timed t = timed(driver, line, expected);
             if (t.seconds < 0) {
                 fail(state, "action failed");
@@ -378,7 +394,7 @@ void registerRepaint(const std::string& name, Path path)
             replay(*repaintProgram.driver, path);
         }
         ScreenWindow* screen = shownScreen(*repaintProgram.driver);
-        PaintWatch watch(screen);
+        PaintWatch watch(screen->name());
         for (auto _ : state) {
             const auto start = Clock::now();
             repaintScreen(*screen);

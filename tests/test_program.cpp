@@ -209,20 +209,37 @@ void ProgramTest::endedProgramTakesNoMoreActions()
     QCOMPARE(destroyed, 2);
 }
 
+// The windows that exist: the shown screen's, and, once the pupil has read
+// it a while, those of the screens it leads to; no others.
+QStringList builtWindows(Driver& driver)
+{
+    QTest::qWait(Program::readingPauseMs);
+    QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 5000);
+    QStringList built;
+    for (const auto& model : driver.program()->session().screens())
+        if (driver.program()->builtScreen(*model))
+            built << model->name();
+    return built;
+}
+
 void ProgramTest::windowsAreBuiltWhenFirstShown()
 {
     Driver driver;
-    QCOMPARE(driver.program()->builtScreens(), 1);
     // Reading the state of every screen builds no window.
     QCOMPARE(driver.snapshot().screens.size(), size_t(40));
-    QCOMPARE(driver.program()->builtScreens(), 1);
-    QVERIFY(driver.click("Form1.Button1").ok);
-    QCOMPARE(driver.program()->builtScreens(), 2);
+    QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4"}));
     QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
-    QCOMPARE(driver.program()->builtScreens(), 2);
-    QVERIFY(driver.click("Form2.Button1").ok);
     QVERIFY(driver.click("Form1.Button1").ok);
-    QCOMPARE(driver.program()->builtScreens(), 2);
+    QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
+                                                "Form8", "Form9", "Form10"}));
+    // A window made ready shows what its screen's state says when it opens.
+    ScreenWindow* lesson = driver.program()->builtScreen(*driver.program()->session().screen("Form5"));
+    QVERIFY(lesson && !lesson->isVisible());
+    QVERIFY(driver.click("Form2.Button1").ok);
+    QVERIFY(driver.click("Form1.Button2").ok);
+    QVERIFY(driver.tab("Form3.TabControl1", 1).ok);
+    QVERIFY(driver.click("Form3.Button1").ok);
+    QCOMPARE(driver.snapshot().shown, QStringList({"Form23"}));
 }
 
 void ProgramTest::windowsAndStateReadAlike()

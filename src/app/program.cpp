@@ -10,7 +10,10 @@ Program::Program(std::vector<ScreenDefinition> definitions)
     : m_session(std::make_unique<Session>(std::move(definitions)))
 {
     m_windows.resize(m_session->screens().size(), nullptr);
+    m_prepared.resize(m_windows.size(), false);
     m_session->setView(this);
+    m_prepare.setSingleShot(true);
+    connect(&m_prepare, &QTimer::timeout, this, &Program::prepareNext);
 }
 
 Program::~Program()
@@ -97,6 +100,27 @@ void Program::screenShown(ScreenModel& model)
     window->raise();
     // Hiding the active window activates nothing by itself.
     window->activateWindow();
+    m_prepared[size_t(indexOf(model))] = true;
+    m_reading = model.name();
+    m_prepare.start(readingPauseMs);
+}
+
+void Program::prepareNext()
+{
+    const ScreenModel* reading = m_session->screen(m_reading);
+    if (m_session->ended() || !reading || !reading->shown())
+        return;
+    for (const QString& link : reading->links()) {
+        const ScreenModel* next = m_session->screen(link);
+        const int i = next ? indexOf(*next) : -1;
+        if (i < 0 || m_prepared[size_t(i)])
+            continue;
+        m_prepared[size_t(i)] = true;
+        screen(*next)->prepare();
+        // One screen a turn, so that the pupil's next click waits for none.
+        m_prepare.start(0);
+        return;
+    }
 }
 
 void Program::screenHidden(ScreenModel& model)
@@ -114,6 +138,7 @@ void Program::sessionEnded()
 void Program::destroyScreens()
 {
     // The windows go first, then the screens' state in creation order.
+    m_prepare.stop();
     std::vector<ui::ScreenWindow*> windows;
     windows.swap(m_windows);
     for (ui::ScreenWindow* window : windows)

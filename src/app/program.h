@@ -3,6 +3,7 @@
 #include "core/session.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,10 @@ class ScreenWindow;
 
 // The program on the desktop: a pupil's session and the windows that show
 // it. A screen's window is built the first time the screen is shown or asked
-// for, then kept; hidden screens that were never shown cost only their state.
+// for, then kept; hidden screens cost only their state. While the pupil reads
+// a screen, the windows of the screens it leads to are built and their
+// captions and drawings made ready, one a turn of the event loop, so that
+// the next click shows a ready window.
 class Program : public QObject, private SessionView {
     Q_OBJECT
 public:
@@ -41,6 +45,12 @@ public:
     std::vector<ui::ScreenWindow*> shownScreens() const;
     int builtScreens() const;
 
+    // How long a screen has been shown before the screens it leads to are
+    // made ready: longer than a start-up or a click, shorter than reading.
+    static constexpr int readingPauseMs = 40;
+    // Whether screens are still to be made ready for the shown one.
+    bool preparing() const { return m_prepare.isActive(); }
+
     // Shows the target, applies the own screen's reset, hides the own screen.
     void navigate(ui::ScreenWindow& from, const QString& to);
     // Ends the program at once: the event loop stops after the running handler.
@@ -58,9 +68,13 @@ private:
     void screenHidden(ScreenModel& screen) override;
     void sessionEnded() override;
     int indexOf(const ScreenModel& model) const;
+    void prepareNext();
 
     std::unique_ptr<Session> m_session;
     std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
+    std::vector<bool> m_prepared;
+    QTimer m_prepare;
+    QString m_reading; // the screen whose neighbours are being made ready
 };
 
 } // namespace testek

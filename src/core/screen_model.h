@@ -54,6 +54,8 @@ public:
     const ui::Screen& declaration() const { return m_decl; }
     const QString& name() const { return m_decl.name; }
     bool shown() const { return m_shown; }
+    // The screens its handlers can lead to.
+    const std::vector<QString>& links() const { return m_links; }
 
     // Controls in declaration order; a name that the declaration lacks is a
     // fault in the program, reported loudly.
@@ -98,10 +100,12 @@ public:
 private:
     friend class Session;
     void setScreenShown(bool shown) { m_shown = shown; }
+    void setLinks(std::vector<QString> links) { m_links = std::move(links); }
     int checkedIndex(const QString& control) const;
     void changed(int index);
 
     ui::Screen m_decl;
+    std::vector<QString> m_links;
     std::vector<ControlState> m_controls;
     std::map<QString, int> m_index;
     std::map<QString, std::function<void()>> m_clicks;

@@ -22,8 +22,10 @@ Session::Session(std::vector<ScreenDefinition> definitions)
         throw std::invalid_argument(qPrintable(faults.join(u"; ")));
 
     m_screens.reserve(definitions.size());
-    for (ScreenDefinition& d : definitions)
+    for (ScreenDefinition& d : definitions) {
         m_screens.push_back(std::make_unique<ScreenModel>(std::move(d.screen)));
+        m_screens.back()->setLinks(std::move(d.links));
+    }
     for (size_t i = 0; i < definitions.size(); ++i)
         if (definitions[i].attach)
             definitions[i].attach(*m_screens[i], *this);

@@ -214,6 +214,17 @@ std::vector<QAction*> ScreenWindow::commands() const
     return all;
 }
 
+void ScreenWindow::prepare()
+{
+    ensurePolished();
+    for (QWidget* control : m_controls) {
+        if (auto* label = qobject_cast<LabelView*>(control))
+            label->layout();
+        else if (auto* figure = qobject_cast<FigureView*>(control))
+            figure->prepare();
+    }
+}
+
 void ScreenWindow::resizeEvent(QResizeEvent* event)
 {
     // The menu bar spans the window; the controls keep their places and sizes.

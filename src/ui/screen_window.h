@@ -46,6 +46,9 @@ public:
     TabStripView* tabStrip(const QString& name) const;
     RadioGroupView* radioGroup(const QString& name) const;
     QAction* command(const QString& name) const;
+    // Makes the window ready to show at once: polished, its captions laid
+    // out and its drawings rasterised.
+    void prepare();
     std::vector<QAction*> commands() const;
 
     // What a close request from the desktop does.

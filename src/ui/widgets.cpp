@@ -192,7 +192,7 @@ QSize FigureView::naturalSize()
     return renderer().isValid() ? renderer().defaultSize() : QSize();
 }
 
-void FigureView::paintEvent(QPaintEvent*)
+void FigureView::prepare()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize natural = naturalSize();
@@ -201,16 +201,23 @@ void FigureView::paintEvent(QPaintEvent*)
     // Only the part that the box shows is ever rasterised.
     const QSize visible = natural.boundedTo(size());
     const QSize pixels = (QSizeF(visible) * ratio).toSize();
-    if (m_cache.size() != pixels || !qFuzzyCompare(m_cache.devicePixelRatio(), ratio)) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        image.setDevicePixelRatio(ratio);
-        QPainter imagePainter(&image);
-        renderer().render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(natural)));
-        imagePainter.end();
-        m_cache = QPixmap::fromImage(image);
-        m_cache.setDevicePixelRatio(ratio);
-    }
+    if (m_cache.size() == pixels && qFuzzyCompare(m_cache.devicePixelRatio(), ratio))
+        return;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter imagePainter(&image);
+    renderer().render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(natural)));
+    imagePainter.end();
+    m_cache = QPixmap::fromImage(image);
+    m_cache.setDevicePixelRatio(ratio);
+}
+
+void FigureView::paintEvent(QPaintEvent*)
+{
+    prepare();
+    if (m_cache.isNull())
+        return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cache);
 }

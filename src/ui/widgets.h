@@ -82,6 +82,9 @@ public:
 
     QString resource() const { return m_resource; }
     QSize naturalSize();
+    // Rasterises the drawing for the window's device pixel ratio now, so
+    // that its first paint only copies it.
+    void prepare();
 
 protected:
     void paintEvent(QPaintEvent*) override;
