@@ -31,7 +31,8 @@ const HubUnderTest& hubNamed(const QString& name)
 
 ControlSnapshot controlState(const Driver& driver, const QString& target)
 {
-    const ControlSnapshot* c = driver.snapshot().control(target.section(u'.', 0, 0), target.section(u'.', 1));
+    const Snapshot snapshot = driver.snapshot();
+    const ControlSnapshot* c = snapshot.control(target.section(u'.', 0, 0), target.section(u'.', 1));
     return c ? *c : ControlSnapshot{};
 }
 
