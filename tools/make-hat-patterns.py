@@ -15,7 +15,9 @@ translucent is laid over them: a figure is cheap to read and to paint.
 A <title> or <desc> that a figure already holds is kept.
 
 Usage:
-    python3 tools/make-hat-patterns.py      # rewrite both figures
+    python3 tools/make-hat-patterns.py          # rewrite both figures
+    python3 tools/make-hat-patterns.py --check  # fail if they differ from
+                                                # what it would write
 
 Python 3 standard library only; the output is deterministic.
 """
@@ -732,12 +734,22 @@ def figure_svg(name, fig, kept):
 
 
 def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
     for name, fig in FIGS.items():
         path = os.path.join(FIGURES, name)
         svg = figure_svg(name, fig, kept_texts(path))
+        if check:
+            with open(path, encoding="utf-8") as fh:
+                if fh.read() != svg:
+                    stale.append(name)
+            continue
         with open(path, "w", encoding="utf-8") as fh:
             fh.write(svg)
         print("%s: %d bytes" % (name, len(svg.encode("utf-8"))))
+    if stale:
+        sys.exit("not as this tool writes them (edited by hand, or the tool "
+                 "changed and was not run): " + ", ".join(stale))
 
 
 if __name__ == "__main__":
