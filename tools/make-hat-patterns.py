@@ -112,7 +112,7 @@ FIGS = {
 
 # Shading of the paper, as fans from the tip to points of the base ellipse
 # (angles in degrees: 0 right, 90 front, 180 left).  Each dark fan darkens
-# by DARK, each light one lightens by LIGHT, and they nest, so the paper
+# by DARK, each light one lightens by LIGHTEN, and they nest, so the paper
 # darkens step by step towards the edges.
 DARK_RIGHT = (78, 66, 55, 45, 36, 28, 21, 14, 8)   # from the angle to the right edge
 DARK_LEFT = (148, 158, 168)                        # from the angle to the left edge
