@@ -1,6 +1,7 @@
 // Figure lint: every drawing parses and renders cleanly in Qt Svg, uses only
 // what Qt Svg draws, states its natural size in whole pixels, and is named by
-// a declared figure; every declared figure names a drawing that exists.
+// a declared figure; every declared figure names a drawing that exists; the
+// drawings' folder holds nothing but the drawings that screens declare.
 
 #include "support/test_main.h"
 
@@ -102,6 +103,20 @@ std::vector<std::pair<QString, QString>> declaredFigures()
     return figures;
 }
 
+// Every entry of the drawings' source folder but its CMakeLists.txt.
+QStringList sourceFiles()
+{
+    QStringList names;
+    QDirIterator it(QStringLiteral(TESTEK_FIGURE_SOURCES), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name != u"CMakeLists.txt")
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
 void drawingRows()
 {
     QTest::addColumn<QString>("drawing");
@@ -197,19 +212,26 @@ void FiguresTest::declaredFigureExists()
 
 void FiguresTest::drawingIsUsed_data()
 {
-    drawingRows();
+    QTest::addColumn<QString>("file");
+    const QStringList files = sourceFiles();
+    QVERIFY2(!files.isEmpty(), "no drawings in " TESTEK_FIGURE_SOURCES);
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
+// A file of the drawings' folder is an SVG that some screen declares: only
+// those are compiled in, so anything else there is dead weight.
 void FiguresTest::drawingIsUsed()
 {
-    QFETCH(QString, drawing);
+    QFETCH(QString, file);
     static const std::set<QString> used = [] {
         std::set<QString> names;
         for (const auto& figure : declaredFigures())
-            names.insert(figure.second);
+            names.insert(figure.second + ".svg");
         return names;
     }();
-    QVERIFY2(used.count(drawing), qPrintable(drawing + ".svg is a stale drawing: no screen declares it"));
+    QVERIFY2(file.endsWith(u".svg"), qPrintable(file + " is not a drawing: only SVG files belong in src/figures"));
+    QVERIFY2(used.count(file), qPrintable(file + " is a stale drawing: no screen declares it"));
 }
 
 TESTEK_TEST_MAIN(FiguresTest)

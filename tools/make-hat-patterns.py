@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
-"""Pattern pictures of the party hats in the two cone figures.
+"""The two party-hat figures, src/figures/party-hats-ovals.svg and
+src/figures/party-hats-dots.svg, written whole from the table below.
 
-Qt Svg has no clip paths or patterns, so each hat's paper pattern is drawn
-here as a PNG that is already cut to the cone's outline (transparent outside,
-antialiased edge) and written into the figure as a data URI:
+Qt Svg has no clip paths or patterns, so each hat's paper is one PNG picture,
+written into the figure as a data URI, that already holds everything painted
+on the paper, in the order it would be painted: the pattern, cut to the
+cone's shape (transparent outside, antialiased edge), the spots down its
+front, the shading (darker towards the edges, a light streak at the left
+front) and the outline.  The soft floor shadows are one more picture; only
+the balls on the tips stay vector drawing.  The pictures have one pixel per
+unit of the drawing, the size at which they are shown, and nothing
+translucent is laid over them: a figure is cheap to read and to paint.
 
-    <image id="hatN-pattern" x= y= width= height= xlink:href="data:..."/>
-
-Everything else in the figures (spots, shading, outline, ball) is ordinary
-vector drawing on top of these pictures.  The hat geometry below must match
-the transform and the local coordinates used by those vector elements.
+A <title> or <desc> that a figure already holds is kept.
 
 Usage:
-    python3 tools/make-hat-patterns.py            # rewrite the <image> tags
-    python3 tools/make-hat-patterns.py --geometry # print the vector outlines
+    python3 tools/make-hat-patterns.py          # rewrite both figures
+    python3 tools/make-hat-patterns.py --check  # fail if they differ from
+                                                # what it would write
 
 Python 3 standard library only; the output is deterministic.
 """
@@ -30,11 +34,13 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIGURES = os.path.join(HERE, "..", "src", "figures")
 
-# Pixels of the picture per unit of the drawing; 2 keeps the pictures sharp
-# on high-density screens and averages exactly to 1:1 at natural size.
-RES = 2
-# Samples per picture pixel along each axis (for the antialiased edge).
-SS = 2
+# Pixels of the picture per unit of the drawing: the size at which it is
+# shown.  Twice that keeps the paper sharper at device pixel ratio 2, but the
+# four times as many pixels make the figure too slow to read and to paint.
+RES = 1
+# Samples per picture pixel along each axis (antialiased edges of the cone,
+# the spots and the shading).
+SS = 4
 
 
 # ---------------------------------------------------------------- hat table
@@ -43,30 +49,76 @@ SS = 2
 # with semi-axes R (across) and r (depth, seen from a little above), apex at
 # (0, -H).  In the figure the frame is placed by
 #     transform="translate(cx cy) rotate(tilt)".
+# The hats are listed in drawing order (back row first); the i-th hat's ball
+# gradient is "ball<i>".  Spots: fill and stroke colour of each, top first.
 
-def hat(hid, cx, cy, tilt, H, R, r, pattern, seed=1, **opts):
+def hat(hid, cx, cy, tilt, H, R, r, pattern, what, spots, outline, ball,
+        seed=1, **opts):
     return dict(id=hid, cx=cx, cy=cy, tilt=tilt, H=H, R=R, r=r,
-                pattern=pattern, seed=seed, opts=opts)
+                pattern=pattern, what=what, spots=spots, outline=outline,
+                ball=ball, seed=seed, opts=opts)
 
 
 FIGS = {
-    "party-hats-ovals.svg": dict(size=(358, 274), hats=[
-        hat("hat2", 143, 232, -2, 196, 47, 13, "marble", seed=7, levels=10),
-        hat("hat4", 296, 234, 9, 184, 45, 13, "rings", ring=15.0, width=6.5,
-            ink=(0xD7, 0x19, 0x1C)),
-        hat("hat1", 66, 252, -9, 192, 50, 14, "zigzag", seed=3),
-        hat("hat3", 222, 254, 4, 190, 51, 14, "mosaic", seed=11),
+    "party-hats-ovals.svg": dict(size=(358, 274), spot="oval", hats=[
+        hat("hat2", 143, 232, -2, 196, 47, 13, "marble",
+            "grey marbled paper, white ball, white spots",
+            [("#FFFFFF", "#6E7378")] * 3, "#3E4246",
+            ("#FFFFFF", "#F4F4F2", "#C7C7C7", "#8C8C8C"), seed=7),
+        hat("hat4", 296, 234, 9, 184, 45, 13, "rings",
+            "white paper with red rings, red ball, red spots",
+            [("#E0201B", "#861310")] * 3, "#8A1A1A",
+            ("#F7C7C6", "#E0201B", "#921512", "#70100E"),
+            ring=15.0, width=6.5, ink=(0xD7, 0x19, 0x1C)),
+        hat("hat1", 66, 252, -9, 192, 50, 14, "zigzag",
+            "yellow, green and red zigzag paper, green ball, purple, green "
+            "and blue spots",
+            [("#8E3FB8", "#55266E"), ("#35B84A", "#206E2C"),
+             ("#2F6FDB", "#1C4383")], "#7A5A00",
+            ("#CAECD2", "#2DB34A", "#1D7430", "#165A25"), seed=3),
+        hat("hat3", 222, 254, 4, 190, 51, 14, "mosaic",
+            "many-coloured mosaic, yellow ball, cream spots",
+            [("#FFF3C8", "#999278")] * 3, "#2C2630",
+            ("#FFF4BF", "#FFD400", "#A68A00", "#806A00"), seed=11),
     ]),
-    "party-hats-dots.svg": dict(size=(361, 276), hats=[
-        hat("hat1", 70, 236, -7, 202, 50, 14, "bands"),
+    "party-hats-dots.svg": dict(size=(361, 276), spot="circle", hats=[
+        hat("hat1", 70, 236, -7, 202, 50, 14, "bands",
+            "bands of many colours, magenta ball, yellow, orange and green "
+            "spots",
+            [("#FFE135", "#998720"), ("#FF8A1A", "#995310"),
+             ("#3CB043", "#246A28")], "#3A2A40",
+            ("#F7C7E9", "#E020A8", "#92156D", "#701054")),
         hat("hat3", 218, 232, 3, 200, 48, 13, "pinstripe",
+            "pink paper, light blue ball, teal, blue and purple spots",
+            [("#17A398", "#0E625B"), ("#2A5FD6", "#193980"),
+             ("#7B3FB3", "#4A266B")], "#9A3A62",
+            ("#E3F4FC", "#8ED3F5", "#5C899F", "#476A7A"),
             ground=(0xF4, 0x9C, 0xC0), ink=(0xF9, 0xC0, 0xD8), turn=-1.0),
-        hat("hat2", 139, 258, -1, 172, 46, 13, "rings", ring=12.0, width=4.0,
-            ink=(0xD8, 0x1B, 0x24)),
+        hat("hat2", 139, 258, -1, 172, 46, 13, "rings",
+            "white paper with red rings, pink ball, lilac, crimson and grey "
+            "spots",
+            [("#C9A3EC", "#79628E"), ("#B5123C", "#6D0B24"),
+             ("#9C9C9C", "#5E5E5E")], "#8A1A1A",
+            ("#FFE2EF", "#FF8CC0", "#A65B7D", "#804660"),
+            ring=12.0, width=4.0, ink=(0xD8, 0x1B, 0x24)),
         hat("hat4", 294, 256, 8, 182, 48, 14, "pinstripe",
+            "yellow paper, blue ball, green, purple and red spots",
+            [("#2FA84A", "#1C652C"), ("#7D3CB5", "#4B246D"),
+             ("#D8262B", "#82171A")], "#8A6400",
+            ("#CBDBF7", "#2F6FE0", "#1F4892", "#183870"),
             ground=(0xFF, 0xD3, 0x3A), ink=(0xF2, 0xB8, 0x18), turn=1.0),
     ]),
 }
+
+# Shading of the paper, as fans from the tip to points of the base ellipse
+# (angles in degrees: 0 right, 90 front, 180 left).  Each dark fan darkens
+# by DARK, each light one lightens by LIGHTEN, and they nest, so the paper
+# darkens step by step towards the edges.
+DARK_RIGHT = (78, 66, 55, 45, 36, 28, 21, 14, 8)   # from the angle to the right edge
+DARK_LEFT = (148, 158, 168)                        # from the angle to the left edge
+LIGHT = ((96, 144), (102, 138), (108, 132), (113, 126))
+DARK, LIGHTEN = 0.035, 0.07
+SPOT_STROKE = 0.8
 
 
 # ------------------------------------------------------------- cone mapping
@@ -184,7 +236,7 @@ def hexrgb(s):
 # --------------------------------------------------------------- patterns
 #
 # Each pattern maker returns a function of (cone, t, theta) -> (r, g, b).
-# Colours are flat (the shading is drawn in vector on top).
+# Colours are flat; the spots and the shading are laid on per sample.
 
 def pat_zigzag(cone, h):
     yellow, red, green = hexrgb("#FFD61F"), hexrgb("#E2231A"), hexrgb("#2C9B3C")
@@ -298,46 +350,194 @@ PATTERNS = dict(zigzag=pat_zigzag, marble=pat_marble, mosaic=pat_mosaic,
 
 
 # ------------------------------------------------------------------- PNG
+#
+# The pictures are palette PNGs (one byte a pixel, with a transparency
+# table): a quarter of the bytes of full colour, so they are read and
+# unpacked quickly, and Qt turns them into premultiplied pixels, which it
+# draws on the fast path.  A picture with more than 256 colours is reduced
+# by median cut; the shading steps and edges need no more.
 
-def _paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
+def quantise(pixels):
+    """Palette of at most 256 RGBA colours for a {colour: count} table, and
+    the palette index of every colour."""
+    colours = sorted(pixels)
+    if len(colours) <= 256:
+        return colours, {c: i for i, c in enumerate(colours)}
+
+    def spread(box):
+        return max(max(c[k] for c in box) - min(c[k] for c in box)
+                   for k in range(4))
+    boxes = [colours]
+    while len(boxes) < 256:
+        # split the box whose colours lie furthest apart, weighted by use
+        best = max(range(len(boxes)), key=lambda i: (
+            spread(boxes[i]) * math.sqrt(sum(pixels[c] for c in boxes[i])),
+            -i) if len(boxes[i]) > 1 else (-1, -i))
+        box = boxes[best]
+        if len(box) < 2:
+            break
+        k = max(range(4), key=lambda k: max(c[k] for c in box) -
+                min(c[k] for c in box))
+        box = sorted(box, key=lambda c: (c[k], c))
+        total = sum(pixels[c] for c in box)
+        run, cut = 0, 1
+        for i, c in enumerate(box[:-1]):
+            run += pixels[c]
+            cut = i + 1
+            if run * 2 >= total:
+                break
+        boxes[best:best + 1] = [box[:cut], box[cut:]]
+    palette = []
+    for box in boxes:
+        n = sum(pixels[c] for c in box)
+        palette.append(tuple(int(round(sum(c[k] * pixels[c] for c in box) / n))
+                             for k in range(4)))
+    palette = sorted(set(palette))
+    index = {}
+    for c in colours:
+        index[c] = min(range(len(palette)), key=lambda i: (
+            (palette[i][0] - c[0]) ** 2 + (palette[i][1] - c[1]) ** 2 +
+            (palette[i][2] - c[2]) ** 2 + 4 * (palette[i][3] - c[3]) ** 2, i))
+    return palette, index
 
 
 def png_bytes(w, h, rows):
-    """RGBA PNG; each row takes the filter that leaves the smallest sum."""
+    """Palette PNG of rows of RGBA tuples; of the filters None, Sub and Up
+    (all quick to undo) the one that packs smallest."""
     def chunk(tag, data):
         c = struct.pack(">I", len(data)) + tag + data
         return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    n = w * 4
-    raw = bytearray()
-    prev = bytearray(n)
+    pixels = {}
     for row in rows:
-        left = bytes(4) + bytes(row[:-4])
-        upleft = bytes(4) + bytes(prev[:-4])
-        cands = [
-            (0, bytes(row)),
-            (1, bytes((row[i] - left[i]) & 0xFF for i in range(n))),
-            (2, bytes((row[i] - prev[i]) & 0xFF for i in range(n))),
-            (3, bytes((row[i] - ((left[i] + prev[i]) >> 1)) & 0xFF
-                      for i in range(n))),
-            (4, bytes((row[i] - _paeth(left[i], prev[i], upleft[i])) & 0xFF
-                      for i in range(n))),
-        ]
-        ftype, data = min(cands, key=lambda c: sum(
-            v if v < 128 else 256 - v for v in c[1]))
-        raw.append(ftype)
-        raw += data
-        prev = row
-    ihdr = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
+        for c in row:
+            pixels[c] = pixels.get(c, 0) + 1
+    palette, index = quantise(pixels)
+    lines = [bytes(index[c] for c in row) for row in rows]
+    packed = []
+    for ftype in (0, 1, 2):
+        raw = bytearray()
+        prev = bytes(w)
+        for line in lines:
+            raw.append(ftype)
+            if ftype == 0:
+                raw += line
+            elif ftype == 1:
+                raw += bytes((line[i] - (line[i - 1] if i else 0)) & 0xFF
+                             for i in range(w))
+            else:
+                raw += bytes((line[i] - prev[i]) & 0xFF for i in range(w))
+            prev = line
+        packed.append(zlib.compress(bytes(raw), 9))
+    idat = min(packed, key=len)
+    ihdr = struct.pack(">IIBBBBB", w, h, 8, 3, 0, 0, 0)
+    plte = b"".join(bytes(c[:3]) for c in palette)
+    trns = bytes(c[3] for c in palette)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+            chunk(b"PLTE", plte) + chunk(b"tRNS", trns) +
+            chunk(b"IDAT", idat) + chunk(b"IEND", b""))
 
 
-# ------------------------------------------------------------ rendering
+# -------------------------------------------------------------- the paper
+
+def fmt(v):
+    s = "%.1f" % v
+    return "0" if s in ("0.0", "-0.0") else s.rstrip("0").rstrip(".")
+
+
+def rim(cone, deg):
+    """Point of the base ellipse at an angle, rounded as written."""
+    a = math.radians(deg)
+    return float(fmt(cone.R * math.cos(a))), float(fmt(cone.r * math.sin(a)))
+
+
+def spots(cone, shape):
+    """(cy, rx, ry) of the three spots, top first."""
+    R, r, H = cone.R, cone.r, cone.H
+    out = []
+    for t in (0.64, 0.42, 0.19):
+        rho = R * (1 - t)
+        cy = float(fmt(r * (1 - t) - t * H))
+        if shape == "oval":
+            rx = float(fmt(3 + 0.19 * rho))
+            ry = float(fmt((3 + 0.19 * rho) * 1.4))
+        else:
+            rx = ry = float(fmt(3 + 0.2 * rho))
+        out.append((cy, rx, ry))
+    return out
+
+
+class Shading:
+    """How many dark and light fans cover a point of the paper.  A fan from
+    the tip is told by the slope x / (y + H) of the line from the tip."""
+
+    def __init__(self, cone):
+        H = cone.H
+
+        def slope(deg):
+            x, y = rim(cone, deg)
+            return x / (y + H)
+        self.H = H
+        self.right = [slope(a) for a in DARK_RIGHT]
+        self.left = [slope(a) for a in DARK_LEFT]
+        self.light = [(slope(b), slope(a)) for a, b in LIGHT]
+
+    def apply(self, c, x, y):
+        u = x / max(y + self.H, 1e-9)
+        dark = sum(1 for s in self.right if u > s) + \
+            sum(1 for s in self.left if u < s)
+        light = sum(1 for lo, hi in self.light if lo < u < hi)
+        k = (1.0 - DARK) ** dark
+        r, g, b = c[0] * k, c[1] * k, c[2] * k
+        for _ in range(light):
+            r = r + (255.0 - r) * LIGHTEN
+            g = g + (255.0 - g) * LIGHTEN
+            b = b + (255.0 - b) * LIGHTEN
+        return r, g, b
+
+
+def spot_colour(x, y, places, colours):
+    """Fill or stroke colour of the spot under a point, or None."""
+    for (cy, rx, ry), (fill, stroke) in zip(places, colours):
+        dy = y - cy
+        e = math.sqrt((x / rx) ** 2 + (dy / ry) ** 2)
+        if e > 1.5:
+            continue
+        grad = math.hypot(x / (rx * rx), dy / (ry * ry)) / max(e, 1e-9)
+        d = (e - 1.0) / max(grad, 1e-9)     # distance to the outline, about
+        if abs(d) <= SPOT_STROKE / 2:
+            return stroke
+        if d < 0:
+            return fill
+    return None
+
+
+class Outline:
+    """The cone's outline, a stroke of width 1 along the two slant edges and
+    the front of the base ellipse, with round joins."""
+
+    def __init__(self, cone):
+        self.H, self.R, self.r = cone.H, cone.R, cone.r
+        self.tx, self.ty = float(fmt(cone.tx)), float(fmt(cone.ty))
+        # the front arc runs from the right tangent point to the left one
+        self.a0 = math.atan2(self.ty / self.r, self.tx / self.R)
+
+    def _edge(self, x, y, ex):
+        # distance to the segment from the tip (0, -H) to (ex, ty)
+        dx, dy = ex, self.ty + self.H
+        px, py = x, y + self.H
+        s = min(max((px * dx + py * dy) / (dx * dx + dy * dy), 0.0), 1.0)
+        return math.hypot(px - s * dx, py - s * dy)
+
+    def distance(self, x, y):
+        d = min(self._edge(x, y, self.tx), self._edge(x, y, -self.tx))
+        R, r = self.R, self.r
+        a = math.atan2(y / r, x / R)
+        if self.a0 <= a <= math.pi - self.a0:
+            e = math.hypot(x / R, y / r)
+            grad = math.hypot(x / (R * R), y / (r * r)) / max(e, 1e-9)
+            d = min(d, abs(e - 1.0) / max(grad, 1e-9))
+        return d
+
 
 def bbox(cone):
     pts = [cone.to_figure(0, -cone.H)]
@@ -350,17 +550,22 @@ def bbox(cone):
             math.ceil(max(xs)) + 1, math.ceil(max(ys)) + 1)
 
 
-def render_hat(h):
+def render_paper(h, shape):
+    """The hat's picture: paper, spots and shading, with the outline drawn
+    over them, as it would be painted in that order."""
     cone = Cone(h)
     colour = PATTERNS[h["pattern"]](cone, h)
+    shading = Shading(cone)
+    outline = Outline(cone)
+    ink = hexrgb(h["outline"])
+    places = spots(cone, shape)
+    colours = [(hexrgb(f), hexrgb(s)) for f, s in h["spots"]]
     x0, y0, x1, y1 = bbox(cone)
     w, hh = (x1 - x0) * RES, (y1 - y0) * RES
     rows = []
     n = SS * SS
-    # a few levels only, so that a cloudy picture packs small
-    q = float(h["opts"].get("levels", 1))
     for py in range(hh):
-        row = bytearray(w * 4)
+        row = []
         for px in range(w):
             cr = cg = cb = 0.0
             hits = 0
@@ -369,109 +574,182 @@ def render_hat(h):
                 for sx in range(SS):
                     X = x0 + (px + (sx + 0.5) / SS) / RES
                     lx, ly = cone.to_local(X, Y)
-                    if not cone.inside(lx, ly):
+                    if outline.distance(lx, ly) <= 0.5:
+                        c = ink
+                    elif cone.inside(lx, ly):
+                        c = spot_colour(lx, ly, places, colours)
+                        if c is None:
+                            c = colour(*cone.surface(lx, ly))
+                        c = shading.apply(c, lx, ly)
+                    else:
                         continue
-                    t, th = cone.surface(lx, ly)
-                    c = colour(t, th)
                     cr += c[0]
                     cg += c[1]
                     cb += c[2]
                     hits += 1
             if hits:
-                o = px * 4
-                row[o] = min(255, int(round(cr / hits / q) * q))
-                row[o + 1] = min(255, int(round(cg / hits / q) * q))
-                row[o + 2] = min(255, int(round(cb / hits / q) * q))
-                row[o + 3] = int(round(255.0 * hits / n))
+                row.append((min(255, int(round(cr / hits))),
+                            min(255, int(round(cg / hits))),
+                            min(255, int(round(cb / hits))),
+                            int(round(255.0 * hits / n))))
+            else:
+                row.append((0, 0, 0, 0))
         rows.append(row)
-    data = png_bytes(w, hh, rows)
-    return (x0, y0, x1 - x0, y1 - y0), data
+    return (x0, y0, x1 - x0, y1 - y0), png_bytes(w, hh, rows)
 
 
-def image_tag(h, box, data):
-    x, y, w, hh = box
-    b64 = base64.b64encode(data).decode("ascii")
-    return ('<image id="%s-pattern" x="%d" y="%d" width="%d" height="%d" '
-            'xlink:href="data:image/png;base64,%s"/>'
-            % (h["id"], x, y, w, hh, b64))
+def shadow_ellipses(fig):
+    """(cx, cy, rx, ry) of the floor shadow of each hat, as written."""
+    return [(float(fmt(h["cx"] + 4)), float(fmt(h["cy"] + 3)),
+             float(fmt(h["R"] * 1.12)), float(fmt(h["r"] * 1.3)))
+            for h in fig["hats"]]
 
 
-def update(name, fig):
-    path = os.path.join(FIGURES, name)
+def render_shadows(fig):
+    """One picture of the soft floor shadows: black, most opaque under the
+    middle of each hat and fading out to its rim, as a radial gradient would
+    be; where two shadows meet they darken as two layers would."""
+    ellipses = shadow_ellipses(fig)
+    x0 = math.floor(min(cx - rx for cx, cy, rx, ry in ellipses))
+    y0 = math.floor(min(cy - ry for cx, cy, rx, ry in ellipses))
+    x1 = math.ceil(max(cx + rx for cx, cy, rx, ry in ellipses))
+    y1 = math.ceil(max(cy + ry for cx, cy, rx, ry in ellipses))
+    w, hh = x1 - x0, y1 - y0
+    rows = []
+    for py in range(hh):
+        row = []
+        for px in range(w):
+            total = 0.0
+            for sy in range(SS):
+                Y = y0 + py + (sy + 0.5) / SS
+                for sx in range(SS):
+                    X = x0 + px + (sx + 0.5) / SS
+                    clear = 1.0
+                    for cx, cy, rx, ry in ellipses:
+                        t = math.hypot((X - cx) / rx, (Y - cy) / ry)
+                        if t < 1.0:
+                            clear *= 1.0 - shadow_opacity(t)
+                    total += 1.0 - clear
+            row.append((0, 0, 0, int(round(255.0 * total / (SS * SS)))))
+        rows.append(row)
+    return (x0, y0, w, hh), png_bytes(w, hh, rows)
+
+
+def shadow_opacity(t):
+    """Opacity of a floor shadow at a fraction t of the way to its rim."""
+    if t < 0.6:
+        return 0.28 + (0.14 - 0.28) * t / 0.6
+    return 0.14 * (1.0 - t) / 0.4
+
+
+# ------------------------------------------------------------- the figure
+
+def kept_texts(path):
+    """The <title> and <desc> elements of an existing figure, by the id of
+    the element that holds them (None for the root), as written."""
+    kept = {}
+    if not os.path.exists(path):
+        return kept
     with open(path, encoding="utf-8") as fh:
         svg = fh.read()
+    # Walk the start and end tags, keeping a stack of the holders' ids.
+    stack = []
+    for m in re.finditer(r'<(title|desc)\b[^>]*>.*?</\1>'
+                         r'|<(/?)([A-Za-z]+)\b([^>]*?)(/?)>', svg, re.S):
+        if m.group(1):
+            kept.setdefault(stack[-1] if stack else None, []).append(m.group(0))
+        elif m.group(2):
+            stack.pop()
+        elif not m.group(5):
+            ident = re.search(r'\bid="([^"]*)"', m.group(4))
+            stack.append(ident.group(1) if ident else
+                         (stack[-1] if stack else None))
+    return kept
+
+
+def figure_svg(name, fig, kept):
     W, Hc = fig["size"]
-    for h in fig["hats"]:
-        box, data = render_hat(h)
+    shape = fig["spot"]
+    out = []
+    add = out.append
+
+    def texts(holder, indent):
+        for t in kept.get(holder, []):
+            add(indent + t)
+
+    add('<svg xmlns="http://www.w3.org/2000/svg" '
+        'xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d" '
+        'viewBox="0 0 %d %d">' % (W, Hc, W, Hc))
+    texts(None, "  ")
+    add("  <defs>")
+    for i, h in enumerate(fig["hats"], 1):
+        light, mid, dark, _ = h["ball"]
+        add('    <radialGradient id="ball%d" cx="0.4" cy="0.38" r="0.62" '
+            'fx="0.34" fy="0.3">' % i)
+        add('      <stop offset="0" stop-color="%s"/>' % light)
+        add('      <stop offset="0.45" stop-color="%s"/>' % mid)
+        add('      <stop offset="1" stop-color="%s"/>' % dark)
+        add("    </radialGradient>")
+    add("  </defs>")
+    add("")
+    add("  <!-- soft shadows on the floor under the hats -->")
+    add('  <g id="shadows">')
+    texts("shadows", "    ")
+    (x, y, w, hh), data = render_shadows(fig)
+    print("  %s shadows: %dx%d at %d,%d, %d bytes of PNG"
+          % (name, w, hh, x, y, len(data)))
+    add('    <image id="shadows-picture" x="%d" y="%d" width="%d" height="%d" '
+        'xlink:href="data:image/png;base64,%s"/>'
+        % (x, y, w, hh, base64.b64encode(data).decode("ascii")))
+    add("  </g>")
+    for i, h in enumerate(fig["hats"], 1):
+        cone = Cone(h)
+        H, R, r = cone.H, cone.R, cone.r
+        box, data = render_paper(h, shape)
         x, y, w, hh = box
         if x < 0 or y < 0 or x + w > W or y + hh > Hc:
             print("  warning: %s reaches outside the canvas: %r"
                   % (h["id"], box), file=sys.stderr)
-        tag = image_tag(h, box, data)
-        pat = re.compile(r'<image\b[^>]*\bid="%s-pattern"[^>]*/>' % h["id"])
-        svg, count = pat.subn(lambda m: tag, svg)
-        if count != 1:
-            sys.exit("%s: no single <image id=\"%s-pattern\"/>"
-                     % (name, h["id"]))
         print("  %s %s: %dx%d at %d,%d, %d bytes of PNG"
               % (name, h["id"], w, hh, x, y, len(data)))
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(svg)
-    print("%s: %d bytes" % (name, len(svg.encode("utf-8"))))
-
-
-# ------------------------------------------------------- vector geometry
-
-def fmt(v):
-    s = "%.1f" % v
-    return "0" if s in ("0.0", "-0.0") else s.rstrip("0").rstrip(".")
-
-
-def geometry(fig):
-    """Print the local outline, shading slivers and spot places of each hat,
-    as used by the vector elements of the figures."""
-    for h in fig["hats"]:
-        c = Cone(h)
-        R, r, H = c.R, c.r, c.H
-
-        def p(th):
-            return "%s %s" % (fmt(R * math.cos(math.radians(th))),
-                              fmt(r * math.sin(math.radians(th))))
-        arc = "A%s %s 0" % (fmt(R), fmt(r))
-        right = "%s %s" % (fmt(c.tx), fmt(c.ty))
-        left = "%s %s" % (fmt(-c.tx), fmt(c.ty))
-        print("%s: transform=\"translate(%s %s) rotate(%s)\""
-              % (h["id"], fmt(h["cx"]), fmt(h["cy"]), fmt(h["tilt"])))
-        print("  outline: M0 %s L%s %s 1 1 %s Z" % (fmt(-H), right, arc, left))
-        # nested slivers from the tip: dark ones reach the right or the
-        # left edge, light ones make a streak at the left front
-        for a in (78, 66, 55, 45, 36, 28, 21, 14, 8):
-            print("  dark  %3d: M0 %s L%s %s 0 0 %s Z"
-                  % (a, fmt(-H), p(a), arc, right))
-        for a in (148, 158, 168):
-            print("  dark  %3d: M0 %s L%s %s 0 1 %s Z"
-                  % (a, fmt(-H), p(a), arc, left))
-        for a, b in ((96, 144), (102, 138), (108, 132), (113, 126)):
-            print("  light %3d-%3d: M0 %s L%s %s 0 0 %s Z"
-                  % (a, b, fmt(-H), p(b), arc, p(a)))
-        # spots from the top down; half-width of the cone there
-        for t in (0.64, 0.42, 0.19):
-            rho = R * (1 - t)
-            print("  spot t=%.2f: cy=%s  oval rx=%s ry=%s  circle r=%s"
-                  % (t, fmt(r * (1 - t) - t * H), fmt(3 + 0.19 * rho),
-                     fmt((3 + 0.19 * rho) * 1.4), fmt(3 + 0.2 * rho)))
+        add("")
+        add("  <!-- %s: %s -->" % (h["id"].replace("hat", "hat "), h["what"]))
+        add('  <g id="%s">' % h["id"])
+        texts(h["id"], "    ")
+        add("    <!-- the paper: pattern, spots, shading and outline -->")
+        add('    <image id="%s-pattern" x="%d" y="%d" width="%d" height="%d" '
+            'xlink:href="data:image/png;base64,%s"/>'
+            % (h["id"], x, y, w, hh, base64.b64encode(data).decode("ascii")))
+        add('    <g transform="translate(%s %s) rotate(%s)">'
+            % (fmt(h["cx"]), fmt(h["cy"]), fmt(h["tilt"])))
         rb = 11 + (R - 45) * 0.3
-        print("  ball: cy=%s r=%s" % (fmt(-H - rb * 0.6), fmt(rb)))
+        add("      <!-- ball on the tip -->")
+        add('      <circle cx="0" cy="%s" r="%s" fill="url(#ball%d)" '
+            'stroke="%s" stroke-width="0.8"/>'
+            % (fmt(-H - rb * 0.6), fmt(rb), i, h["ball"][3]))
+        add("    </g>")
+        add("  </g>")
+    add("</svg>")
+    return "\n".join(out) + "\n"
 
 
 def main():
-    if "--geometry" in sys.argv:
-        for name, fig in FIGS.items():
-            print("==", name)
-            geometry(fig)
-        return
+    check = "--check" in sys.argv[1:]
+    stale = []
     for name, fig in FIGS.items():
-        update(name, fig)
+        path = os.path.join(FIGURES, name)
+        svg = figure_svg(name, fig, kept_texts(path))
+        if check:
+            with open(path, encoding="utf-8") as fh:
+                if fh.read() != svg:
+                    stale.append(name)
+            continue
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(svg)
+        print("%s: %d bytes" % (name, len(svg.encode("utf-8"))))
+    if stale:
+        sys.exit("not as this tool writes them (edited by hand, or the tool "
+                 "changed and was not run): " + ", ".join(stale))
 
 
 if __name__ == "__main__":
