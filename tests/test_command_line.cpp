@@ -59,7 +59,7 @@ void CommandLineTest::exitsAtOnce_data()
     QTest::addColumn<QString>("out");       // the start of standard output
     QTest::addColumn<QString>("firstError"); // the first line of standard error, empty for none
 
-    const QString version = QStringLiteral("testek 1.0\n");
+    const QString version = QStringLiteral("testek " TESTEK_VERSION "\n");
     const QString usage = QStringLiteral("Usage: testek [options]\n");
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
