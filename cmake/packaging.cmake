@@ -30,11 +30,26 @@ Every text, drawing and question is built in: the program needs no network
 and writes no files.]=])
 
 # dpkg-shlibdeps finds the Qt libraries the program links. It cannot see
-# plugins, which Qt loads at run time: the X11 platform plugin comes with
-# libqt6gui6 and the SVG icon engine that draws the window icon with
-# libqt6svg6, both found already; the Wayland platform plugin is a package of
-# its own, without which Qt falls back to X11 (XWayland).
+# the plugins Qt loads at run time: the X11 platform plugin, and the SVG icon
+# engine that draws the window icon. Their packages are asked of dpkg here
+# (on Debian 12 they are libqt6gui6 and libqt6svg6, named once more; a later
+# Qt may move them into packages of their own).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(plugin_packages)
+foreach(plugin platforms/libqxcb.so iconengines/libqsvgicon.so)
+    set(file ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin})
+    execute_process(COMMAND dpkg-query --search ${file}
+        OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(status EQUAL 0 AND owner MATCHES "^([^:,]+)")
+        list(APPEND plugin_packages ${CMAKE_MATCH_1})
+    else()
+        message(STATUS "No Debian package owns ${file}; the package will not depend on it")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES plugin_packages)
+list(JOIN plugin_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The Wayland platform plugin is a large package (it brings Qt Quick);
+# without it Qt shows the windows through X11, XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
 include(CPack)
