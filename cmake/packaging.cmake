@@ -7,7 +7,6 @@ set(CPACK_PACKAGE_NAME testek)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git)
 
 set(TESTEK_MAINTAINER "The Testek developers <testek@example.org>" CACHE STRING
     "Maintainer field of the Debian package")
@@ -31,23 +30,40 @@ and writes no files.]=])
 
 # dpkg-shlibdeps finds the Qt libraries the program links. It cannot see
 # the plugins Qt loads at run time: the X11 platform plugin, and the SVG icon
-# engine that draws the window icon. Their packages are asked of dpkg here
-# (on Debian 12 they are libqt6gui6 and libqt6svg6, named once more; a later
-# Qt may move them into packages of their own).
+# engine that draws the window icon. A plugin's package is named only when it
+# is not the package of the library it belongs to, which dpkg-shlibdeps names
+# already (on Debian 12 both come with their libraries, libqt6gui6 and
+# libqt6svg6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(plugin_packages)
-foreach(plugin platforms/libqxcb.so iconengines/libqsvgicon.so)
-    set(file ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin})
+
+function(testek_debian_package_of file result)
     execute_process(COMMAND dpkg-query --search ${file}
         OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(status EQUAL 0 AND owner MATCHES "^([^:,]+)")
-        list(APPEND plugin_packages ${CMAKE_MATCH_1})
+        set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
     else()
+        set(${result} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(plugin_packages)
+foreach(pair "Qt6::Gui platforms/libqxcb.so" "Qt6::Svg iconengines/libqsvgicon.so")
+    separate_arguments(pair)
+    list(GET pair 0 library)
+    list(GET pair 1 plugin)
+    set(file ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin})
+    get_target_property(library_file ${library} LOCATION)
+    testek_debian_package_of(${file} plugin_package)
+    testek_debian_package_of(${library_file} library_package)
+    if(NOT plugin_package)
         message(STATUS "No Debian package owns ${file}; the package will not depend on it")
+    elseif(NOT plugin_package STREQUAL library_package)
+        list(APPEND plugin_packages ${plugin_package})
     endif()
 endforeach()
 list(REMOVE_DUPLICATES plugin_packages)
 list(JOIN plugin_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+
 # The Wayland platform plugin is a large package (it brings Qt Quick);
 # without it Qt shows the windows through X11, XWayland on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
