@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/program.h"
 #include "catalogue/catalogue.h"
 #include "ui/appearance.h"
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    const testek::StartUp startUp = testek::readCommandLine(argc, argv);
+    if (!startUp.run)
+        return startUp.exitCode;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -37,6 +38,11 @@ void setUpAppearance(QApplication& app)
     palette.setColor(QPalette::Disabled, QPalette::Text, buttonShadow);
     app.setPalette(palette);
     app.setFont(qtFont(regular(11)));
+
+    // Every window shows the program's icon, and the desktop matches the
+    // windows to the desktop entry of the same name.
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/" TESTEK_APP_ID ".svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESTEK_APP_ID));
 }
 
 QFont qtFont(const Font& font)

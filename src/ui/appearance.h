@@ -10,7 +10,7 @@ class QApplication;
 namespace testek::ui {
 
 // Loads the bundled fonts and sets the style and palette every screen uses,
-// so that every machine draws the same pixels.
+// so that every machine draws the same pixels; sets the window icon.
 void setUpAppearance(QApplication& app);
 
 QFont qtFont(const Font& font);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace testek {
+
+// What start-up does after reading the command line.
+struct StartUp {
+    bool run = false; // go on and show the program's windows
+    int exitCode = 0; // otherwise: exit at once with this status
+};
+
+// Reads the command line before any window system is touched. --help and
+// --version print to standard output; an unknown option, an argument, or no
+// graphical session to show the windows in print one line and, for the first
+// two, the usage to standard error. Qt's own options (-platform, -style, ...)
+// are accepted and left for the application object to read.
+StartUp readCommandLine(int argc, char** argv);
+
+} // namespace testek

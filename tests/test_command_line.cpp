@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's command line, as a teacher meets it in a terminal: help and
+// version without a display, misuse refused before any window, Qt's own
+// options let through, and a clear word when there is no graphical session.
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// The environment of a terminal without a graphical session.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+
+Run runProgram(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.start(QStringLiteral(TESTEK_PROGRAM), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exitsAtOnce_data();
+    void exitsAtOnce();
+    void chosenPlatformNeedsNoDisplay_data();
+    void chosenPlatformNeedsNoDisplay();
+};
+
+// Every row runs without a display: none of them may need one.
+void CommandLineTest::exitsAtOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");       // the start of standard output
+    QTest::addColumn<QString>("firstError"); // the first line of standard error, empty for none
+
+    const QString version = QStringLiteral("testek " TESTEK_VERSION "\n");
+    const QString usage = QStringLiteral("Usage: testek [options]\n");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
+    QTest::newRow("unknown long option") << QStringList{"--fullscreen"} << 1 << QString()
+                                         << "testek: Unknown option 'fullscreen'.";
+    QTest::newRow("unknown single-dash option") << QStringList{"-x"} << 1 << QString()
+                                                << "testek: Unknown option 'x'.";
+    QTest::newRow("unknown option after --version") << QStringList{"--version", "--kocka"} << 1 << QString()
+                                                    << "testek: Unknown option 'kocka'.";
+    QTest::newRow("an argument") << QStringList{"kocka.txt"} << 1 << QString()
+                                 << "testek: Unexpected argument 'kocka.txt': the program takes no arguments.";
+    QTest::newRow("an argument after a Qt option's value") << QStringList{"-style", "fusion", "extra"} << 1
+                                                           << QString()
+                                                           << "testek: Unexpected argument 'extra': the program "
+                                                              "takes no arguments.";
+    QTest::newRow("Qt option with its value") << QStringList{"-style", "fusion", "--version"} << 0 << version
+                                              << QString();
+    QTest::newRow("Qt option with =value") << QStringList{"-style=fusion", "--version"} << 0 << version << QString();
+    QTest::newRow("Qt option with two dashes") << QStringList{"--platformtheme", "gtk3", "--version"} << 0
+                                               << version << QString();
+    QTest::newRow("Qt flag") << QStringList{"-reverse", "--version"} << 0 << version << QString();
+    QTest::newRow("no graphical session") << QStringList{} << 1 << QString()
+                                          << "testek: needs a graphical session to show its windows, but neither "
+                                             "DISPLAY nor WAYLAND_DISPLAY is set.";
+    QTest::newRow("no graphical session, Qt option") << QStringList{"-style", "fusion"} << 1 << QString()
+                                                     << "testek: needs a graphical session to show its windows, "
+                                                        "but neither DISPLAY nor WAYLAND_DISPLAY is set.";
+}
+
+void CommandLineTest::exitsAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, firstError);
+
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (out.isEmpty())
+        QCOMPARE(run.out, QString());
+    else
+        QVERIFY2(run.out.startsWith(out), qPrintable(run.out));
+    if (firstError.isEmpty()) {
+        QCOMPARE(run.errLines, QStringList());
+        return;
+    }
+    QVERIFY(!run.errLines.isEmpty());
+    QCOMPARE(run.errLines.first(), firstError);
+    // Misuse shows the usage below the error; a missing session only the one line.
+    if (firstError.contains(QStringLiteral("graphical session")))
+        QCOMPARE(run.errLines.size(), 1);
+    else
+        QVERIFY2(run.errLines.size() > 1 && run.errLines[1] == QStringLiteral("Usage: testek [options]"), qPrintable(run.errLines.join('\n')));
+}
+
+void CommandLineTest::chosenPlatformNeedsNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, empty for unset
+
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QString();
+    QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{} << QStringLiteral("offscreen");
+}
+
+// The program starts and keeps running: its event loop waits for a click.
+void CommandLineTest::chosenPlatformNeedsNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+
+    QProcessEnvironment environment = withoutDisplay();
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESTEK_PROGRAM), arguments);
+    QVERIFY(process.waitForStarted());
+    const bool ended = process.waitForFinished(1500);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    QVERIFY2(!ended, qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(errors)));
+    QVERIFY2(!errors.contains(QStringLiteral("graphical session")), qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
