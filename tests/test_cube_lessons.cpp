@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "driver.h"
+#include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "ui/screen_window.h"
 #include "ui/text_layout.h"

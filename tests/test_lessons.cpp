@@ -1,5 +1,6 @@
 #include "support/test_main.h"
 
+#include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
 
@@ -111,7 +112,7 @@ void erase(std::vector<Change>& changes, const Change& change)
 
 } // namespace
 
-class TestLessons : public QObject {
+class LessonsTest : public QObject {
     Q_OBJECT
 private slots:
     void declaredScreensAreSound_data();
@@ -120,7 +121,7 @@ private slots:
     void validatorCatches();
 };
 
-void TestLessons::declaredScreensAreSound_data()
+void LessonsTest::declaredScreensAreSound_data()
 {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("screen");
@@ -134,7 +135,7 @@ void TestLessons::declaredScreensAreSound_data()
 }
 
 // Each row checks one screen; lesson-wide faults show on every row.
-void TestLessons::declaredScreensAreSound()
+void LessonsTest::declaredScreensAreSound()
 {
     QFETCH(Lesson, lesson);
     QFETCH(QString, screen);
@@ -145,7 +146,7 @@ void TestLessons::declaredScreensAreSound()
     QVERIFY2(errors.empty(), qPrintable(joined(errors)));
 }
 
-void TestLessons::validatorCatches_data()
+void LessonsTest::validatorCatches_data()
 {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("expected"); // a part of the message; empty: no fault
@@ -218,7 +219,7 @@ void TestLessons::validatorCatches_data()
         << "Form22: Exit Button4 is shown and disabled after Button5";
 }
 
-void TestLessons::validatorCatches()
+void LessonsTest::validatorCatches()
 {
     QFETCH(Lesson, lesson);
     QFETCH(QString, expected);
@@ -231,5 +232,5 @@ void TestLessons::validatorCatches()
              qPrintable(QStringLiteral("expected: ") + expected + QStringLiteral("\ngot:\n") + joined(errors)));
 }
 
-TESTEK_TEST_MAIN(TestLessons)
+TESTEK_TEST_MAIN(LessonsTest)
 #include "test_lessons.moc"

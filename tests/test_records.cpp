@@ -19,14 +19,14 @@ QString recordText(std::u16string_view record)
 
 } // namespace
 
-class RecordTest : public QObject {
+class RecordsTest : public QObject {
     Q_OBJECT
 private slots:
     void split_data();
     void split();
 };
 
-void RecordTest::split_data()
+void RecordsTest::split_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QuestionRecord>("expected");
@@ -58,7 +58,7 @@ void RecordTest::split_data()
         << "3 m = … dm|2|3|30|" << QuestionRecord{"3 m = … dm", 2, {"3", "30"}};
 }
 
-void RecordTest::split()
+void RecordsTest::split()
 {
     QFETCH(QString, record);
     QFETCH(QuestionRecord, expected);
@@ -68,5 +68,5 @@ void RecordTest::split()
     QCOMPARE(split.answers, expected.answers);
 }
 
-TESTEK_TEST_MAIN(RecordTest)
+TESTEK_TEST_MAIN(RecordsTest)
 #include "test_records.moc"

@@ -2,8 +2,8 @@
 // answers, picks topics, resizes and closes windows for thousands of actions,
 // restarting the program whenever it ends. After every action the rules of the
 // screens are checked against what the widgets show. The pupil discovers the
-// screens from the live state and the lesson tables, so screens that are not
-// built yet (no controls) are simply not visited.
+// screens from the live state and the lesson tables; a screen without
+// controls is simply not visited.
 //
 // A failure prints the seed, the last actions and the path of the session
 // written as a probe script: `testek-probe run FILE` replays it.
@@ -13,6 +13,7 @@
 #include "support/test_main.h"
 
 #include "driver.h"
+#include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 
 #include <QDir>

@@ -46,7 +46,7 @@ QSize clientSize(const QString& name)
         return {591, 423};
     if (name == u"Form24" || name == u"Form25")
         return {592, 416};
-    return {592, 423};
+    return ui::defaultScreenSize;
 }
 
 } // namespace
@@ -72,7 +72,8 @@ std::vector<ScreenDefinition> catalogue()
         if (it != built.end()) {
             screens.push_back(std::move(it->second));
         } else {
-            // A screen whose content is not built yet: its caption and size.
+            // A listed screen without a definition gets its caption and size
+            // only, so that the registry always holds every screen.
             screens.push_back({ui::Screen{.name = name,
                                           .caption = QString::fromUtf16(entry.caption),
                                           .size = clientSize(name)},

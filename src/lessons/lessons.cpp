@@ -1,6 +1,5 @@
 #include "lessons/lessons.h"
 
-#include "lessons/mechanics.h"
 
 namespace testek::lessons {
 
@@ -26,6 +25,15 @@ const std::vector<const Lesson*>& allLessons()
         &pyramidSurface(),  &pyramidVolume(),  &coneSurface(),     &coneVolume(),
     };
     return lessons;
+}
+
+std::vector<ScreenDefinition> lessonScreens()
+{
+    std::vector<ScreenDefinition> definitions;
+    for (const Lesson* lesson : allLessons())
+        for (const LessonScreen& screen : lesson->screens)
+            definitions.push_back(defineScreen(screen));
+    return definitions;
 }
 
 } // namespace testek::lessons

@@ -42,7 +42,7 @@ struct Step {
 struct LessonScreen {
     QString name;
     QString caption;
-    QSize size{592, 423};
+    QSize size = ui::defaultScreenSize;
     ui::Font font = ui::regular(11);
     std::vector<ui::Control> controls;
     std::vector<Navigation> navigation;
@@ -56,9 +56,6 @@ struct Lesson {
     QString hub; // Form2 or Form3
     std::vector<LessonScreen> screens; // in chain order
 };
-
-// Every lesson declared so far.
-const std::vector<const Lesson*>& allLessons();
 
 // Applies changes, in order, to the screen's own controls.
 void apply(ui::ScreenWindow& form, const std::vector<Change>& changes);

@@ -88,11 +88,14 @@ struct Menu {
     std::vector<MenuCommand> commands;
 };
 
+// The client size of most screens.
+inline constexpr QSize defaultScreenSize{592, 423};
+
 struct Screen {
     QString name;
     QString caption;
-    QSize size{592, 423};        // client size, or the outer size when resizable
-    bool resizable = false;      // a resizable frame, and size is the outer size
+    QSize size = defaultScreenSize; // client size, or the outer size when resizable
+    bool resizable = false;         // a resizable frame, and size is the outer size
     Font font = regular(11);
     std::vector<Control> controls;
     std::vector<Menu> menu;
