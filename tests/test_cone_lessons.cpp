@@ -37,6 +37,7 @@ void ConeLessonsTest::walkThrough_data()
 {
     addWalkColumns();
 
+    // clang-format off
     const Stages surfaceWalk{
         {"Form10", {}, {"cone-oblique-parts"}, {part("A kúpnak nincs éle."), part("Ferde kúp:")}, {"Egyenes körkúp"}},
         {"Form10", "Egyenes körkúp", {"cone-oblique-parts", "cone-right-circular"},
@@ -71,6 +72,7 @@ void ConeLessonsTest::walkThrough_data()
     QTest::newRow("cone surface, pi skipped") << surface << withoutPi(surfaceWalk);
     QTest::newRow("cone volume") << volume << volumeWalk;
     QTest::newRow("cone volume, pi skipped") << volume << withoutPi(volumeWalk);
+    // clang-format on
 }
 
 void ConeLessonsTest::leftScreenStartsAfresh_data()

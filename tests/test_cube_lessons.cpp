@@ -50,6 +50,7 @@ void CubeLessonsTest::walkThrough_data()
 {
     addWalkColumns();
 
+    // clang-format off
     QTest::newRow("cube surface: the cube cut open into its net") << surface << Stages{
         {"Form5", {}, {"cube-wireframe"}, {"A kockának ", "6 lapja", "8 csúcsa", "12 éle", "van."}, {"Tovább >>"}},
         {"Form11", {}, {"cube-marked-edges"}, {"Hajtsuk le az alaplapját, és hajtsuk fel a fedőlapját!"}, {openUp}},
@@ -71,6 +72,7 @@ void CubeLessonsTest::walkThrough_data()
          {"Button5", "Image2", "Image3", "Label10", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
           "Label9"}},
     };
+    // clang-format on
 }
 
 void CubeLessonsTest::leftScreenStartsAfresh_data()
@@ -81,7 +83,8 @@ void CubeLessonsTest::leftScreenStartsAfresh_data()
     QTest::newRow("Form11 unfolded, Tovább and Back")
         << surface << "Form11" << QStringList{openUp, spreadOut} << Way::Next;
     QTest::newRow("Form29 base laid, Back and Tovább") << volume << "Form29" << QStringList{layBase} << Way::Back;
-    QTest::newRow("Form29 filled, Back and Tovább") << volume << "Form29" << QStringList{layBase, fillCube} << Way::Back;
+    QTest::newRow("Form29 filled, Back and Tovább")
+        << volume << "Form29" << QStringList{layBase, fillCube} << Way::Back;
     QTest::newRow("Form29 filled, to the exercises")
         << volume << "Form29" << QStringList{layBase, fillCube} << Way::Exercises;
 }
@@ -118,12 +121,14 @@ void CubeLessonsTest::overlayCoversOnlyItsGap_data()
     QTest::addColumn<QString>("overlay");
     QTest::addColumn<QString>("beneath");
 
+    // clang-format off
     QTest::newRow("Form12 exponent 2 of A = 6 * a") << "Form12" << "Label22" << "Label21";
     QTest::newRow("Form29 a /5/ along one edge") << "Form29" << "Label2" << "Label1";
     QTest::newRow("Form29 a /5/ rows on the base") << "Form29" << "Label4" << "Label3";
     QTest::newRow("Form29 a * a /5 * 5/ cubes on the base") << "Form29" << "Label5" << "Label3";
     QTest::newRow("Form29 a /5/ layers") << "Form29" << "Label7" << "Label6";
     QTest::newRow("Form29 (a * a) * a cubes in the cube") << "Form29" << "Label8" << "Label6";
+    // clang-format on
 }
 
 // A label painted over a run of spaces of an earlier label (or beside its

@@ -36,6 +36,7 @@ void CuboidLessonsTest::walkThrough_data()
 {
     addWalkColumns();
 
+    // clang-format off
     QTest::newRow("cuboid surface") << surface << Stages{
         {"Form6", {}, {"cuboid-wireframe"}, {"6 lapja", "8 csúcsa", "12 éle"}, {"Tovább >>"}},
         {"Form13", {}, {"cuboid-marked-edges"}, {"Hajtsuk le az alaplapját, és hajtsuk fel a fedőlapját!"},
@@ -60,6 +61,7 @@ void CuboidLessonsTest::walkThrough_data()
           "A téglatest térfogata:", "V = a * b * c"},
          {"Feladatok"}},
     };
+    // clang-format on
 }
 
 void CuboidLessonsTest::leftScreenStartsAfresh_data()

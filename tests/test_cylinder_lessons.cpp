@@ -37,6 +37,7 @@ void CylinderLessonsTest::walkThrough_data()
 {
     addWalkColumns();
 
+    // clang-format off
     const QString piNote = "A pi értéke közelítőleg  3,14159.                       35 tizedesjegyre pontos értékét LUDOLF  Van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                                          A periféria /kerület / szó görög kezdőbetűje.";
     QTest::newRow("cylinder surface: cut along its rims and a generator, unrolled") << surface << Stages{
         {"Form8", {}, {"cylinder-oblique"}, {"A hengernek nincsenek oldallapjai, ezért nincs éle és csúcsa sincs."},
@@ -80,6 +81,7 @@ void CylinderLessonsTest::walkThrough_data()
          {"A pi értéke közelítőleg 3,14159.                                              35 tizedesjegyre pontos értékét LUDOLF Van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                     A periféria /kerület / szó görög kezdőbetűje."},
          {"Feladatok"}},
     };
+    // clang-format on
 }
 
 void CylinderLessonsTest::leftScreenStartsAfresh_data()
@@ -96,7 +98,8 @@ void CylinderLessonsTest::leftScreenStartsAfresh_data()
     QTest::newRow("Form17 bases folded, to the hub") << surface << "Form17" << unrolled.mid(0, 1) << Way::Hub;
     QTest::newRow("Form17 unrolled, on to Form18 and back") << surface << "Form17" << unrolled << Way::Next;
     QTest::newRow("Form18 pi explained, back to Form17") << surface << "Form18" << QStringList{"Mi a pi?"} << Way::Back;
-    QTest::newRow("Form18 pi explained, to the exercises") << surface << "Form18" << QStringList{"Mi a pi?"} << Way::Exercises;
+    QTest::newRow("Form18 pi explained, to the exercises")
+        << surface << "Form18" << QStringList{"Mi a pi?"} << Way::Exercises;
     QTest::newRow("Form26 right cylinder, to the hub") << volume << "Form26" << right << Way::Hub;
     QTest::newRow("Form34 solid built, back to Form26") << volume << "Form34" << built.mid(0, 1) << Way::Back;
     QTest::newRow("Form35 solid of 12, back to Form34") << volume << "Form35" << built.mid(0, 1) << Way::Back;
@@ -126,7 +129,8 @@ void CylinderLessonsTest::exitEndsAtOnce_data()
     QTest::newRow("Form26 right cylinder") << volume << "Form26" << QStringList{"Egyenes henger"};
     QTest::newRow("Form34") << volume << "Form34" << QStringList{};
     QTest::newRow("Form35 solid of 12") << volume << "Form35" << QStringList{"A test kialakítása"};
-    QTest::newRow("Form36 formula shown") << volume << "Form36" << QStringList{"A keletkező testek alaplapja", "A henger térfogata"};
+    QTest::newRow("Form36 formula shown")
+        << volume << "Form36" << QStringList{"A keletkező testek alaplapja", "A henger térfogata"};
 }
 
 TESTEK_TEST_MAIN(CylinderLessonsTest)

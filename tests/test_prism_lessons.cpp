@@ -42,6 +42,7 @@ void PrismLessonsTest::walkThrough_data()
 {
     addWalkColumns();
 
+    // clang-format off
     QTest::newRow("prism surface") << surface << Stages{
         {"Form7", {}, {"prism-oblique"}, {"Ferde hasáb:", "Paralelogrammák."}, {"Egyenes hasáb"}},
         {"Form7", "Egyenes hasáb", {"prism-oblique", "prism-right"},
@@ -73,6 +74,7 @@ void PrismLessonsTest::walkThrough_data()
          {"A hézagmentes kirakás miatt előfordulhat, hogy néhány egységkockát el kell darabolni,és a levágott részeket máshová kell helyezni. De így is igaz, hogy egy rétegben          db egységnyi térfogatú kiskocka van."},
          {"Feladatok"}},
     };
+    // clang-format on
 }
 
 void PrismLessonsTest::leftScreenStartsAfresh_data()

@@ -26,21 +26,22 @@ QJsonObject screenIn(const QJsonObject& state, const QString& name)
 std::vector<ScreenDefinition> twoScreens(std::vector<QString>& log)
 {
     auto screen = [&log](const QString& name, const QString& other) {
-        return ScreenDefinition{
-            Screen{.name = name,
-                   .caption = name,
-                   .controls = {button("Go", {10, 10, 75, 25}, "Go", bold(11)),
-                                button("Exit", {10, 50, 75, 25}, "Exit", bold(11))}},
-            [&log, name, other](ScreenWindow& form, Program& program) {
-                form.onClick("Go", [&, name, other] {
-                    program.navigate(form, other, [&, name, other] {
-                        // The reset runs while both screens are on the desktop.
-                        log.push_back(QString("reset %1: %2 shown %3").arg(name).arg(form.isVisible())
-                                          .arg(program.screen(other)->isVisible()));
-                    });
-                });
-                form.onClick("Exit", [&program] { program.end(); });
-            }};
+        return ScreenDefinition{Screen{.name = name,
+                                       .caption = name,
+                                       .controls = {button("Go", {10, 10, 75, 25}, "Go", bold(11)),
+                                                    button("Exit", {10, 50, 75, 25}, "Exit", bold(11))}},
+                                [&log, name, other](ScreenWindow& form, Program& program) {
+                                    form.onClick("Go", [&, name, other] {
+                                        program.navigate(form, other, [&, name, other] {
+                                            // The reset runs while both screens are on the desktop.
+                                            log.push_back(QString("reset %1: %2 shown %3")
+                                                              .arg(name)
+                                                              .arg(form.isVisible())
+                                                              .arg(program.screen(other)->isVisible()));
+                                        });
+                                    });
+                                    form.onClick("Exit", [&program] { program.end(); });
+                                }};
     };
     return {screen("First", "Second"), screen("Second", "First")};
 }

@@ -44,6 +44,7 @@ void PyramidLessonsTest::walkThrough_data()
 {
     addWalkColumns();
 
+    // clang-format off
     // "Euler tétele" is optional: the way on opens with "Szabályos gúla".
     QTest::newRow("pyramid surface") << surface << Stages{
         {"Form9", {}, {"pyramid-parts"}, {"Alaplap:", "Tetszőleges oldalú sokszög."}, {regularPyramid}},
@@ -69,6 +70,7 @@ void PyramidLessonsTest::walkThrough_data()
         {"Form38", thirdPyramid, {"pyramid-and-prism", "pyramid-pouring-full"}, {"A gúla térfogata:", "V  =  T   *  m  / 3"},
          {"Feladatok"}},
     };
+    // clang-format on
 }
 
 void PyramidLessonsTest::leftScreenStartsAfresh_data()

@@ -32,7 +32,8 @@ void RecordsTest::split_data()
     QTest::addColumn<QuestionRecord>("expected");
 
     QTest::newRow("five answers") << recordText(banks::pyramidSurface[0])
-                                  << QuestionRecord{recordText(banks::pyramidSurface[0]).section(u'|', 0, 0), 4,
+                                  << QuestionRecord{recordText(banks::pyramidSurface[0]).section(u'|', 0, 0),
+                                                    4,
                                                     {"3", "4", "5", "6", "8"}};
     QTest::newRow("two answers") << "Mennyi?|2|10|20|" << QuestionRecord{"Mennyi?", 2, {"10", "20"}};
     QTest::newRow("six answers") << "Mennyi?|6|1|2|3|4|5|6|"

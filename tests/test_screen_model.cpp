@@ -20,6 +20,7 @@ namespace {
 // A small screen holding one control of each kind.
 Screen fixture()
 {
+    // clang-format off
     return {.name = "Fixture",
             .caption = "Fixture",
             .controls = {
@@ -37,12 +38,17 @@ Screen fixture()
                 tabStrip  ("TabControl1", {300, 200, 280, 200}, {"Egy", "Kettő  "}),
                 onTabs(label("Label5",    { 16,  48,  40, 13}, "Belül",            bold(11))),
             }};
+    // clang-format on
 }
 
 struct Fixture {
     Program program{{{fixture(), {}}}};
     ScreenWindow& form = *program.screen("Fixture");
-    Fixture() { program.show(form); QCoreApplication::processEvents(); }
+    Fixture()
+    {
+        program.show(form);
+        QCoreApplication::processEvents();
+    }
     QImage image() const { return form.client()->grab().toImage(); }
     QColor pixel(int x, int y) const { return image().pixelColor(x, y); }
 };

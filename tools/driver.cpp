@@ -33,7 +33,10 @@ QJsonValue colour(ui::Colour c)
 
 QJsonObject font(const ui::Font& f)
 {
-    return {{"size", f.size}, {"bold", f.bold}, {"italic", f.italic}, {"underline", f.underline},
+    return {{"size", f.size},
+            {"bold", f.bold},
+            {"italic", f.italic},
+            {"underline", f.underline},
             {"color", colour(f.colour)}};
 }
 
@@ -204,8 +207,10 @@ Driver::Result Driver::click(const QString& target)
 
 Driver::Result Driver::key(const QString& target, const QString& keyName)
 {
-    static const std::map<QString, Qt::Key> keys{{"space", Qt::Key_Space}, {"enter", Qt::Key_Return},
-                                                 {"tab", Qt::Key_Tab},     {"left", Qt::Key_Left},
+    static const std::map<QString, Qt::Key> keys{{"space", Qt::Key_Space},
+                                                 {"enter", Qt::Key_Return},
+                                                 {"tab", Qt::Key_Tab},
+                                                 {"left", Qt::Key_Left},
                                                  {"right", Qt::Key_Right}};
     auto it = keys.find(keyName);
     if (it == keys.end())
@@ -322,8 +327,8 @@ QJsonObject Driver::state() const
     auto* activeScreen = qobject_cast<ui::ScreenWindow*>(active);
     return {{"ended", m_program->ended()},
             {"shown", shown},
-            {"active", activeScreen && !m_program->ended() ? QJsonValue(activeScreen->name())
-                                                           : QJsonValue(QJsonValue::Null)},
+            {"active",
+             activeScreen && !m_program->ended() ? QJsonValue(activeScreen->name()) : QJsonValue(QJsonValue::Null)},
             {"screens", screens}};
 }
 

@@ -17,6 +17,7 @@ struct CatalogueEntry {
 };
 
 // Every screen, in creation order, with its window caption.
+// clang-format off
 constexpr CatalogueEntry entries[] = {
     {"Form1", u"Testek felszíne és térfogata"}, {"Form2", u"Testek felszíne"},
     {"Form3", u"Testek térfogata"},             {"Form4", u"Feladatok"},
@@ -39,6 +40,7 @@ constexpr CatalogueEntry entries[] = {
     {"Form37", u"Gúla térfogata"},              {"Form38", u"Gúla térfogata"},
     {"Form39", u"Kúp térfogata"},               {"Form40", u"Kúp térfogata"},
 };
+// clang-format on
 
 QSize clientSize(const QString& name)
 {
@@ -74,10 +76,8 @@ std::vector<ScreenDefinition> catalogue()
         } else {
             // A listed screen without a definition gets its caption and size
             // only, so that the registry always holds every screen.
-            screens.push_back({ui::Screen{.name = name,
-                                          .caption = QString::fromUtf16(entry.caption),
-                                          .size = clientSize(name)},
-                               {}});
+            screens.push_back(
+                {ui::Screen{.name = name, .caption = QString::fromUtf16(entry.caption), .size = clientSize(name)}, {}});
         }
     }
     return screens;

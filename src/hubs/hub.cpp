@@ -7,8 +7,14 @@ namespace testek::hubs {
 
 namespace {
 
-QString labelName(int n) { return QStringLiteral("Label%1").arg(n); }
-QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
+QString labelName(int n)
+{
+    return QStringLiteral("Label%1").arg(n);
+}
+QString imageName(int n)
+{
+    return QStringLiteral("Image%1").arg(n);
+}
 
 // TabControl1Change: tab 0 shows the general labels, a solid's tab its own
 // figure; the result does not depend on the tab shown before. Applied in the

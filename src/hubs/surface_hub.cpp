@@ -7,6 +7,7 @@ using namespace ui;
 
 ScreenDefinition surfaceHub()
 {
+    // clang-format off
     const std::vector<QString> tabs{
         "Általános ismeretek",
         "Kocka         ",
@@ -16,8 +17,10 @@ ScreenDefinition surfaceHub()
         "Gúla            ",
         "Kúp             ",
     };
+    // clang-format on
 
     // Label1 to Image6 lie on the tab strip, placed from its top-left corner.
+    // clang-format off
     Screen screen{
         .name = "Form2",
         .caption = "Testek felszíne",
@@ -58,13 +61,13 @@ ScreenDefinition surfaceHub()
             onTabs(label ("Label23",     {416, 272,  59,  13}, "* 1000000",                                           bold(11, teal))),
             onTabs(figure("Image6",      { 96,  24, 377, 289}, "party-hats-ovals",                                    hidden)),
         }};
+    // clang-format on
 
-    return defineHub(std::move(screen),
-                     {.nextButton = "Button2",
-                      .backButton = "Button1",
-                      .exitButton = "Button3",
-                      .generalLabels = 23,
-                      .lessons = {"Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}});
+    return defineHub(std::move(screen), {.nextButton = "Button2",
+                                         .backButton = "Button1",
+                                         .exitButton = "Button3",
+                                         .generalLabels = 23,
+                                         .lessons = {"Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}});
 }
 
 } // namespace testek::hubs

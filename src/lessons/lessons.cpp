@@ -1,6 +1,5 @@
 #include "lessons/lessons.h"
 
-
 namespace testek::lessons {
 
 // Each lesson lives in a file of its own.
@@ -20,9 +19,8 @@ const Lesson& coneVolume();
 const std::vector<const Lesson*>& allLessons()
 {
     static const std::vector<const Lesson*> lessons{
-        &cubeSurface(),     &cubeVolume(),     &cuboidSurface(),   &cuboidVolume(),
-        &prismSurface(),    &prismVolume(),    &cylinderSurface(), &cylinderVolume(),
-        &pyramidSurface(),  &pyramidVolume(),  &coneSurface(),     &coneVolume(),
+        &cubeSurface(),     &cubeVolume(),     &cuboidSurface(),  &cuboidVolume(),  &prismSurface(), &prismVolume(),
+        &cylinderSurface(), &cylinderVolume(), &pyramidSurface(), &pyramidVolume(), &coneSurface(),  &coneVolume(),
     };
     return lessons;
 }

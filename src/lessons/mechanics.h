@@ -29,10 +29,12 @@ struct Change {
     bool operator==(const Change&) const = default;
 };
 
+// clang-format off
 inline Change show(const QString& control) { return {Change::Show, control}; }
 inline Change hide(const QString& control) { return {Change::Hide, control}; }
 inline Change enable(const QString& control) { return {Change::Enable, control}; }
 inline Change disable(const QString& control) { return {Change::Disable, control}; }
+// clang-format on
 
 struct Step {
     QString button;
@@ -53,7 +55,7 @@ struct LessonScreen {
 };
 
 struct Lesson {
-    QString hub; // Form2 or Form3
+    QString hub;                       // Form2 or Form3
     std::vector<LessonScreen> screens; // in chain order
 };
 

@@ -158,8 +158,7 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 
 // ---- FigureView
 
-FigureView::FigureView(const Control& declaration, QWidget* parent)
-    : QWidget(parent), m_resource(declaration.figure)
+FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

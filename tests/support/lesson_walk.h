@@ -267,11 +267,11 @@ inline QStringList revealed(const Driver& d, const QString& screen)
 
 // How a pupil reaches a lesson and moves through it.
 struct Lesson {
-    QString menuButton;     // the main menu's button that opens the hub
-    QString hub;            // Form2 or Form3
-    int tab = 0;            // the hub's tab of the lesson's solid
-    QStringList chain;      // the lesson's screens in the order Tovább walks them
-    QStringList holding {}; // screens that let the pupil off only after their steps
+    QString menuButton;    // the main menu's button that opens the hub
+    QString hub;           // Form2 or Form3
+    int tab = 0;           // the hub's tab of the lesson's solid
+    QStringList chain;     // the lesson's screens in the order Tovább walks them
+    QStringList holding{}; // screens that let the pupil off only after their steps
 };
 
 // The ways off a lesson screen.
@@ -282,18 +282,14 @@ enum class Way { Back, Next, Hub, Exercises, Exit };
 inline QStringList captions(const Lesson& lesson, Way way)
 {
     switch (way) {
-    case Way::Back:
-        return {"<< Vissza"};
-    case Way::Next:
-        return {"Tovább >>"};
+    case Way::Back: return {"<< Vissza"};
+    case Way::Next: return {"Tovább >>"};
     case Way::Hub:
         if (lesson.hub == "Form2")
             return {"Vissza a felszín oldalra"};
         return {"Vissza a térfogat oldalra", "Vissza térfogat oldalra"};
-    case Way::Exercises:
-        return {"Feladatok"};
-    case Way::Exit:
-        return {"Kilépés a programból"};
+    case Way::Exercises: return {"Feladatok"};
+    case Way::Exit: return {"Kilépés a programból"};
     }
     return {};
 }
@@ -449,7 +445,7 @@ struct Stage {
     QStringList texts;
     QStringList usable;
     bool held = false;
-    QStringList revealed {};
+    QStringList revealed{};
 };
 using Stages = std::vector<Stage>;
 

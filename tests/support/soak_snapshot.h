@@ -50,7 +50,7 @@ struct ControlState {
     bool sameState(const ControlState& o) const
     {
         return visible == o.visible && enabled == o.enabled && text == o.text && tabIndex == o.tabIndex
-            && itemIndex == o.itemIndex && tag == o.tag && items == o.items;
+               && itemIndex == o.itemIndex && tag == o.tag && items == o.items;
     }
     bool operator==(const ControlState&) const = default;
 };
