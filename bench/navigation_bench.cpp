@@ -20,6 +20,7 @@
 #include "app/program.h"
 #include "driver.h"
 #include "probe_commands.h"
+#include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "ui/appearance.h"
 #include "ui/screen_window.h"

@@ -20,6 +20,7 @@ Q_DECLARE_METATYPE(const testek::QuestionBank*)
 namespace {
 
 // Texts the screen writes at run time; a blank label is one space.
+// clang-format off
 const QString blank             = QStringLiteral(" ");
 const QString checkCaption      = QStringLiteral("Kattints ide, ha bejelölted a választ!");
 const QString nextCaption       = QStringLiteral("Tovább");
@@ -29,6 +30,7 @@ const QString questionNumberEnd = QStringLiteral(". kérdés");
 const QString setOver           = QStringLiteral("Vége a feladatsornak.");
 const QString scoreStart        = QStringLiteral("A 7 kérdésből ");
 const QString scoreEnd          = QStringLiteral(" helyes válaszod volt.");
+// clang-format on
 
 QString recordText(std::u16string_view record)
 {
@@ -269,10 +271,12 @@ void ExerciseScreenTest::topicStartsAFreshSet_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("command");
     QTest::addColumn<const QuestionBank*>("bank");
+    // clang-format off
     QTest::newRow("asking, an answer marked") << "M" << "Kp2" << &banks::coneVolume;
     QTest::newRow("judged, Tovább showing") << "R" << "Kp2" << &banks::coneVolume;
     QTest::newRow("asking question 3 of the same topic") << "RNRN" << "Kocka1" << &banks::cubeSurface;
     QTest::newRow("finished set") << fullSet(u'R') << "Terlet1" << &banks::areaUnits;
+    // clang-format on
 }
 
 void ExerciseScreenTest::topicStartsAFreshSet()
@@ -298,9 +302,11 @@ void ExerciseScreenTest::leavingAndComingBackKeepsTheSet_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("correct");
+    // clang-format off
     QTest::newRow("asking question 3, an answer marked") << "RNWNM" << "WNRNRNRNRN" << 5;
     QTest::newRow("judged question 2") << "RNR" << "NRNUNRNWNRN" << 5;
     QTest::newRow("finished set") << fullSet(u'W') << "" << 0;
+    // clang-format on
 }
 
 void ExerciseScreenTest::leavingAndComingBackKeepsTheSet()

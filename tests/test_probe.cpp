@@ -56,8 +56,8 @@ void ProbeTest::dumpPrintsTheLiveState()
     const QJsonArray screens = state["screens"].toArray();
     QCOMPARE(screens.size(), 40);
     const QJsonObject form1 = screens[0].toObject();
-    for (const char* key : {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable",
-                            "controls", "menu"})
+    for (const char* key :
+         {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable", "controls", "menu"})
         QVERIFY2(form1.contains(key), key);
     const QJsonObject label = form1["controls"].toArray()[0].toObject();
     QCOMPARE(label["name"].toString(), QString("Label1"));

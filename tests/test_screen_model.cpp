@@ -20,6 +20,7 @@ namespace {
 // A small screen holding one control of each kind.
 Screen fixture()
 {
+    // clang-format off
     return {.name = "Fixture",
             .caption = "Fixture",
             .controls = {
@@ -37,6 +38,7 @@ Screen fixture()
                 tabStrip  ("TabControl1", {300, 200, 280, 200}, {"Egy", "Kettő  "}),
                 onTabs(label("Label5",    { 16,  48,  40, 13}, "Belül",            bold(11))),
             }};
+    // clang-format on
 }
 
 struct Fixture {

@@ -13,6 +13,7 @@
 
 #include "driver.h"
 #include "probe_commands.h"
+#include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ constexpr int screenCount = 40;
 constexpr int crossCheckEvery = 250;
 
 // Texts that the exercise screen and the hubs show at run time.
+// clang-format off
 const QString nextCaption      = QStringLiteral("Tovább >>");
 const QString checkCaption     = QStringLiteral("Kattints ide, ha bejelölted a választ!");
 const QString judgedCaption    = QStringLiteral("Tovább");
@@ -46,6 +48,7 @@ const QString questionNumber   = QStringLiteral("%1. kérdés");
 const QString setOver          = QStringLiteral("Vége a feladatsornak.");
 const QString scoreText        = QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.");
 constexpr int questionsPerSet  = 7;
+// clang-format on
 
 // The lesson tables, by screen name.
 std::map<QString, const lessons::LessonScreen*> lessonTables()
@@ -209,8 +212,8 @@ private:
             const bool enabled = !declared.disabled();
             if (c->visible == visible && c->enabled == enabled)
                 continue;
-            const bool hiddenButtonDisabled =
-                declared.kind == ui::Kind::Button && !visible && enabled && !c->visible && !c->enabled;
+            const bool hiddenButtonDisabled = declared.kind == ui::Kind::Button && !visible && enabled && !c->visible
+                                              && !c->enabled;
             if (!hiddenButtonDisabled)
                 problems << QStringLiteral("%1.%2 is %3 and %4 %5, declared %6 and %7")
                                 .arg(s.name, declared.name, c->visible ? "shown" : "hidden",
@@ -270,7 +273,8 @@ private:
                 figureFound |= c.name == figure;
                 if (c.visible != (c.name == figure))
                     problems << QStringLiteral("%1.%2 is %3 on tab %4")
-                                    .arg(hub.name, c.name, c.visible ? "shown" : "hidden").arg(tab);
+                                    .arg(hub.name, c.name, c.visible ? "shown" : "hidden")
+                                    .arg(tab);
             }
         }
         if (!figureFound)
@@ -279,7 +283,8 @@ private:
             problems << hub.name + " has no \"Tovább >>\" button";
         else if (next->enabled != (tab != 0))
             problems << QStringLiteral("%1.%2 is %3 on tab %4")
-                            .arg(hub.name, next->name, next->enabled ? "enabled" : "disabled").arg(tab);
+                            .arg(hub.name, next->name, next->enabled ? "enabled" : "disabled")
+                            .arg(tab);
     }
 
     struct ExerciseControls {
@@ -352,7 +357,8 @@ private:
         if (!e.check->enabled || !e.question->enabled)
             problem("a running set has its check button or question disabled");
         if (e.answers->items.size() != 5 || e.answers->tag < 1 || e.answers->tag > 5)
-            problem(QStringLiteral("%1 answers with correct number %2").arg(e.answers->items.size()).arg(e.answers->tag));
+            problem(
+                QStringLiteral("%1 answers with correct number %2").arg(e.answers->items.size()).arg(e.answers->tag));
         if (e.check->text == judgedCaption) {
             if (e.answers->enabled)
                 problem("the answers can be changed after judging");
@@ -361,11 +367,13 @@ private:
             const int marked = e.answers->itemIndex;
             const bool markedCorrect = marked + 1 == e.answers->tag;
             const bool sameText = marked >= 0 && marked < e.answers->items.size() && e.answers->tag >= 1
-                               && e.answers->tag <= e.answers->items.size()
-                               && e.answers->items[marked] == e.answers->items[e.answers->tag - 1];
+                                  && e.answers->tag <= e.answers->items.size()
+                                  && e.answers->items[marked] == e.answers->items[e.answers->tag - 1];
             if (e.verdict->text == rightVerdict ? !sameText : (e.verdict->text != wrongVerdict || markedCorrect))
                 problem(QStringLiteral("verdict \"%1\" for answer %2 when %3 is correct")
-                            .arg(e.verdict->text).arg(marked + 1).arg(e.answers->tag));
+                            .arg(e.verdict->text)
+                            .arg(marked + 1)
+                            .arg(e.answers->tag));
             if (correct > index + 1)
                 problem(QStringLiteral("%1 correct after %2 judged").arg(correct).arg(index + 1));
         } else {
@@ -416,7 +424,9 @@ private:
                 const int gained = eb.verdict->text == rightVerdict ? 1 : 0;
                 if (b.correctCount != a.correctCount + gained)
                     problem(QStringLiteral("%1 correct after \"%2\" with %3 before")
-                                .arg(b.correctCount).arg(eb.verdict->text).arg(a.correctCount));
+                                .arg(b.correctCount)
+                                .arg(eb.verdict->text)
+                                .arg(a.correctCount));
             } else if (nextQuestion) {
                 if (b.correctCount != a.correctCount)
                     problem("the number of correct answers changed on \"Tovább\"");
@@ -424,8 +434,10 @@ private:
                     problem("a new question starts with an answer marked");
             } else {
                 problem(QStringLiteral("the set jumped from question %1%2 to %3%4")
-                            .arg(a.questionIndex + 1).arg(judgedA ? " judged" : "")
-                            .arg(b.questionIndex + 1).arg(judgedB ? " judged" : ""));
+                            .arg(a.questionIndex + 1)
+                            .arg(judgedA ? " judged" : "")
+                            .arg(b.questionIndex + 1)
+                            .arg(judgedB ? " judged" : ""));
             }
         }
     }
@@ -515,7 +527,11 @@ struct Reach {
     QString summary(int actions) const
     {
         return QStringLiteral("%1 actions, %2 program runs, %3 refused, %4 screens visited, %5 exercise sets finished")
-            .arg(actions).arg(runs).arg(refused).arg(screens.size()).arg(finishedSets);
+            .arg(actions)
+            .arg(runs)
+            .arg(refused)
+            .arg(screens.size())
+            .arg(finishedSets);
     }
 };
 

@@ -112,11 +112,10 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         if (caption.size() < 2 || caption.back().isSpace())
             continue;
         const qreal right = inkBoxes(label->layout()).back().right();
-        QVERIFY2(qAbs(right - label->width()) <= 3.0,
-                 qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide")
-                                .arg(screen, label->objectName(), caption)
-                                .arg(right)
-                                .arg(label->width())));
+        QVERIFY2(qAbs(right - label->width()) <= 3.0, qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide")
+                                                                     .arg(screen, label->objectName(), caption)
+                                                                     .arg(right)
+                                                                     .arg(label->width())));
     }
 }
 

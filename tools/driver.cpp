@@ -265,8 +265,10 @@ Driver::Result Driver::click(const QString& target)
 
 Driver::Result Driver::key(const QString& target, const QString& keyName)
 {
-    static const std::map<QString, Qt::Key> keys{{"space", Qt::Key_Space}, {"enter", Qt::Key_Return},
-                                                 {"tab", Qt::Key_Tab},     {"left", Qt::Key_Left},
+    static const std::map<QString, Qt::Key> keys{{"space", Qt::Key_Space},
+                                                 {"enter", Qt::Key_Return},
+                                                 {"tab", Qt::Key_Tab},
+                                                 {"left", Qt::Key_Left},
                                                  {"right", Qt::Key_Right}};
     auto it = keys.find(keyName);
     if (it == keys.end())

@@ -9,6 +9,7 @@ using namespace ui;
 namespace {
 
 // Texts the screen writes at run time; a blank label or verdict is one space.
+// clang-format off
 const QString blank             = QStringLiteral(" ");
 const QString checkCaption      = QStringLiteral("Kattints ide, ha bejelölted a választ!");
 const QString nextCaption       = QStringLiteral("Tovább");
@@ -18,6 +19,7 @@ const QString questionNumberEnd = QStringLiteral(". kérdés");
 const QString setOver           = QStringLiteral("Vége a feladatsornak.");
 const QString scoreStart        = QStringLiteral("A 7 kérdésből ");
 const QString scoreEnd          = QStringLiteral(" helyes válaszod volt.");
+// clang-format on
 
 // A topic command of the menu bar and the bank its handler draws from.
 struct Topic {
@@ -36,6 +38,7 @@ struct TopicMenu {
 // (Kocka1Click, Tglatest1Click, …), which starts a set of its bank.
 std::vector<TopicMenu> topicMenus()
 {
+    // clang-format off
     return {
         {"Felszn1", "Felszín", {
             {"Kocka1",    "Kocka",     &banks::cubeSurface},
@@ -59,6 +62,7 @@ std::vector<TopicMenu> topicMenus()
             {"Trfogat2",  "Térfogat",  &banks::volumeUnits},
         }},
     };
+    // clang-format on
 }
 
 std::vector<Menu> menuBar()
@@ -192,6 +196,7 @@ ExerciseState ExerciseScreen::state() const
 
 ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
 {
+    // clang-format off
     Screen screen{
         .name = "Form4",
         .caption = "Feladatok",
@@ -208,6 +213,7 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
             button    ("Button3",     {  8, 272, 233,  35}, "Kattints ide, ha bejelölted a választ!", bold(11)),
         },
         .menu = menuBar()};
+    // clang-format on
 
     return {std::move(screen), {"Form1"}, [randomSource](ScreenModel& form, Session& session) {
                 auto owned = std::make_unique<ExerciseScreen>(

@@ -11,8 +11,8 @@ namespace testek::exercises {
 
 struct QuestionRecord {
     QString question;
-    int correctNumber = 0;  // counted from 1; 0 when the field is not a whole number
-    QStringList answers;    // in the order they are offered
+    int correctNumber = 0; // counted from 1; 0 when the field is not a whole number
+    QStringList answers;   // in the order they are offered
 
     bool operator==(const QuestionRecord&) const = default;
 };

@@ -7,6 +7,7 @@ using namespace ui;
 
 ScreenDefinition surfaceHub()
 {
+    // clang-format off
     const std::vector<QString> tabs{
         "Általános ismeretek",
         "Kocka         ",
@@ -16,8 +17,10 @@ ScreenDefinition surfaceHub()
         "Gúla            ",
         "Kúp             ",
     };
+    // clang-format on
 
     // Label1 to Image6 lie on the tab strip, placed from its top-left corner.
+    // clang-format off
     Screen screen{
         .name = "Form2",
         .caption = "Testek felszíne",
@@ -58,6 +61,7 @@ ScreenDefinition surfaceHub()
             onTabs(label ("Label23",     {416, 272,  59,  13}, "* 1000000",                                           bold(11, teal))),
             onTabs(figure("Image6",      { 96,  24, 377, 289}, "party-hats-ovals",                                    hidden)),
         }};
+    // clang-format on
 
     return defineHub(std::move(screen),
                      {.nextButton = "Button2",

@@ -7,6 +7,7 @@ using namespace ui;
 
 ScreenDefinition volumeHub()
 {
+    // clang-format off
     const std::vector<QString> tabs{
         "Általános ismeretek",
         "Kocka         ",
@@ -16,8 +17,10 @@ ScreenDefinition volumeHub()
         "Gúla          ",
         "Kúp           ",
     };
+    // clang-format on
 
     // Label1 to Image6 lie on the tab strip, placed from its top-left corner.
+    // clang-format off
     Screen screen{
         .name = "Form3",
         .caption = "Testek térfogata",
@@ -67,6 +70,7 @@ ScreenDefinition volumeHub()
             button       ("Button2",     {416, 336, 145,  25}, "Vissza a főoldalra",                              bold(11)),
             button       ("Button3",     {416, 376, 145,  25}, "Kilépés a programból",                            bold(11)),
         }};
+    // clang-format on
 
     return defineHub(std::move(screen),
                      {.nextButton = "Button1",

@@ -9,6 +9,7 @@ using enum Role;
 // circular sector and a circle, whose areas add up to the surface.
 const Lesson& coneSurface()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form2",
         .screens = {
@@ -99,6 +100,7 @@ const Lesson& coneSurface()
                        hide("Label20"), hide("Label21"), hide("Image2"), enable("Button4"), hide("Button5"),
                        disable("Button5"), disable("Button6")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -9,6 +9,7 @@ using enum Role;
 // of water poured into the cylinder of the same base and height.
 const Lesson& coneVolume()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form3",
         .screens = {
@@ -116,6 +117,7 @@ const Lesson& coneVolume()
                        disable("Button6"), enable("Button7"), disable("Button8"), hide("Button9"),
                        disable("Button9")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -8,6 +8,7 @@ using namespace ui;
 const Lesson& cubeSurface()
 {
     using enum Role;
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form2",
         .screens = {
@@ -94,6 +95,7 @@ const Lesson& cubeSurface()
              .navigation = {{"Button1", Back, "Form11"}, {"Button2", Hub, "Form2"},
                             {"Button3", Exit},           {"Button4", Exercises, "Form4"}}},
         }};
+    // clang-format on
     return lesson;
 }
 

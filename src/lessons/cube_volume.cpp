@@ -8,6 +8,7 @@ using namespace ui;
 const Lesson& cubeVolume()
 {
     using enum Role;
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form3",
         .screens = {
@@ -85,6 +86,7 @@ const Lesson& cubeVolume()
                        hide("Label8"), hide("Label9"), hide("Label10"), enable("Button4"), hide("Button5"),
                        disable("Button5"), disable("Button6"), hide("Image2"), hide("Image3")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -8,6 +8,7 @@ using enum Role;
 // The cuboid's parts, then its net opened in two steps, then the area of the net.
 const Lesson& cuboidSurface()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form2",
         .screens = {
@@ -79,6 +80,7 @@ const Lesson& cuboidSurface()
              .navigation = {{"Button1", Back, "Form13"}, {"Button2", Hub, "Form2"},
                             {"Button3", Exit},           {"Button4", Exercises, "Form4"}}},
         }};
+    // clang-format on
     return lesson;
 }
 

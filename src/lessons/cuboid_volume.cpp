@@ -9,6 +9,7 @@ using enum Role;
 // in two steps: the base row by row, then layer by layer.
 const Lesson& cuboidVolume()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form3",
         .screens = {
@@ -101,6 +102,7 @@ const Lesson& cuboidVolume()
                        disable("Button5"), disable("Button6"), hide("Button5"), hide("Image2"),
                        hide("Image3")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -9,6 +9,7 @@ using enum Role;
 // one generator and unrolled, then the surface read off its net.
 const Lesson& cylinderSurface()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form2",
         .screens = {
@@ -125,6 +126,7 @@ const Lesson& cylinderSurface()
              .steps = {{"Button4", {show("Label20"), disable("Button4")}}},
              .reset = {hide("Label20"), enable("Button4")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -9,6 +9,7 @@ using enum Role;
 // and 18 slices laid into ever more cuboid-like solids, then its volume.
 const Lesson& cylinderVolume()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form3",
         .screens = {
@@ -128,6 +129,7 @@ const Lesson& cylinderVolume()
                        hide("Label7"), enable("Button4"), disable("Button5"), disable("Button6"), hide("Button7"),
                        disable("Button7")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -1,7 +1,5 @@
 #include "lessons/lessons.h"
 
-#include "lessons/mechanics.h"
-
 namespace testek::lessons {
 
 // Each lesson lives in a file of its own.
@@ -21,11 +19,19 @@ const Lesson& coneVolume();
 const std::vector<const Lesson*>& allLessons()
 {
     static const std::vector<const Lesson*> lessons{
-        &cubeSurface(),     &cubeVolume(),     &cuboidSurface(),   &cuboidVolume(),
-        &prismSurface(),    &prismVolume(),    &cylinderSurface(), &cylinderVolume(),
-        &pyramidSurface(),  &pyramidVolume(),  &coneSurface(),     &coneVolume(),
+        &cubeSurface(),     &cubeVolume(),     &cuboidSurface(),  &cuboidVolume(),  &prismSurface(), &prismVolume(),
+        &cylinderSurface(), &cylinderVolume(), &pyramidSurface(), &pyramidVolume(), &coneSurface(),  &coneVolume(),
     };
     return lessons;
+}
+
+std::vector<ScreenDefinition> lessonScreens()
+{
+    std::vector<ScreenDefinition> definitions;
+    for (const Lesson* lesson : allLessons())
+        for (const LessonScreen& screen : lesson->screens)
+            definitions.push_back(defineScreen(screen));
+    return definitions;
 }
 
 } // namespace testek::lessons

@@ -1,10 +1,18 @@
 #pragma once
 
+// The twelve lessons, two for each solid, and the screens they make.
+
 #include "core/session.h"
+#include "lessons/mechanics.h"
+
+#include <vector>
 
 namespace testek::lessons {
 
-// The screens of every lesson declared so far.
+// Every lesson, surface then volume for each solid in the hubs' tab order.
+const std::vector<const Lesson*>& allLessons();
+
+// The screen definitions of every lesson's screens, in chain order.
 std::vector<ScreenDefinition> lessonScreens();
 
 } // namespace testek::lessons

@@ -44,13 +44,4 @@ ScreenDefinition defineScreen(const LessonScreen& screen)
             }};
 }
 
-std::vector<ScreenDefinition> lessonScreens()
-{
-    std::vector<ScreenDefinition> definitions;
-    for (const Lesson* lesson : allLessons())
-        for (const LessonScreen& screen : lesson->screens)
-            definitions.push_back(defineScreen(screen));
-    return definitions;
-}
-
 } // namespace testek::lessons

@@ -25,10 +25,12 @@ struct Change {
     bool operator==(const Change&) const = default;
 };
 
+// clang-format off
 inline Change show(const QString& control) { return {Change::Show, control}; }
 inline Change hide(const QString& control) { return {Change::Hide, control}; }
 inline Change enable(const QString& control) { return {Change::Enable, control}; }
 inline Change disable(const QString& control) { return {Change::Disable, control}; }
+// clang-format on
 
 struct Step {
     QString button;
@@ -38,7 +40,7 @@ struct Step {
 struct LessonScreen {
     QString name;
     QString caption;
-    QSize size{592, 423};
+    QSize size = ui::defaultScreenSize;
     ui::Font font = ui::regular(11);
     std::vector<ui::Control> controls;
     std::vector<Navigation> navigation;
@@ -49,12 +51,9 @@ struct LessonScreen {
 };
 
 struct Lesson {
-    QString hub; // Form2 or Form3
+    QString hub;                       // Form2 or Form3
     std::vector<LessonScreen> screens; // in chain order
 };
-
-// Every lesson declared so far.
-const std::vector<const Lesson*>& allLessons();
 
 // Applies changes, in order, to the screen's own controls.
 void apply(ScreenModel& form, const std::vector<Change>& changes);

@@ -9,6 +9,7 @@ using enum Role;
 // area of the net.
 const Lesson& prismSurface()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form2",
         .screens = {
@@ -134,6 +135,7 @@ const Lesson& prismSurface()
              .navigation = {{"Button1", Back, "Form15"}, {"Button2", Hub, "Form2"},
                             {"Button3", Exit},           {"Button4", Exercises, "Form4"}}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -10,6 +10,7 @@ using enum Role;
 // remark that the cubes of a layer may have to be cut up.
 const Lesson& prismVolume()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form3",
         .screens = {
@@ -122,6 +123,7 @@ const Lesson& prismVolume()
              .reset = {hide("Label6"), hide("Label7"), hide("Label8"), disable("Button1"), disable("Button2"),
                        enable("Button4"), disable("Button5")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -9,6 +9,7 @@ using enum Role;
 // net, and its surface read off the net.
 const Lesson& pyramidSurface()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form2",
         .screens = {
@@ -106,6 +107,7 @@ const Lesson& pyramidSurface()
              .navigation = {{"Button1", Back, "Form19"}, {"Button2", Hub, "Form2"},
                             {"Button3", Exit},           {"Button4", Exercises, "Form4"}}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -9,6 +9,7 @@ using enum Role;
 // pyramids of water poured one by one into a prism of the same base and height.
 const Lesson& pyramidVolume()
 {
+    // clang-format off
     static const Lesson lesson{
         .hub = "Form3",
         .screens = {
@@ -103,6 +104,7 @@ const Lesson& pyramidVolume()
                        hide("Image2"), hide("Image3"), hide("Image4"), hide("Image5"), disable("Button4"),
                        disable("Button5"), disable("Button6"), enable("Button7"), disable("Button8")}},
         }};
+    // clang-format on
     return lesson;
 }
 

@@ -166,7 +166,8 @@ private:
                 continue;
             }
             if (!isScreenName(row.target)) {
-                error(QStringLiteral("%1 leads to \"%2\", which is not a screen Form1..Form40").arg(button, row.target));
+                error(
+                    QStringLiteral("%1 leads to \"%2\", which is not a screen Form1..Form40").arg(button, row.target));
                 continue;
             }
             QString expected;
@@ -289,8 +290,8 @@ private:
                 const Flags exit = visit.state[size_t(exitButton)];
                 if ((!exit.shown || !exit.enabled) && !exitReported) {
                     exitReported = true;
-                    error(QStringLiteral("Exit %1 is %2 %3").arg(m_screen.controls[size_t(exitButton)].name,
-                                                                    describe(exit), describe(visit.clicks)));
+                    error(QStringLiteral("Exit %1 is %2 %3")
+                              .arg(m_screen.controls[size_t(exitButton)].name, describe(exit), describe(visit.clicks)));
                 }
             }
 
@@ -361,7 +362,8 @@ std::vector<QString> validateLesson(const Lesson& lesson)
     const QString lessonName = lesson.screens.empty() ? QStringLiteral("lesson")
                                                       : QStringLiteral("lesson from %1").arg(lesson.screens[0].name);
     if (!isScreenName(lesson.hub))
-        errors.push_back(QStringLiteral("%1: its hub \"%2\" is not a screen Form1..Form40").arg(lessonName, lesson.hub));
+        errors.push_back(
+            QStringLiteral("%1: its hub \"%2\" is not a screen Form1..Form40").arg(lessonName, lesson.hub));
     if (lesson.screens.empty())
         errors.push_back(QStringLiteral("%1: has no screens").arg(lessonName));
     for (size_t i = 0; i < lesson.screens.size(); ++i)

@@ -30,7 +30,7 @@ void setUpAppearance(QApplication& app)
     palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
     palette.setColor(QPalette::Mid, QColor(160, 160, 160));
     palette.setColor(QPalette::Dark, buttonShadow);
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Shadow, buttonDarkShadow);
     palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, buttonShadow);

@@ -20,5 +20,6 @@ QString colourName(Colour colour); // empty for the desktop's own colours
 inline const QColor buttonFace{192, 192, 192};
 inline const QColor buttonHighlight{255, 255, 255};
 inline const QColor buttonShadow{128, 128, 128};
+inline const QColor buttonDarkShadow{64, 64, 64}; // the outer edge of a raised face
 
 } // namespace testek::ui

@@ -52,7 +52,12 @@ Control tabStrip(const QString& name, QRect box, std::vector<QString> tabs, Stat
 Control radioGroup(const QString& name, QRect box, const QString& title, std::optional<Font> font,
                    std::vector<QString> items, State state)
 {
-    return {.kind = Kind::RadioGroup, .name = name, .box = box, .text = title, .font = font, .state = state,
+    return {.kind = Kind::RadioGroup,
+            .name = name,
+            .box = box,
+            .text = title,
+            .font = font,
+            .state = state,
             .items = std::move(items)};
 }
 

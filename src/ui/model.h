@@ -39,11 +39,13 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// clang-format off
 inline constexpr Font regular(int size, Colour c = windowText) { return {size, false, false, false, c}; }
 inline constexpr Font bold(int size, Colour c = windowText) { return {size, true, false, false, c}; }
 inline constexpr Font italic(int size, Colour c = windowText) { return {size, false, true, false, c}; }
 inline constexpr Font boldItalic(int size, Colour c = windowText) { return {size, true, true, false, c}; }
 inline constexpr Font boldUnderline(int size, Colour c = windowText) { return {size, true, false, true, c}; }
+// clang-format on
 
 enum class Kind { Label, Button, Figure, TabStrip, RadioGroup };
 
@@ -59,14 +61,17 @@ enum State : unsigned {
     backgroundGreen = 1u << 6,
     backgroundFuchsia = 1u << 7,
 };
-inline constexpr State operator|(State a, State b) { return State(unsigned(a) | unsigned(b)); }
+inline constexpr State operator|(State a, State b)
+{
+    return State(unsigned(a) | unsigned(b));
+}
 
 struct Control {
     Kind kind = Kind::Label;
     QString name;
     QRect box;
     QString text;
-    std::optional<Font> font;    // empty: the screen's font
+    std::optional<Font> font; // empty: the screen's font
     State state = shown;
     QString figure;              // figure: resource name without ".svg"
     std::vector<QString> items;  // tab strip: tab texts; radio group: items
@@ -93,11 +98,14 @@ struct Menu {
     bool operator==(const Menu&) const = default;
 };
 
+// The client size of most screens.
+inline constexpr QSize defaultScreenSize{592, 423};
+
 struct Screen {
     QString name;
     QString caption;
-    QSize size{592, 423};        // client size, or the outer size when resizable
-    bool resizable = false;      // a resizable frame, and size is the outer size
+    QSize size = defaultScreenSize; // client size, or the outer size when resizable
+    bool resizable = false;         // a resizable frame, and size is the outer size
     Font font = regular(11);
     std::vector<Control> controls;
     std::vector<Menu> menu;

@@ -187,9 +187,18 @@ QWidget* ScreenWindow::control(const QString& name) const
     return it == m_byName.end() ? nullptr : it->second;
 }
 
-LabelView* ScreenWindow::label(const QString& name) const { return qobject_cast<LabelView*>(control(name)); }
-ButtonView* ScreenWindow::button(const QString& name) const { return qobject_cast<ButtonView*>(control(name)); }
-FigureView* ScreenWindow::figure(const QString& name) const { return qobject_cast<FigureView*>(control(name)); }
+LabelView* ScreenWindow::label(const QString& name) const
+{
+    return qobject_cast<LabelView*>(control(name));
+}
+ButtonView* ScreenWindow::button(const QString& name) const
+{
+    return qobject_cast<ButtonView*>(control(name));
+}
+FigureView* ScreenWindow::figure(const QString& name) const
+{
+    return qobject_cast<FigureView*>(control(name));
+}
 TabStripView* ScreenWindow::tabStrip(const QString& name) const
 {
     return qobject_cast<TabStripView*>(control(name));

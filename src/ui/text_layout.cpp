@@ -112,7 +112,8 @@ std::vector<qreal> positions(const TextLayout& layout, const TextLayout::Line& l
     for (const QChar c : line.text) {
         auto it = widths.find(c.unicode());
         if (it == widths.end())
-            it = widths.emplace(c.unicode(), metrics.horizontalAdvance(QString(c)) + (c == u' ' ? layout.spaceExtra : 0))
+            it = widths
+                     .emplace(c.unicode(), metrics.horizontalAdvance(QString(c)) + (c == u' ' ? layout.spaceExtra : 0))
                      .first;
         x += it->second;
         xs.push_back(x);

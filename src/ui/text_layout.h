@@ -15,11 +15,11 @@ namespace testek::ui {
 // (letter spacing included) and the box the caption needs.
 struct TextLayout {
     struct Line {
-        int start = 0;   // index of the line's first character in the caption
+        int start = 0; // index of the line's first character in the caption
         QString text;
-        qreal x = 0;     // left of the line within the box
-        qreal y = 0;     // top of the line within the box
-        qreal squeeze = 0; // letter spacing taken off a wrapped line too wide for its box
+        qreal x = 0;               // left of the line within the box
+        qreal y = 0;               // top of the line within the box
+        qreal squeeze = 0;         // letter spacing taken off a wrapped line too wide for its box
         std::vector<qreal> xs;     // left of each character within the box, and the line's end
         std::vector<qreal> widths; // horizontal scale of each character (below 1 where it is drawn narrower)
     };
@@ -34,7 +34,7 @@ struct TextLayout {
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
-    QSize size;          // the box an auto-size label takes for this caption
+    QSize size; // the box an auto-size label takes for this caption
 
     // The width of a piece of text drawn with this layout's spacing.
     qreal advance(QStringView text, qreal squeeze = 0) const;
@@ -47,8 +47,8 @@ struct TextLayout {
 struct TextRequest {
     QString text;
     Font font;
-    int width = 0;                // the box width (the declared one when the caption is the declared one)
-    int height = 0;               // the box height a word-wrapped caption should keep to (0: any)
+    int width = 0;  // the box width (the declared one when the caption is the declared one)
+    int height = 0; // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
     bool centred = false;
     bool fitWidth = false;        // stretch the letter spacing so one line spans exactly `width`

@@ -258,7 +258,7 @@ protected:
             painter.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
             painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 2, r.top());
             painter.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
-            painter.setPen(QColor(64, 64, 64));
+            painter.setPen(buttonDarkShadow);
             painter.drawLine(r.right() - 1, r.top() + 1, r.right(), r.top() + 2);
             painter.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
             painter.setPen(buttonShadow);
@@ -337,7 +337,7 @@ void TabStripView::paintEvent(QPaintEvent*)
     const QRect selected = m_bar->tabRect(m_bar->currentIndex()).translated(m_bar->pos()).adjusted(-1, 0, 1, 0);
     if (m_bar->currentIndex() >= 0)
         painter.fillRect(QRect(selected.left(), face.top(), selected.width(), 1), buttonFace);
-    painter.setPen(QColor(64, 64, 64));
+    painter.setPen(buttonDarkShadow);
     painter.drawLine(face.bottomLeft(), face.bottomRight());
     painter.drawLine(face.topRight(), face.bottomRight());
     painter.setPen(buttonShadow);

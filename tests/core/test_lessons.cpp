@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
 
@@ -28,6 +29,7 @@ QString joined(const std::vector<QString>& errors)
 Lesson fixture()
 {
     using enum Role;
+    // clang-format off
     return {
         .hub = "Form3",
         .screens = {
@@ -71,6 +73,7 @@ Lesson fixture()
              .navigation = {{"Button1", Back, "Form22"}, {"Button2", Hub, "Form3"},
                             {"Button3", Exit},           {"Button4", Exercises, "Form4"}}},
         }};
+    // clang-format on
 }
 
 Lesson changed(const std::function<void(Lesson&)>& change)
@@ -111,7 +114,7 @@ void erase(std::vector<Change>& changes, const Change& change)
 
 } // namespace
 
-class TestLessons : public QObject {
+class LessonsTest : public QObject {
     Q_OBJECT
 private slots:
     void declaredScreensAreSound_data();
@@ -120,7 +123,7 @@ private slots:
     void validatorCatches();
 };
 
-void TestLessons::declaredScreensAreSound_data()
+void LessonsTest::declaredScreensAreSound_data()
 {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("screen");
@@ -134,7 +137,7 @@ void TestLessons::declaredScreensAreSound_data()
 }
 
 // Each row checks one screen; lesson-wide faults show on every row.
-void TestLessons::declaredScreensAreSound()
+void LessonsTest::declaredScreensAreSound()
 {
     QFETCH(Lesson, lesson);
     QFETCH(QString, screen);
@@ -145,7 +148,7 @@ void TestLessons::declaredScreensAreSound()
     QVERIFY2(errors.empty(), qPrintable(joined(errors)));
 }
 
-void TestLessons::validatorCatches_data()
+void LessonsTest::validatorCatches_data()
 {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("expected"); // a part of the message; empty: no fault
@@ -189,17 +192,15 @@ void TestLessons::validatorCatches_data()
     QTest::newRow("target beyond the 40 screens")
         << changed([](Lesson& l) { row(screen(l, "Form22"), "Button2").target = "Form41"; })
         << "Form22: Next Button2 leads to \"Form41\", which is not a screen Form1..Form40";
-    QTest::newRow("Exit with a target")
-        << changed([](Lesson& l) { row(screen(l, "Form22"), "Button4").target = "Form1"; })
-        << "Form22: Exit Button4 leads to Form1; Exit only ends the program";
-    QTest::newRow("Next on the last screen")
-        << changed([](Lesson& l) { row(screen(l, "Form29"), "Button4") = {"Button4", Role::Next, "Form4"}; })
-        << "Form29: has a Next button, which belongs on every screen but the last of the chain";
-    QTest::newRow("last screen without Feladatok")
-        << changed([](Lesson& l) { std::erase_if(screen(l, "Form29").navigation, [](const Navigation& r) {
-                                       return r.role == Role::Exercises;
-                                   }); })
-        << "Form29: has no Exercises button";
+    QTest::newRow("Exit with a target") << changed([](Lesson& l) {
+        row(screen(l, "Form22"), "Button4").target = "Form1";
+    }) << "Form22: Exit Button4 leads to Form1; Exit only ends the program";
+    QTest::newRow("Next on the last screen") << changed([](Lesson& l) {
+        row(screen(l, "Form29"), "Button4") = {"Button4", Role::Next, "Form4"};
+    }) << "Form29: has a Next button, which belongs on every screen but the last of the chain";
+    QTest::newRow("last screen without Feladatok") << changed([](Lesson& l) {
+        std::erase_if(screen(l, "Form29").navigation, [](const Navigation& r) { return r.role == Role::Exercises; });
+    }) << "Form29: has no Exercises button";
 
     QTest::newRow("step showing a missing control")
         << changed([](Lesson& l) { stepChanges(screen(l, "Form22"), "Button6").push_back(show("Label9")); })
@@ -210,15 +211,14 @@ void TestLessons::validatorCatches_data()
     QTest::newRow("step enabling a label")
         << changed([](Lesson& l) { stepChanges(screen(l, "Form22"), "Button5").push_back(enable("Label1")); })
         << "Form22: step Button5 (enable) names Label1, which is not a button";
-    QTest::newRow("button without a handler")
-        << changed([](Lesson& l) { screen(l, "Form22").steps.pop_back(); })
-        << "Form22: Button6 has no row in the Navigation or the Steps table";
-    QTest::newRow("step disabling Exit")
-        << changed([](Lesson& l) { stepChanges(screen(l, "Form22"), "Button5").push_back(disable("Button4")); })
-        << "Form22: Exit Button4 is shown and disabled after Button5";
+    QTest::newRow("button without a handler") << changed([](Lesson& l) { screen(l, "Form22").steps.pop_back(); })
+                                              << "Form22: Button6 has no row in the Navigation or the Steps table";
+    QTest::newRow("step disabling Exit") << changed([](Lesson& l) {
+        stepChanges(screen(l, "Form22"), "Button5").push_back(disable("Button4"));
+    }) << "Form22: Exit Button4 is shown and disabled after Button5";
 }
 
-void TestLessons::validatorCatches()
+void LessonsTest::validatorCatches()
 {
     QFETCH(Lesson, lesson);
     QFETCH(QString, expected);
@@ -231,5 +231,5 @@ void TestLessons::validatorCatches()
              qPrintable(QStringLiteral("expected: ") + expected + QStringLiteral("\ngot:\n") + joined(errors)));
 }
 
-QTEST_GUILESS_MAIN(TestLessons)
+QTEST_GUILESS_MAIN(LessonsTest)
 #include "test_lessons.moc"

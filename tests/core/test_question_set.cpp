@@ -90,16 +90,15 @@ void QuestionSetTest::orderFollowsTheSource_data()
     QTest::addColumn<QList<int>>("numbers");
     QTest::addColumn<QList<int>>("order");
 
-    QTest::newRow("seven different numbers") << 15 << QList<int>{3, 1, 4, 0, 2, 9, 14}
-                                             << QList<int>{3, 1, 4, 0, 2, 9, 14};
+    QTest::newRow("seven different numbers")
+        << 15 << QList<int>{3, 1, 4, 0, 2, 9, 14} << QList<int>{3, 1, 4, 0, 2, 9, 14};
     QTest::newRow("repeats discarded") << 15 << QList<int>{5, 5, 2, 5, 2, 7, 1, 8, 0, 3}
                                        << QList<int>{5, 2, 7, 1, 8, 0, 3};
-    QTest::newRow("numbers beyond the seventh unused") << 15 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}
-                                                       << QList<int>{0, 1, 2, 3, 4, 5, 6};
-    QTest::newRow("pool of seven asked whole") << 7 << QList<int>{6, 6, 0, 5, 1, 4, 2, 3}
-                                               << QList<int>{6, 0, 5, 1, 4, 2, 3};
-    QTest::newRow("pool smaller than seven asked whole") << 4 << QList<int>{2, 2, 0, 3, 0, 1}
-                                                         << QList<int>{2, 0, 3, 1};
+    QTest::newRow("numbers beyond the seventh unused")
+        << 15 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("pool of seven asked whole")
+        << 7 << QList<int>{6, 6, 0, 5, 1, 4, 2, 3} << QList<int>{6, 0, 5, 1, 4, 2, 3};
+    QTest::newRow("pool smaller than seven asked whole") << 4 << QList<int>{2, 2, 0, 3, 0, 1} << QList<int>{2, 0, 3, 1};
     QTest::newRow("pool of one") << 1 << QList<int>{0} << QList<int>{0};
     QTest::newRow("empty pool") << 0 << QList<int>{0} << QList<int>{};
 }

@@ -19,20 +19,21 @@ QString recordText(std::u16string_view record)
 
 } // namespace
 
-class RecordTest : public QObject {
+class RecordsTest : public QObject {
     Q_OBJECT
 private slots:
     void split_data();
     void split();
 };
 
-void RecordTest::split_data()
+void RecordsTest::split_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QuestionRecord>("expected");
 
     QTest::newRow("five answers") << recordText(banks::pyramidSurface[0])
-                                  << QuestionRecord{recordText(banks::pyramidSurface[0]).section(u'|', 0, 0), 4,
+                                  << QuestionRecord{recordText(banks::pyramidSurface[0]).section(u'|', 0, 0),
+                                                    4,
                                                     {"3", "4", "5", "6", "8"}};
     QTest::newRow("two answers") << "Mennyi?|2|10|20|" << QuestionRecord{"Mennyi?", 2, {"10", "20"}};
     QTest::newRow("six answers") << "Mennyi?|6|1|2|3|4|5|6|"
@@ -58,7 +59,7 @@ void RecordTest::split_data()
         << "3 m = … dm|2|3|30|" << QuestionRecord{"3 m = … dm", 2, {"3", "30"}};
 }
 
-void RecordTest::split()
+void RecordsTest::split()
 {
     QFETCH(QString, record);
     QFETCH(QuestionRecord, expected);
@@ -68,5 +69,5 @@ void RecordTest::split()
     QCOMPARE(split.answers, expected.answers);
 }
 
-QTEST_GUILESS_MAIN(RecordTest)
+QTEST_GUILESS_MAIN(RecordsTest)
 #include "test_records.moc"

@@ -104,18 +104,24 @@ private:
         return a;
     }
 
-    Action seedAction()
-    {
-        return {"seed " + QString::number(m_random.generate()), Action::Expect::Either};
-    }
+    Action seedAction() { return {"seed " + QString::number(m_random.generate()), Action::Expect::Either}; }
 
     Action resizeAction(const ScreenSnapshot& screen, Action::Expect expect)
     {
         int w = 0, h = 0;
         switch (m_random.bounded(8)) {
-        case 0: w = m_random.bounded(1, 60); h = m_random.bounded(1, 60); break;             // tiny
-        case 1: w = m_random.bounded(1600, 2400); h = m_random.bounded(1200, 1800); break; // huge
-        default: w = m_random.bounded(200, 1300); h = m_random.bounded(150, 1000); break;
+        case 0:
+            w = m_random.bounded(1, 60);
+            h = m_random.bounded(1, 60);
+            break; // tiny
+        case 1:
+            w = m_random.bounded(1600, 2400);
+            h = m_random.bounded(1200, 1800);
+            break; // huge
+        default:
+            w = m_random.bounded(200, 1300);
+            h = m_random.bounded(150, 1000);
+            break;
         }
         return onScreen(QStringLiteral("resize %1 %2 %3").arg(screen.name).arg(w).arg(h), screen, expect);
     }

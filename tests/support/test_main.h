@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QTest>
 
-#define TESTEK_TEST_MAIN(TestClass)                                                                                \
-    int main(int argc, char** argv)                                                                                \
-    {                                                                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
-        QApplication app(argc, argv);                                                                              \
-        app.setQuitOnLastWindowClosed(false);                                                                      \
-        testek::ui::setUpAppearance(app);                                                                          \
-        TestClass test;                                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                                    \
+#define TESTEK_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
+        QApplication app(argc, argv);                                                                                  \
+        app.setQuitOnLastWindowClosed(false);                                                                          \
+        testek::ui::setUpAppearance(app);                                                                              \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

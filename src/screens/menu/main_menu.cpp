@@ -6,6 +6,7 @@ using namespace ui;
 
 ScreenDefinition mainMenu()
 {
+    // clang-format off
     Screen screen{
         .name = "Form1",
         .caption = "Testek felszíne és térfogata",
@@ -19,6 +20,7 @@ ScreenDefinition mainMenu()
             button("Button3", {480, 184,  75, 25}, "Feladatok",                       boldItalic(13)),
             button("Button4", {416, 376, 145, 25}, "Kilépés a programból",        bold(11)),
         }};
+    // clang-format on
 
     return {std::move(screen), {"Form2", "Form3", "Form4"}, [](ScreenModel& form, Session& session) {
                 form.onClick("Button1", [&] { session.navigate(form, "Form2"); });
