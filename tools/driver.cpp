@@ -6,6 +6,7 @@
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
@@ -81,6 +82,12 @@ QJsonObject controlState(const ui::ScreenWindow& screen, QWidget* w, const ui::C
         c["items"] = QJsonArray::fromStringList(group->items());
         c["itemIndex"] = group->itemIndex();
         c["tag"] = group->tag();
+    }
+    // What assistive technology reads, through Qt's accessibility interface.
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w)) {
+        c["accessibleName"] = text(accessible->text(QAccessible::Name));
+        if (accessible->role() == QAccessible::Graphic)
+            c["accessibleDescription"] = text(accessible->text(QAccessible::Description));
     }
     return c;
 }

@@ -168,6 +168,7 @@ void ExerciseScreen::Button3Click()
         } else {
             verdict().setCaption(wrongVerdict);
         }
+        verdict().announce();
         return;
     }
 
@@ -184,6 +185,7 @@ void ExerciseScreen::Button3Click()
     questionNumber().setCaption(setOver);
     question().setEnabled(false);
     score().setCaption(scoreStart + QString::number(m_correctCount) + scoreEnd);
+    score().announce();
 }
 
 QJsonObject ExerciseScreen::state() const

@@ -1,6 +1,8 @@
 #include "ui/screen_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
+#include "ui/spoken_text.h"
 #include "ui/widgets.h"
 
 #include <QCloseEvent>
@@ -12,6 +14,7 @@ namespace testek::ui {
 
 ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::move(declaration))
 {
+    installAccessibility();
     setObjectName(m_decl.name);
     setWindowTitle(m_decl.caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -89,6 +92,37 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
         if (!overlays.empty())
             beneath->setOverlays(std::move(overlays));
     }
+    // A screen reader hears each label laid over an earlier one within the
+    // sentence of the first label beneath it, together with the exponents
+    // that sit just above a line without touching it.
+    std::map<LabelView*, std::vector<const LabelView*>> readWithin;
+    auto labelAt = [this](size_t i) { return qobject_cast<LabelView*>(m_controls[i]); };
+    for (size_t j = 0; j < m_controls.size(); ++j) {
+        LabelView* over = labelAt(j);
+        if (!over)
+            continue;
+        const QRect box = over->geometry();
+        const bool exponent = !superscripted(over->caption().trimmed()).isEmpty();
+        auto beneathOf = [&](size_t i) {
+            LabelView* beneath = labelAt(i);
+            if (i == j || !beneath || beneath->readWithin() || beneath->parentWidget() != over->parentWidget())
+                return false;
+            const QRect under = beneath->geometry();
+            if (i < j && box.intersects(under))
+                return true;
+            return exponent && box.bottom() < under.top() && box.bottom() >= under.top() - 2
+                   && box.left() >= under.left() && box.right() <= under.right();
+        };
+        for (size_t i = 0; i < m_controls.size(); ++i) {
+            if (beneathOf(i)) {
+                over->setPartOfAnother();
+                readWithin[labelAt(i)].push_back(over);
+                break;
+            }
+        }
+    }
+    for (auto& [beneath, overs] : readWithin)
+        beneath->setReadWithin(std::move(overs));
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)
         widget->raise();

@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
 #include "ui/appearance.h"
+#include "ui/spoken_text.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
@@ -64,6 +66,33 @@ void LabelView::setCaption(const QString& caption)
     m_caption = caption;
     relayout();
     update();
+    if (QAccessible::isActive() && !m_partOf) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LabelView::announce()
+{
+    if (QAccessible::isActive() && !m_partOf) {
+        QAccessibleEvent event(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString LabelView::spokenCaption() const
+{
+    std::vector<OverlayText> overlays;
+    for (const LabelView* over : m_readWithin)
+        if (!over->isHidden())
+            overlays.push_back({over->caption(), QRectF(over->geometry().translated(-pos()))});
+    std::vector<CaptionLine> lines;
+    if (!overlays.empty()) {
+        const TextLayout& layout = this->layout();
+        for (const TextLayout::Line& line : layout.lines)
+            lines.push_back({line.start, line.y, layout.lineHeight, line.xs});
+    }
+    return ui::spokenCaption(m_caption, lines, std::move(overlays));
 }
 
 void LabelView::setOverlays(std::vector<QRectF> overlays)

@@ -38,6 +38,16 @@ public:
     // runs of spaces), in its own coordinates: its caption makes room for them.
     void setOverlays(std::vector<QRectF> overlays);
 
+    // What a screen reader hears: the caption with the shown labels read
+    // within it in their places.
+    QString spokenCaption() const;
+    void setReadWithin(std::vector<const LabelView*> overlays) { m_readWithin = std::move(overlays); }
+    // A label read within the sentence of the label beneath it, not on its own.
+    bool readWithin() const { return m_partOf; }
+    void setPartOfAnother() { m_partOf = true; }
+    // Tells a screen reader to speak the caption now, as a message.
+    void announce();
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
@@ -46,6 +56,8 @@ private:
 
     Control m_decl;
     std::vector<QRectF> m_overlays;
+    std::vector<const LabelView*> m_readWithin;
+    bool m_partOf = false;
     Font m_font;
     Colour m_background;
     QString m_caption;

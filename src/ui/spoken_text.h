@@ -1,0 +1,37 @@
+#pragma once
+
+// The sentence that a screen reader hears for a label: its caption with the
+// later labels laid over it put in their places (exponents as superscript
+// characters, index subscripts as subscript characters, coloured words in
+// the runs of spaces left for them), runs of spaces read as one.
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace testek::ui {
+
+// One line of a laid-out caption.
+struct CaptionLine {
+    int start = 0;         // index of its first character in the caption
+    qreal top = 0;
+    qreal height = 0;
+    std::vector<qreal> xs; // left of each of its characters, and its end
+};
+
+// A label laid over the caption, its box in the caption's coordinates.
+struct OverlayText {
+    QString text;
+    QRectF box;
+};
+
+QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines,
+                      std::vector<OverlayText> overlays);
+
+// The text in superscript or subscript characters, or empty where one of
+// its characters has none.
+QString superscripted(QStringView text);
+QString subscripted(QStringView text);
+
+} // namespace testek::ui
