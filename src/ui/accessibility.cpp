@@ -79,10 +79,9 @@ public:
     }
     QAccessible::State state() const override
     {
-        // A label read within another, or one that shows no text, is not read.
+        // A label read within another is not read on its own.
         QAccessible::State s = QAccessibleWidget::state();
-        const auto* label = static_cast<LabelView*>(widget());
-        if (label->readWithin() || label->caption().trimmed().isEmpty())
+        if (static_cast<LabelView*>(widget())->readWithin())
             s.invisible = true;
         return s;
     }
