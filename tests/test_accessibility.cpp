@@ -168,6 +168,42 @@ void hear(QAccessibleEvent* event)
         heard.push_back({event->type(), event->object()->objectName(), nameOf(event->object())});
 }
 
+// Accessibility switched on, as a screen reader starting up would do, and
+// what the program tells it recorded in `heard`, while it lives.
+class Listening {
+public:
+    Listening()
+        : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()),
+          m_previous(QAccessible::installUpdateHandler(hear))
+    {
+        heard.clear();
+        if (m_platform)
+            m_platform->setActive(true);
+    }
+    ~Listening()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        if (m_platform)
+            m_platform->setActive(false);
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+private:
+    QPlatformAccessibility* m_platform;
+    QAccessible::UpdateHandler m_previous;
+};
+
+// The names heard for the object in events of the type.
+QStringList heardFor(const QString& object, QAccessible::Event type)
+{
+    QStringList names;
+    for (const Heard& h : heard)
+        if (h.object == object && h.type == type)
+            names << h.name;
+    return names;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -183,6 +219,7 @@ private slots:
     void everyLessonScreenIsReadThroughItsSteps();
     void figuresShareTheirDrawingsWords();
     void exerciseScreenAnnouncesItsChanges();
+    void sentenceFollowsTheLabelsShownOverIt();
 };
 
 void AccessibilityTest::spokenCaption_data()
@@ -368,24 +405,8 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
     QCOMPARE(group->role(), QAccessible::Grouping);
     QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Válaszok"));
 
-    heard.clear();
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(hear);
-    // As a screen reader starting up would.
-    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    auto restore = qScopeGuard([previous, platform] {
-        QAccessible::installUpdateHandler(previous);
-        platform->setActive(false);
-    });
+    Listening listening;
     QVERIFY(QAccessible::isActive());
-    auto heardFor = [](const QString& object, QAccessible::Event type) {
-        QStringList names;
-        for (const Heard& h : heard)
-            if (h.object == object && h.type == type)
-                names << h.name;
-        return names;
-    };
 
     QVERIFY(driver.menu("Form4.Kocka1").ok);
     QCOMPARE(heardFor("Label2", QAccessible::NameChanged), QStringList{"1. kérdés"});
@@ -407,6 +428,30 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
     }
     const QStringList score = heardFor("Label3", QAccessible::Alert);
     QCOMPARE(score, QStringList{"A 7 kérdésből 1 helyes válaszod volt."});
+}
+
+void AccessibilityTest::sentenceFollowsTheLabelsShownOverIt()
+{
+    // Form21's step shows a sentence and the coloured words laid over its gap.
+    walk::Lesson coneSurface = surfaceHub;
+    coneSurface.tab = 6;
+    Driver driver;
+    QVERIFY(walk::enter(driver, coneSurface));
+    walk::takeEveryStep(driver, coneSurface);
+    QVERIFY(walk::press(driver, walk::nextCaption));
+    ScreenWindow* form21 = walk::current(driver);
+    QVERIFY(form21 && form21->name() == "Form21");
+    LabelView* sentence = form21->label("Label11");
+    QVERIFY(sentence->isHidden() && form21->label("Label12")->isHidden());
+
+    Listening listening;
+    QVERIFY(driver.click("Form21.Button4").ok);
+    QVERIFY(sentence->isVisible() && form21->label("Label12")->isVisible());
+    const QString spoken = "A körcikk ívhossza az alapkör kerülete.";
+    QCOMPARE(nameOf(sentence), spoken);
+    QVERIFY2(heardFor("Label11", QAccessible::NameChanged).contains(spoken),
+             qPrintable(heardFor("Label11", QAccessible::NameChanged).join(" | ")));
+    QVERIFY2(heardFor("Label12", QAccessible::NameChanged).isEmpty(), "the overlay is not read on its own");
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

@@ -95,7 +95,7 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
     // A screen reader hears each label laid over an earlier one within the
     // sentence of the first label beneath it, together with the exponents
     // that sit just above a line without touching it.
-    std::map<LabelView*, std::vector<const LabelView*>> readWithin;
+    std::map<LabelView*, std::vector<const LabelView*>> readOver;
     auto labelAt = [this](size_t i) { return qobject_cast<LabelView*>(m_controls[i]); };
     for (size_t j = 0; j < m_controls.size(); ++j) {
         LabelView* over = labelAt(j);
@@ -115,14 +115,14 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
         };
         for (size_t i = 0; i < m_controls.size(); ++i) {
             if (beneathOf(i)) {
-                over->setPartOfAnother();
-                readWithin[labelAt(i)].push_back(over);
+                over->setReadWithin(labelAt(i));
+                readOver[labelAt(i)].push_back(over);
                 break;
             }
         }
     }
-    for (auto& [beneath, overs] : readWithin)
-        beneath->setReadWithin(std::move(overs));
+    for (auto& [beneath, overs] : readOver)
+        beneath->setReadOver(std::move(overs));
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)
         widget->raise();

@@ -66,7 +66,32 @@ void LabelView::setCaption(const QString& caption)
     m_caption = caption;
     relayout();
     update();
-    if (QAccessible::isActive() && !m_partOf) {
+    nameChanged();
+}
+
+// The sentence of the label beneath changes as a label read within it
+// comes and goes.
+void LabelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_beneath)
+        m_beneath->nameChanged();
+}
+
+void LabelView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_beneath)
+        m_beneath->nameChanged();
+}
+
+void LabelView::nameChanged()
+{
+    if (m_beneath) {
+        m_beneath->nameChanged();
+        return;
+    }
+    if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
@@ -74,7 +99,7 @@ void LabelView::setCaption(const QString& caption)
 
 void LabelView::announce()
 {
-    if (QAccessible::isActive() && !m_partOf) {
+    if (QAccessible::isActive() && !m_beneath) {
         QAccessibleEvent event(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&event);
     }
@@ -83,7 +108,7 @@ void LabelView::announce()
 QString LabelView::spokenCaption() const
 {
     std::vector<OverlayText> overlays;
-    for (const LabelView* over : m_readWithin)
+    for (const LabelView* over : m_readOver)
         if (!over->isHidden())
             overlays.push_back({over->caption(), QRectF(over->geometry().translated(-pos()))});
     std::vector<CaptionLine> lines;

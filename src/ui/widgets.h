@@ -41,23 +41,27 @@ public:
     // What a screen reader hears: the caption with the shown labels read
     // within it in their places.
     QString spokenCaption() const;
-    void setReadWithin(std::vector<const LabelView*> overlays) { m_readWithin = std::move(overlays); }
+    void setReadOver(std::vector<const LabelView*> overlays) { m_readOver = std::move(overlays); }
     // A label read within the sentence of the label beneath it, not on its own.
-    bool readWithin() const { return m_partOf; }
-    void setPartOfAnother() { m_partOf = true; }
+    bool readWithin() const { return m_beneath != nullptr; }
+    void setReadWithin(LabelView* beneath) { m_beneath = beneath; }
     // Tells a screen reader to speak the caption now, as a message.
     void announce();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void relayout();
+    void nameChanged();
 
     Control m_decl;
     std::vector<QRectF> m_overlays;
-    std::vector<const LabelView*> m_readWithin;
-    bool m_partOf = false;
+    std::vector<const LabelView*> m_readOver; // the labels read within this one
+    LabelView* m_beneath = nullptr;           // the label this one is read within
+
     Font m_font;
     Colour m_background;
     QString m_caption;
