@@ -107,6 +107,9 @@ QStringList faultsOfShownScreens(const Driver& driver)
             }
             if (read.count(w) != 1)
                 faults << name + QString(" is in the tree %1 times").arg(read.count(w));
+            // An exponent is heard within the sentence it belongs to.
+            if (label && label->caption().trimmed().size() == 1 && label->caption().trimmed().front().isDigit())
+                faults << name + " is an exponent read on its own";
             if (accessible->text(QAccessible::Name).trimmed().isEmpty())
                 faults << name + " has no name";
             if (qobject_cast<FigureView*>(w) && accessible->text(QAccessible::Description).trimmed().isEmpty())
@@ -287,6 +290,8 @@ void AccessibilityTest::labelsReadAsTheyShow_data()
     QTest::newRow("exponent declared before its line") << "Form2.Label13"
                                                        << "Az 1 km oldalhosszúságú négyzet területe 1 km².";
     QTest::newRow("cubic decimetre") << "Form3.Label27" << "1 dm³ = 1 liter";
+    QTest::newRow("exponents, the last just past the line's end")
+        << "Form2.Label14" << "1 mm² * 100 ---------->1 cm² * 100 ----------> 1 dm² * 100 ----------> 1 m² * 1000000 ---------------> 1 km²";
     QTest::newRow("litre as cubic decimetre") << "Form37.Label4" << "1 l = 1 dm³";
     QTest::newRow("formula with an exponent") << "Form12.Label21" << "A = 6 * a²";
     QTest::newRow("coloured words in a sentence") << "Form15.Label2" << "A kékkel jelőlt élek mentén vágjuk el a hasábot!";

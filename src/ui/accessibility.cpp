@@ -57,7 +57,7 @@ public:
 // The face of a tab strip, named by its selected tab.
 class AccessibleTabFace : public AccessibleFace {
 public:
-    explicit AccessibleTabFace(TabStripView* strip) : AccessibleFace(strip, QAccessible::PageTab) {}
+    explicit AccessibleTabFace(TabStripView* strip) : AccessibleFace(strip, QAccessible::Pane) {}
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)

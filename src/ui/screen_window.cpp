@@ -94,7 +94,7 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
     }
     // A screen reader hears each label laid over an earlier one within the
     // sentence of the first label beneath it, together with the exponents
-    // that sit just above a line without touching it.
+    // that sit just above a line or just past its end without touching it.
     std::map<LabelView*, std::vector<const LabelView*>> readOver;
     auto labelAt = [this](size_t i) { return qobject_cast<LabelView*>(m_controls[i]); };
     for (size_t j = 0; j < m_controls.size(); ++j) {
@@ -110,8 +110,7 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
             const QRect under = beneath->geometry();
             if (i < j && box.intersects(under))
                 return true;
-            return exponent && box.bottom() < under.top() && box.bottom() >= under.top() - 2
-                   && box.left() >= under.left() && box.right() <= under.right();
+            return exponent && !box.intersects(under) && box.intersects(under.adjusted(0, -3, 4, 0));
         };
         for (size_t i = 0; i < m_controls.size(); ++i) {
             if (beneathOf(i)) {

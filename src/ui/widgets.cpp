@@ -329,7 +329,7 @@ TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget
     m_bar->setUsesScrollButtons(false);
     m_bar->setFocusPolicy(Qt::StrongFocus);
     for (const QString& tab : declaration.items)
-        m_bar->addTab(tab);
+        m_bar->setAccessibleTabName(m_bar->addTab(tab), tab.trimmed());
     m_bar->setCurrentIndex(0);
     m_bar->move(2, 0);
     m_bar->resize(m_bar->sizeHint().boundedTo(QSize(width() - 4, 1000)));
