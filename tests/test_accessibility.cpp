@@ -28,6 +28,8 @@ using namespace testek::ui;
 
 Q_DECLARE_METATYPE(std::vector<CaptionLine>)
 Q_DECLARE_METATYPE(std::vector<OverlayText>)
+Q_DECLARE_METATYPE(std::vector<LabelPlace>)
+Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(const walk::Lesson*)
 
 namespace {
@@ -214,6 +216,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void spokenCaption_data();
     void spokenCaption();
+    void readWithinWhich_data();
+    void readWithinWhich();
     void labelsReadAsTheyShow_data();
     void labelsReadAsTheyShow();
     void everyShownControlIsRead_data();
@@ -223,6 +227,7 @@ private slots:
     void figuresShareTheirDrawingsWords();
     void exerciseScreenAnnouncesItsChanges();
     void sentenceFollowsTheLabelsShownOverIt();
+    void overlayWithItsOwnOverlaysIsReadInPlace();
 };
 
 void AccessibilityTest::spokenCaption_data()
@@ -254,6 +259,9 @@ void AccessibilityTest::spokenCaption_data()
     QTest::newRow("index subscript after a letter laid over the caption")
         << "(         db )" << monospaced("(         db )")
         << std::vector<OverlayText>{{"T", {8, -8, 12, 20}}, {"a", {22, 0, 8, 13}}} << "( Tₐ db )";
+    QTest::newRow("index subscript a few pixels after its letter")
+        << "(         db )" << monospaced("(         db )")
+        << std::vector<OverlayText>{{"T", {8, -8, 12, 20}}, {"a", {24, 0, 8, 13}}} << "( Tₐ db )";
     QTest::newRow("a word below a letter is read as a word")
         << "A =        + 1" << monospaced("A =        + 1")
         << std::vector<OverlayText>{{"T ", {24, -4, 14, 20}}, {"alap", {34, 4, 24, 13}}} << "A = T alap + 1";
@@ -279,6 +287,43 @@ void AccessibilityTest::spokenCaption()
     QFETCH(std::vector<OverlayText>, overlays);
     QFETCH(QString, spoken);
     QCOMPARE(ui::spokenCaption(caption, lines, overlays), spoken);
+}
+
+void AccessibilityTest::readWithinWhich_data()
+{
+    QTest::addColumn<std::vector<LabelPlace>>("labels");
+    QTest::addColumn<std::vector<int>>("within");
+    const QRect line{0, 20, 200, 16};
+    QTest::newRow("apart, each on its own")
+        << std::vector<LabelPlace>{{line, "Egy"}, {{0, 40, 200, 16}, "Kettő"}} << std::vector<int>{-1, -1};
+    QTest::newRow("laid over an earlier one")
+        << std::vector<LabelPlace>{{line, "A        mentén"}, {{12, 20, 40, 16}, "kékkel"}} << std::vector<int>{-1, 0};
+    QTest::newRow("over an overlay too: within the one it covers most")
+        << std::vector<LabelPlace>{{line, "A =        +"}, {{24, 16, 14, 20}, "T "}, {{34, 24, 24, 13}, "alap"}}
+        << std::vector<int>{-1, 0, 0};
+    QTest::newRow("mostly over an overlay: within that overlay")
+        << std::vector<LabelPlace>{{{8, 232, 296, 26}, "Egy rétegben … mérőszáma."}, {{272, 256, 63, 13}, "(         db )"},
+                                   {{280, 248, 12, 20}, "T"}, {{296, 256, 8, 13}, "a"}}
+        << std::vector<int>{-1, 0, 1, 1};
+    QTest::newRow("on another face: never")
+        << std::vector<LabelPlace>{{line, "A        mentén", 0}, {{12, 20, 40, 16}, "kékkel", 1}} << std::vector<int>{-1, -1};
+    QTest::newRow("exponent just above, declared before its line")
+        << std::vector<LabelPlace>{{{120, 4, 9, 16}, "2"}, {line, "1 km     ."}} << std::vector<int>{1, -1};
+    QTest::newRow("exponent just past the line's end")
+        << std::vector<LabelPlace>{{line, "1 km"}, {{202, 12, 8, 13}, "2"}} << std::vector<int>{-1, 0};
+    QTest::newRow("a sign just past a word is not an exponent")
+        << std::vector<LabelPlace>{{{0, 20, 40, 29}, "a*a"}, {{40, 20, 23, 29}, " +"}} << std::vector<int>{-1, -1};
+    QTest::newRow("a word just above is not an exponent")
+        << std::vector<LabelPlace>{{{120, 4, 30, 16}, "szó"}, {line, "1 km     ."}} << std::vector<int>{-1, -1};
+    QTest::newRow("an exponent further away is its own")
+        << std::vector<LabelPlace>{{{120, 0, 9, 16}, "2"}, {line, "1 km     ."}} << std::vector<int>{-1, -1};
+}
+
+void AccessibilityTest::readWithinWhich()
+{
+    QFETCH(std::vector<LabelPlace>, labels);
+    QFETCH(std::vector<int>, within);
+    QCOMPARE(ui::readWithinWhich(labels), within);
 }
 
 void AccessibilityTest::labelsReadAsTheyShow_data()
@@ -457,6 +502,24 @@ void AccessibilityTest::sentenceFollowsTheLabelsShownOverIt()
     QVERIFY2(heardFor("Label11", QAccessible::NameChanged).contains(spoken),
              qPrintable(heardFor("Label11", QAccessible::NameChanged).join(" | ")));
     QVERIFY2(heardFor("Label12", QAccessible::NameChanged).isEmpty(), "the overlay is not read on its own");
+}
+
+void AccessibilityTest::overlayWithItsOwnOverlaysIsReadInPlace()
+{
+    // Form32's step shows a sentence, a bracket laid over its end and the
+    // base area T with its index a in the bracket's gap.
+    walk::Lesson prismVolume = volumeHub;
+    prismVolume.tab = 3;
+    prismVolume.chain = {"Form25", "Form32", "Form33"};
+    Driver driver;
+    QVERIFY(walk::reach(driver, prismVolume, "Form32"));
+    walk::takeEveryStep(driver, prismVolume);
+    LabelView* sentence = walk::current(driver)->label("Label3");
+    QVERIFY(sentence->isVisible());
+    QCOMPARE(nameOf(sentence), QStringLiteral("Egy rétegben éppen annyi egységkocka fér el, mint amennyi az alaplap "
+                                              "területének a mérőszáma. ( Tₐ db )"));
+    for (const char* overlay : {"Label4", "Label5", "Label6"})
+        QVERIFY2(nameOf(walk::current(driver)->label(overlay)).isEmpty(), overlay);
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace testek::ui {
 
 ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::move(declaration))
@@ -92,32 +94,22 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
         if (!overlays.empty())
             beneath->setOverlays(std::move(overlays));
     }
-    // A screen reader hears each label laid over an earlier one within the
-    // sentence of the first label beneath it, together with the exponents
-    // that sit just above a line or just past its end without touching it.
+    // A screen reader hears the labels laid over another within its sentence.
+    std::vector<LabelView*> labels;
+    std::vector<LabelPlace> places;
+    for (QWidget* widget : m_controls) {
+        if (auto* label = qobject_cast<LabelView*>(widget)) {
+            labels.push_back(label);
+            const auto parent = std::find(m_controls.begin(), m_controls.end(), label->parentWidget());
+            places.push_back({label->geometry(), label->caption(), int(parent - m_controls.begin())});
+        }
+    }
+    const std::vector<int> within = readWithinWhich(places);
     std::map<LabelView*, std::vector<const LabelView*>> readOver;
-    auto labelAt = [this](size_t i) { return qobject_cast<LabelView*>(m_controls[i]); };
-    for (size_t j = 0; j < m_controls.size(); ++j) {
-        LabelView* over = labelAt(j);
-        if (!over)
-            continue;
-        const QRect box = over->geometry();
-        const bool exponent = !superscripted(over->caption().trimmed()).isEmpty();
-        auto beneathOf = [&](size_t i) {
-            LabelView* beneath = labelAt(i);
-            if (i == j || !beneath || beneath->readWithin() || beneath->parentWidget() != over->parentWidget())
-                return false;
-            const QRect under = beneath->geometry();
-            if (i < j && box.intersects(under))
-                return true;
-            return exponent && !box.intersects(under) && box.intersects(under.adjusted(0, -3, 4, 0));
-        };
-        for (size_t i = 0; i < m_controls.size(); ++i) {
-            if (beneathOf(i)) {
-                over->setReadWithin(labelAt(i));
-                readOver[labelAt(i)].push_back(over);
-                break;
-            }
+    for (size_t j = 0; j < labels.size(); ++j) {
+        if (within[j] >= 0) {
+            labels[j]->setReadWithin(labels[size_t(within[j])]);
+            readOver[labels[size_t(within[j])]].push_back(labels[j]);
         }
     }
     for (auto& [beneath, overs] : readOver)

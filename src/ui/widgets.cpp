@@ -110,7 +110,7 @@ QString LabelView::spokenCaption() const
     std::vector<OverlayText> overlays;
     for (const LabelView* over : m_readOver)
         if (!over->isHidden())
-            overlays.push_back({over->caption(), QRectF(over->geometry().translated(-pos()))});
+            overlays.push_back({over->spokenCaption(), QRectF(over->geometry().translated(-pos()))});
     std::vector<CaptionLine> lines;
     if (!overlays.empty()) {
         const TextLayout& layout = this->layout();

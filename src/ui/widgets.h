@@ -39,7 +39,7 @@ public:
     void setOverlays(std::vector<QRectF> overlays);
 
     // What a screen reader hears: the caption with the shown labels read
-    // within it in their places.
+    // within it in their places (each with those read within it).
     QString spokenCaption() const;
     void setReadOver(std::vector<const LabelView*> overlays) { m_readOver = std::move(overlays); }
     // A label read within the sentence of the label beneath it, not on its own.
@@ -61,7 +61,6 @@ private:
     std::vector<QRectF> m_overlays;
     std::vector<const LabelView*> m_readOver; // the labels read within this one
     LabelView* m_beneath = nullptr;           // the label this one is read within
-
     Font m_font;
     Colour m_background;
     QString m_caption;
