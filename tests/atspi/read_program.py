@@ -2,7 +2,8 @@
 """Reads the running program as a screen reader does, over the AT-SPI bus.
 
 Starts the program, finds it on the accessibility bus and walks its tree:
-the main menu's window and title, a hub's figure with its description after
+the main menu's window and title, a hub's sentence with its exponent in
+place (and not read again), a hub's figure with its description after
 selecting a tab, and the exercise screen's verdict after a judged answer
 (heard as a name change, as a screen reader would speak it). It moves
 through the screens only with the actions that assistive technology offers
@@ -160,6 +161,12 @@ def main():
         # The surface hub: select the cube's tab, read the drawing shown.
         act(until("Felszín", lambda: find(menu, pyatspi.ROLE_PUSH_BUTTON, "Felszín")), "Press", "press")
         hub = until("the surface hub", lambda: shown_window(app, "Testek felszíne"))
+        # Its general tab: the exponents are heard in their sentences, not again.
+        until("the square centimetre", lambda: find(hub, pyatspi.ROLE_LABEL,
+                                                     "Az 1 cm oldalhosszúságú négyzet területe 1 cm²."))
+        alone = [n.name for n, _ in walk(hub) if n.getRole() == pyatspi.ROLE_LABEL and n.name.strip() == "2"]
+        if alone:
+            raise Failure("exponents read on their own: %s\n%s" % (alone, outline(hub)))
         act(until("the Kocka tab", lambda: find(hub, pyatspi.ROLE_PAGE_TAB, "Kocka")), "Press", "press")
         name, description = svg_words("dice-stacked")
         figure = until("the hub's figure of the cube",
