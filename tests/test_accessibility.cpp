@@ -228,6 +228,7 @@ private slots:
     void exerciseScreenAnnouncesItsChanges();
     void sentenceFollowsTheLabelsShownOverIt();
     void overlayWithItsOwnOverlaysIsReadInPlace();
+    void screensBuiltWhileListenedToAreReadAlike();
 };
 
 void AccessibilityTest::spokenCaption_data()
@@ -520,6 +521,19 @@ void AccessibilityTest::overlayWithItsOwnOverlaysIsReadInPlace()
                                               "területének a mérőszáma. ( Tₐ db )"));
     for (const char* overlay : {"Label4", "Label5", "Label6"})
         QVERIFY2(nameOf(walk::current(driver)->label(overlay)).isEmpty(), overlay);
+}
+
+void AccessibilityTest::screensBuiltWhileListenedToAreReadAlike()
+{
+    // A screen reader already running when the screens are built must not
+    // get the interfaces of half-built widgets.
+    Listening listening;
+    Driver driver;
+    QVERIFY(driver.click("Form1.Button1").ok);
+    const QStringList faults = faultsOfShownScreens(driver);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(nameOf(driver.program()->screen("Form2")->label("Label8")),
+             QStringLiteral("Az 1 cm oldalhosszúságú négyzet területe 1 cm²."));
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)
