@@ -1,11 +1,14 @@
 // Figure lint: every drawing parses and renders cleanly in Qt Svg, uses only
-// what Qt Svg draws, states its natural size in whole pixels, and is named by
-// a declared figure; every declared figure names a drawing that exists; the
-// drawings' folder holds nothing but the drawings that screens declare.
+// what Qt Svg draws, states its natural size in whole pixels, opens with its
+// title and one-sentence description (which the program reads from it), and
+// is named by a declared figure; every declared figure names a drawing that
+// exists; the drawings' folder holds nothing but the drawings that screens
+// declare.
 
 #include "support/test_main.h"
 
 #include "driver.h"
+#include "ui/figure_texts.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -91,6 +94,42 @@ std::pair<QString, QString> declaredSize(const QByteArray& svg)
     return {};
 }
 
+struct Words {
+    QString title;
+    QString description;
+    QString firstElements; // the names of the first two child elements of <svg>
+};
+
+// The <title> and <desc> that the root element opens with.
+Words statedWords(const QByteArray& svg)
+{
+    Words words;
+    QXmlStreamReader reader(svg);
+    int depth = 0;
+    int children = 0;
+    while (!reader.atEnd() && children <= 2) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth != 2)
+                continue;
+            ++children;
+            if (children <= 2)
+                words.firstElements += (children == 2 ? " " : "") + reader.name().toString();
+            if (reader.name() == u"title" && children == 1)
+                words.title = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (reader.name() == u"desc" && children == 2)
+                words.description = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            else
+                continue;
+            --depth;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return words;
+}
+
 // Every figure control of every screen, as "FormN.ImageK" and its drawing.
 std::vector<std::pair<QString, QString>> declaredFigures()
 {
@@ -103,14 +142,15 @@ std::vector<std::pair<QString, QString>> declaredFigures()
     return figures;
 }
 
-// Every entry of the drawings' source folder but its CMakeLists.txt.
+// Every entry of the drawings' source folder but its build files
+// (CMakeLists.txt, and the script that reads the drawings' titles).
 QStringList sourceFiles()
 {
     QStringList names;
     QDirIterator it(QStringLiteral(TESTEK_FIGURE_SOURCES), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
-        if (name != u"CMakeLists.txt")
+        if (name != u"CMakeLists.txt" && !name.endsWith(u".cmake"))
             names << name;
     }
     names.sort();
@@ -135,6 +175,8 @@ private slots:
     void usesOnlyWhatQtSvgDraws();
     void statesItsNaturalSize_data();
     void statesItsNaturalSize();
+    void namesWhatItShows_data();
+    void namesWhatItShows();
     void declaredFigureExists_data();
     void declaredFigureExists();
     void drawingIsUsed_data();
@@ -195,6 +237,36 @@ void FiguresTest::statesItsNaturalSize()
     QVERIFY2(wholePixels.match(height).hasMatch(), qPrintable("height=\"" + height + "\""));
     QSvgRenderer renderer(path(drawing));
     QCOMPARE(renderer.defaultSize(), QSize(width.toInt(), height.toInt()));
+}
+
+void FiguresTest::namesWhatItShows_data()
+{
+    drawingRows();
+}
+
+void FiguresTest::namesWhatItShows()
+{
+    QFETCH(QString, drawing);
+    QFile file(path(drawing));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    const Words words = statedWords(svg);
+    QCOMPARE(words.firstElements, QStringLiteral("title desc"));
+    QVERIFY2(!words.title.trimmed().isEmpty(), "empty <title>");
+    QVERIFY2(!words.title.contains(u'\n') && words.title.size() <= 60, qPrintable("not a short name: " + words.title));
+    // One sentence: a capital at the start, a full stop at the end and none between.
+    const QString description = words.description.trimmed();
+    QVERIFY2(!description.isEmpty(), "empty <desc>");
+    QVERIFY2(description.front().isUpper() && description.endsWith(u'.') && !description.chopped(1).contains(". "),
+             qPrintable("not one sentence: " + description));
+
+    // The program's table says the same: it is generated from these files.
+    const ui::FigureText* table = ui::figureText(drawing);
+    QVERIFY2(table, "missing from the generated table");
+    QCOMPARE(QString::fromUtf8(table->title), words.title.trimmed());
+    QCOMPARE(QString::fromUtf8(table->description), description);
+    const auto [width, height] = declaredSize(svg);
+    QCOMPARE(QSize(table->width, table->height), QSize(width.toInt(), height.toInt()));
 }
 
 void FiguresTest::declaredFigureExists_data()

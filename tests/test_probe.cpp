@@ -2,6 +2,8 @@
 
 #include "support/test_main.h"
 
+#include "ui/figure_texts.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,6 +40,8 @@ class ProbeTest : public QObject {
     Q_OBJECT
 private slots:
     void dumpPrintsTheLiveState();
+    void dumpReadsWhatAssistiveTechnologyReads_data();
+    void dumpReadsWhatAssistiveTechnologyReads();
     void commandsAnswerOneLineEach_data();
     void commandsAnswerOneLineEach();
     void endedProgramRefusesCommands();
@@ -70,6 +74,44 @@ void ProbeTest::dumpPrintsTheLiveState()
     QCOMPARE(button["kind"].toString(), QString("button"));
     QCOMPARE(button["focused"].toBool(), true);
     QCOMPARE(button["font"].toObject()["color"], QJsonValue(QJsonValue::Null));
+}
+
+void ProbeTest::dumpReadsWhatAssistiveTechnologyReads_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("read");
+    const QString dice = QString::fromUtf8(testek::ui::figureText("dice-stacked")->description);
+    QTest::newRow("label, its caption") << "Form1.Label1" << "accessibleName" << QJsonValue("TESTEK");
+    QTest::newRow("label, with its exponent in place")
+        << "Form2.Label8" << "accessibleName" << QJsonValue("Az 1 cm oldalhosszúságú négyzet területe 1 cm².");
+    QTest::newRow("exponent, not read on its own") << "Form2.Label9" << "accessibleName" << QJsonValue();
+    QTest::newRow("label, no description") << "Form1.Label1" << "accessibleDescription" << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("figure, its name") << "Form2.Image1" << "accessibleName" << QJsonValue("Két egymásra tett dobókocka");
+    QTest::newRow("figure, its description") << "Form2.Image1" << "accessibleDescription" << QJsonValue(dice);
+    QTest::newRow("button, its caption") << "Form1.Button1" << "accessibleName" << QJsonValue("Felszín");
+    QTest::newRow("radio group, its title") << "Form4.RadioGroup1" << "accessibleName" << QJsonValue("Válaszok");
+    QTest::newRow("screen never opened, nothing to read yet") << "Form12.Label1" << "accessibleName" << QJsonValue();
+}
+
+void ProbeTest::dumpReadsWhatAssistiveTechnologyReads()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, read);
+    // A screen's window, which assistive technology reads, exists once the
+    // screen has been shown.
+    static const Run run = probe({"run", "-"}, "click Form1.Button1\nclick Form2.Button1\nclick Form1.Button3\n"
+                                               "click Form4.Button1\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    QJsonObject found;
+    for (const QJsonValue& screen : run.lines[4]["state"]["screens"].toArray())
+        if (screen["name"] == control.section(u'.', 0, 0))
+            for (const QJsonValue& c : screen["controls"].toArray())
+                if (c["name"] == control.section(u'.', 1))
+                    found = c.toObject();
+    QVERIFY2(!found.isEmpty(), qPrintable(control));
+    QCOMPARE(found.value(key), read);
 }
 
 void ProbeTest::commandsAnswerOneLineEach_data()

@@ -260,7 +260,10 @@ void ProgramTest::windowsAndStateReadAlike()
         for (size_t i = 0; i < fromState.controls.size(); ++i) {
             ControlSnapshot a = fromWindow.controls[i];
             ControlSnapshot b = fromState.controls[i];
-            a.focused = b.focused = false; // only a window has a focus
+            // Only a window has a focus and is read by assistive technology.
+            a.focused = b.focused = false;
+            a.accessibleName = b.accessibleName = QString();
+            a.accessibleDescription = b.accessibleDescription = QString();
             // An auto-size label takes the size of a caption written at run time.
             if (a.kind == Kind::Label && a.autoSize && a.text != screenDeclaration(driver, name).controls[i].text)
                 a.box.setSize(b.box.size());

@@ -6,6 +6,7 @@
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -117,6 +118,11 @@ ControlSnapshot fromWidget(const ui::ScreenWindow& screen, size_t i)
         c.items = group->items();
         c.itemIndex = group->itemIndex();
         c.tag = group->tag();
+    }
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w)) {
+        c.accessibleName = accessible->text(QAccessible::Name);
+        if (accessible->role() == QAccessible::Graphic)
+            c.accessibleDescription = accessible->text(QAccessible::Description);
     }
     return c;
 }

@@ -32,7 +32,7 @@ QJsonObject toJson(const ControlSnapshot& c)
     QJsonObject o{{"name", c.name},         {"parent", c.parent},         {"left", c.box.x()},
                   {"top", c.box.y()},        {"width", c.box.width()},     {"height", c.box.height()},
                   {"visible", c.visible},    {"enabled", c.enabled},       {"text", text(c.text)},
-                  {"font", font(c.font)}};
+                  {"font", font(c.font)},        {"accessibleName", text(c.accessibleName)}};
     switch (c.kind) {
     case ui::Kind::Label:
         o["kind"] = "label";
@@ -50,6 +50,7 @@ QJsonObject toJson(const ControlSnapshot& c)
         o["figure"] = c.figure;
         o["naturalWidth"] = c.naturalSize.width();
         o["naturalHeight"] = c.naturalSize.height();
+        o["accessibleDescription"] = text(c.accessibleDescription);
         break;
     case ui::Kind::TabStrip:
         o["kind"] = "tabstrip";

@@ -2,7 +2,8 @@
 
 // The program's state as plain values: what the probe prints and what the
 // tests read. Screens whose windows exist are read from their widgets, the
-// others from their state; both readings agree.
+// others from their state; both readings agree, but for what only a window
+// has: the keyboard focus and what assistive technology reads.
 
 #include "exercises/exercise_screen.h"
 #include "ui/model.h"
@@ -43,6 +44,11 @@ struct ControlSnapshot {
     QStringList items;
     int itemIndex = -1;
     int tag = 0;
+
+    // What assistive technology reads, through Qt's accessibility
+    // interface: only a control whose window exists has one.
+    QString accessibleName;
+    QString accessibleDescription; // figures
 
     bool usable() const { return visible && enabled; }
     bool operator==(const ControlSnapshot&) const = default;

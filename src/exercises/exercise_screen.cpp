@@ -204,9 +204,9 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
         .resizable = true,
         .controls = {
             label     ("KerdesLabel", { 16,  32, 561,  57}, "",                                       bold(11), wordWrap | fixedSize),
-            label     ("Label1",      {258, 280,   5,  13}, "-",                                      bold(11, teal)),
+            label     ("Label1",      {258, 280,   5,  13}, "-",                                      bold(11, teal), announced),
             label     ("Label2",      {240,   0,   5,  13}, "",                                       bold(11, teal)),
-            label     ("Label3",      {112, 336,   9,  16}, "  ",                                     bold(13, teal)),
+            label     ("Label3",      {112, 336,   9,  16}, "  ",                                     bold(13, teal), announced),
             button    ("Button1",     {416, 320, 145,  25}, "Vissza a főoldalra",                     bold(11)),
             button    ("Button2",     {416, 360, 145,  25}, "Kilépés a programból",                   bold(11)),
             radioGroup("RadioGroup1", {  8,  96, 577, 169}, " Válaszok: ",                            bold(11), {"1", "2", "3", "4", "5"}),

@@ -1,6 +1,8 @@
 #include "ui/screen_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
+#include "ui/spoken_text.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -9,10 +11,13 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace testek::ui {
 
 ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
 {
+    installAccessibility();
     setObjectName(m_decl.name);
     setWindowTitle(m_decl.caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -88,6 +93,26 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
         if (!overlays.empty())
             beneath->setOverlays(std::move(overlays));
     }
+    // A screen reader hears the labels laid over another within its sentence.
+    std::vector<LabelView*> labels;
+    std::vector<LabelPlace> places;
+    for (QWidget* widget : m_controls) {
+        if (auto* label = qobject_cast<LabelView*>(widget)) {
+            labels.push_back(label);
+            const auto parent = std::find(m_controls.begin(), m_controls.end(), label->parentWidget());
+            places.push_back({label->geometry(), label->caption(), int(parent - m_controls.begin())});
+        }
+    }
+    const std::vector<int> within = readWithinWhich(places);
+    std::map<LabelView*, std::vector<const LabelView*>> readOver;
+    for (size_t j = 0; j < labels.size(); ++j) {
+        if (within[j] >= 0) {
+            labels[j]->setReadWithin(labels[size_t(within[j])]);
+            readOver[labels[size_t(within[j])]].push_back(labels[j]);
+        }
+    }
+    for (auto& [beneath, overs] : readOver)
+        beneath->setReadOver(std::move(overs));
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)
         widget->raise();

@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
 #include "ui/appearance.h"
+#include "ui/spoken_text.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QFile>
 #include <QKeyEvent>
@@ -54,6 +56,60 @@ void LabelView::setCaption(const QString& caption)
     m_caption = caption;
     relayout();
     update();
+    nameChanged();
+    if ((m_decl.state & ui::announced) && !caption.trimmed().isEmpty())
+        announce();
+}
+
+// The sentence of the label beneath changes as a label read within it
+// comes and goes.
+void LabelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_beneath)
+        m_beneath->nameChanged();
+}
+
+void LabelView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_beneath)
+        m_beneath->nameChanged();
+}
+
+void LabelView::nameChanged()
+{
+    if (m_beneath) {
+        m_beneath->nameChanged();
+        return;
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LabelView::announce()
+{
+    if (QAccessible::isActive() && !m_beneath) {
+        QAccessibleEvent event(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString LabelView::spokenCaption() const
+{
+    std::vector<OverlayText> overlays;
+    for (const LabelView* over : m_readOver)
+        if (!over->isHidden())
+            overlays.push_back({over->spokenCaption(), QRectF(over->geometry().translated(-pos()))});
+    std::vector<CaptionLine> lines;
+    if (!overlays.empty()) {
+        const TextLayout& layout = this->layout();
+        for (const TextLayout::Line& line : layout.lines)
+            lines.push_back({line.start, line.y, layout.lineHeight, line.xs});
+    }
+    return ui::spokenCaption(m_caption, lines, std::move(overlays));
 }
 
 void LabelView::setOverlays(std::vector<QRectF> overlays)
@@ -294,7 +350,7 @@ TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget
     m_bar->setUsesScrollButtons(false);
     m_bar->setFocusPolicy(Qt::StrongFocus);
     for (const QString& tab : declaration.items)
-        m_bar->addTab(tab);
+        m_bar->setAccessibleTabName(m_bar->addTab(tab), tab.trimmed());
     m_bar->setCurrentIndex(0);
     m_bar->move(2, 0);
     m_bar->resize(m_bar->sizeHint().boundedTo(QSize(width() - 4, 1000)));

@@ -38,14 +38,29 @@ public:
     // runs of spaces), in its own coordinates: its caption makes room for them.
     void setOverlays(std::vector<QRectF> overlays);
 
+    // What a screen reader hears: the caption with the shown labels read
+    // within it in their places (each with those read within it).
+    QString spokenCaption() const;
+    void setReadOver(std::vector<const LabelView*> overlays) { m_readOver = std::move(overlays); }
+    // A label read within the sentence of the label beneath it, not on its own.
+    bool readWithin() const { return m_beneath != nullptr; }
+    void setReadWithin(LabelView* beneath) { m_beneath = beneath; }
+    // Tells a screen reader to speak the caption now, as a message.
+    void announce();
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void relayout();
+    void nameChanged();
 
     Control m_decl;
     std::vector<QRectF> m_overlays;
+    std::vector<const LabelView*> m_readOver; // the labels read within this one
+    LabelView* m_beneath = nullptr;           // the label this one is read within
     Font m_font;
     Colour m_background;
     QString m_caption;

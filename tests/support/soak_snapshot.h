@@ -18,8 +18,8 @@ inline bool sameState(const ControlSnapshot& a, const ControlSnapshot& b)
 }
 
 // Where the reading of the built windows differs from the reading of the
-// screens' state: both must tell the same, but for the keyboard focus,
-// which only a window has, and the size of an auto-size label whose caption
+// screens' state: both must tell the same, but for the keyboard focus and
+// what assistive technology reads, which only a window has, and the size of an auto-size label whose caption
 // was written at run time, which only its window lays out.
 inline QStringList readingsDisagree(const Driver& driver, const Snapshot& snapshot)
 {
@@ -32,6 +32,8 @@ inline QStringList readingsDisagree(const Driver& driver, const Snapshot& snapsh
             ControlSnapshot a = drawn.controls[k];
             ControlSnapshot b = model.controls[k];
             a.focused = b.focused = false;
+            a.accessibleName = b.accessibleName = QString();
+            a.accessibleDescription = b.accessibleDescription = QString();
             const bool rewritten = screen && a.text != screen->declaration().controls[k].text;
             if (a.kind == ui::Kind::Label && a.autoSize && rewritten && a.box.topLeft() == b.box.topLeft())
                 a.box.setSize(b.box.size());

@@ -1,0 +1,14 @@
+#pragma once
+
+// What assistive technology reads of the screens: each screen a window named
+// by its caption, each label its whole visible sentence (the labels laid
+// over it are not read again), each figure its name and description, the
+// radio group its title.
+
+namespace testek::ui {
+
+// Installs the accessible interfaces of the screens and their controls; once
+// is enough, more calls do nothing.
+void installAccessibility();
+
+} // namespace testek::ui

@@ -1,0 +1,13 @@
+#include "ui/figure_texts.h"
+
+namespace testek::ui {
+
+const FigureText* figureText(const QString& drawing)
+{
+    for (const FigureText& text : figureTexts())
+        if (drawing == QLatin1StringView(text.drawing))
+            return &text;
+    return nullptr;
+}
+
+} // namespace testek::ui

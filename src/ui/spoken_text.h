@@ -1,0 +1,52 @@
+#pragma once
+
+// The sentence that a screen reader hears for a label: its caption with the
+// later labels laid over it put in their places (exponents as superscript
+// characters, index subscripts as subscript characters, coloured words in
+// the runs of spaces left for them), runs of spaces read as one.
+
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace testek::ui {
+
+// One line of a laid-out caption.
+struct CaptionLine {
+    int start = 0;         // index of its first character in the caption
+    qreal top = 0;
+    qreal height = 0;
+    std::vector<qreal> xs; // left of each of its characters, and its end
+};
+
+// A label laid over the caption, its box in the caption's coordinates.
+struct OverlayText {
+    QString text;
+    QRectF box;
+};
+
+QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines,
+                      std::vector<OverlayText> overlays);
+
+// A label of a screen, in declaration order.
+struct LabelPlace {
+    QRect box;       // in its parent's coordinates
+    QString caption;
+    int parent = 0;  // which face holds it: labels of different faces never meet
+};
+
+// For each label, the one whose sentence it is read within, or -1 for a
+// label read on its own: a label laid over earlier ones is read within the
+// one it covers most (which may itself be read within another); an exponent
+// (a number) that touches none, within the first label it sits just above or
+// just past the end of.
+std::vector<int> readWithinWhich(const std::vector<LabelPlace>& labels);
+
+// The text in superscript or subscript characters, or empty where one of
+// its characters has none.
+QString superscripted(QStringView text);
+QString subscripted(QStringView text);
+
+} // namespace testek::ui
