@@ -16,7 +16,31 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <optional>
+
 namespace testek {
+
+// The name of what holds the screen's keyboard focus: a control, the menu
+// bar, or the menu open on it; empty when nothing does.
+QString focusName(const ui::ScreenWindow& screen)
+{
+    if (QMenuBar* bar = screen.menuBar()) {
+        for (const QAction* action : bar->actions())
+            if (action->menu() && action->menu()->isVisible())
+                return action->menu()->objectName();
+        if (screen.focusWidget() == bar)
+            return bar->objectName();
+    }
+    const QWidget* focus = screen.focusWidget();
+    const auto& decls = screen.declaration().controls;
+    for (size_t i = 0; focus && i < decls.size(); ++i) {
+        QWidget* w = screen.controls()[i];
+        const auto* group = qobject_cast<ui::RadioGroupView*>(w);
+        if (group ? group->holdsFocus() : focus == w || focus == w->focusProxy())
+            return decls[i].name;
+    }
+    return {};
+}
 
 namespace {
 
@@ -85,6 +109,12 @@ QJsonObject controlState(const ui::ScreenWindow& screen, QWidget* w, const ui::C
     return c;
 }
 
+QJsonValue focusOf(const ui::ScreenWindow& screen)
+{
+    const QString name = focusName(screen);
+    return name.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(name);
+}
+
 QJsonObject screenState(const ui::ScreenWindow& screen)
 {
     QJsonArray controls;
@@ -101,13 +131,15 @@ QJsonObject screenState(const ui::ScreenWindow& screen)
     QJsonObject s{{"name", screen.name()},
                   {"caption", screen.windowTitle()},
                   {"shown", screen.isVisible()},
-                  {"left", screen.x()},
-                  {"top", screen.y()},
+                  {"left", ui::ScreenWindow::place.x()},
+                  {"top", ui::ScreenWindow::place.y()},
                   {"clientWidth", screen.client()->width()},
                   {"clientHeight", screen.client()->height()},
                   {"resizable", screen.declaration().resizable},
                   {"controls", controls},
-                  {"menu", menus}};
+                  {"menu", menus},
+                  {"focus", focusOf(screen)},
+                  {"focusFrame", screen.showsFocusFrame()}};
     const QJsonObject exercise = exercises::exerciseState(screen);
     if (!exercise.isEmpty())
         s["exercise"] = exercise;
@@ -202,13 +234,56 @@ Driver::Result Driver::click(const QString& target)
     return {};
 }
 
+namespace {
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The keys a pupil presses, by their probe names; Shift+Tab arrives as Backtab.
+std::optional<KeyPress> keyNamed(const QString& name)
+{
+    static const std::map<QString, KeyPress> keys{
+        {"space", {Qt::Key_Space, {}}}, {"enter", {Qt::Key_Return, {}}},
+        {"tab", {Qt::Key_Tab, {}}},     {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"left", {Qt::Key_Left, {}}},   {"right", {Qt::Key_Right, {}}},
+        {"up", {Qt::Key_Up, {}}},       {"down", {Qt::Key_Down, {}}},
+        {"f10", {Qt::Key_F10, {}}},     {"escape", {Qt::Key_Escape, {}}},
+    };
+    const auto it = keys.find(name);
+    return it == keys.end() ? std::nullopt : std::optional(it->second);
+}
+
+} // namespace
+
+Driver::Result Driver::keyAtFocus(const QString& keyName)
+{
+    const auto press = keyNamed(keyName);
+    if (!press)
+        return failure("unknown key " + keyName);
+    if (m_program->ended())
+        return failure("ended");
+    // Keys go to an open menu first, then to the focused control of the
+    // active window, or to the window itself when no control has the focus.
+    QWidget* receiver = QApplication::activePopupWidget();
+    if (!receiver) {
+        auto* active = qobject_cast<ui::ScreenWindow*>(QApplication::activeWindow());
+        if (!active || !active->isVisible())
+            return failure("no screen is active");
+        receiver = active->focusWidget() ? active->focusWidget() : active;
+    }
+    QTest::keyClick(receiver, press->key, press->modifiers);
+    afterAction();
+    return {};
+}
+
 Driver::Result Driver::key(const QString& target, const QString& keyName)
 {
-    static const std::map<QString, Qt::Key> keys{{"space", Qt::Key_Space}, {"enter", Qt::Key_Return},
-                                                 {"tab", Qt::Key_Tab},     {"left", Qt::Key_Left},
-                                                 {"right", Qt::Key_Right}};
-    auto it = keys.find(keyName);
-    if (it == keys.end())
+    if (target == u"focus")
+        return keyAtFocus(keyName);
+    const auto press = keyNamed(keyName);
+    if (!press)
         return failure("unknown key " + keyName);
     Target t = find(target, true);
     if (!t.result.ok)
@@ -216,15 +291,13 @@ Driver::Result Driver::key(const QString& target, const QString& keyName)
     if (!t.control)
         return failure("not a control: " + target);
     QWidget* focusTarget = t.control->focusProxy() ? t.control->focusProxy() : t.control;
-    if (auto* group = qobject_cast<ui::RadioGroupView*>(t.control)) {
-        const int index = group->itemIndex();
-        focusTarget = group->item(index >= 0 ? index : 0);
-    }
+    if (auto* group = qobject_cast<ui::RadioGroupView*>(t.control))
+        focusTarget = group->currentItem();
     if (!focusTarget || focusTarget->focusPolicy() == Qt::NoFocus)
         return failure("takes no focus: " + target);
     t.screen->activateWindow();
     focusTarget->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(focusTarget, it->second);
+    QTest::keyClick(focusTarget, press->key, press->modifiers);
     afterAction();
     return {};
 }

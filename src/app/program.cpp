@@ -3,6 +3,9 @@
 #include "ui/screen_window.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace testek {
 
@@ -59,10 +62,44 @@ std::vector<ui::ScreenWindow*> Program::shownScreens() const
     return shown;
 }
 
+QPoint placeInside(const QRect& frame, const QRect& area)
+{
+    const int x = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height()));
+    return {x, y};
+}
+
+namespace {
+
+// The window's outer frame at `place`, with the frame's widths of `like`.
+QRect frameAt(const QWidget& window, QPoint place, const QWidget& like)
+{
+    const QMargins margins(like.geometry().left() - like.frameGeometry().left(),
+                           like.geometry().top() - like.frameGeometry().top(),
+                           like.frameGeometry().right() - like.geometry().right(),
+                           like.frameGeometry().bottom() - like.geometry().bottom());
+    return QRect(place, window.size().grownBy(margins));
+}
+
+} // namespace
+
 void Program::show(ui::ScreenWindow& target)
 {
     if (m_ended)
         return;
+    // A window that has not been shown has no frame yet: it will get one as
+    // wide as the other screens'.
+    const auto shown = shownScreens();
+    const QWidget& like = target.isVisible() || shown.empty() ? target : *shown.front();
+    const QRect frame = frameAt(target, target.pos(), like);
+    QScreen* display = QGuiApplication::screenAt(frame.center());
+    if (!display)
+        display = target.screen();
+    if (display) {
+        const QPoint inside = placeInside(frame, display->availableGeometry());
+        if (inside != target.pos())
+            target.move(inside);
+    }
     target.show();
     // The headless platform has no stacking order to change.
     if (QGuiApplication::platformName() != u"offscreen")
@@ -79,6 +116,11 @@ void Program::navigate(ui::ScreenWindow& from, const QString& to, const std::fun
     Q_ASSERT_X(target, "navigate", qPrintable(to));
     if (!target)
         return;
+    // The target takes the place of the screen it replaces, on its display.
+    if (target != &from)
+        target->move(from.pos());
+    if (ui::ScreenWindow::keyboardInUse())
+        target->showFocusFrame();
     show(*target);
     if (reset)
         reset();

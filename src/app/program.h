@@ -39,9 +39,12 @@ public:
     const std::vector<ui::ScreenWindow*>& screens() const { return m_screens; }
     std::vector<ui::ScreenWindow*> shownScreens() const;
 
-    // Shows a screen: visible, in front and the active window.
+    // Shows a screen: visible, in front and the active window, inside the
+    // available area of its display.
     void show(ui::ScreenWindow& target);
-    // Shows the target, applies the own screen's reset, hides the own screen.
+    // Shows the target where the own screen stands, applies the own screen's
+    // reset, hides the own screen. A target reached by a key shows its focus
+    // frame at once.
     void navigate(ui::ScreenWindow& from, const QString& to, const std::function<void()>& reset = {});
     // Ends the program at once: the event loop stops after the running handler.
     void end();
@@ -61,6 +64,11 @@ private:
     bool m_ended = false;
     int m_destroyed = 0;
 };
+
+// Where a window whose outer frame is `frame` goes so that it lies inside
+// `area`: moved no further than needed, its top-left corner kept inside
+// when it is larger than the area.
+QPoint placeInside(const QRect& frame, const QRect& area);
 
 // The 40 screens in creation order.
 std::vector<ScreenDefinition> catalogue();

@@ -151,6 +151,8 @@ void ExerciseScreen::ShowQuestion(const QString& record)
     question().setCaption(split.question);
     answers().setTag(split.correctNumber);
     answers().setItems(split.answers);
+    // Each new question is answered from the group.
+    answers().takeFocus();
 }
 
 void ExerciseScreen::Button3Click()
@@ -161,7 +163,11 @@ void ExerciseScreen::Button3Click()
 
     if (checkButton().text() == checkCaption) {
         checkButton().setText(nextCaption);
+        // A disabled group drops the focus; it goes on to "Tovább".
+        const bool answering = answers().holdsFocus();
         answers().setEnabled(false);
+        if (answering)
+            checkButton().setFocus(Qt::TabFocusReason);
         if (markedAnswerIsRight(answers())) {
             verdict().setCaption(rightVerdict);
             ++m_correctCount;
@@ -233,6 +239,12 @@ ScreenDefinition exerciseScreen()
                 form.onClick("Button1", [&form, &program] { program.navigate(form, "Form1"); });
                 form.onClick("Button2", [&program] { program.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });
+                // Enter on the answers does what the check button would.
+                QObject::connect(form.radioGroup("RadioGroup1"), &RadioGroupView::entered, exercise, [&form] {
+                    ButtonView* check = form.button("Button3");
+                    if (check->isVisible() && check->isEnabled())
+                        check->click();
+                });
             }};
 }
 

@@ -60,6 +60,12 @@ struct Lesson {
 // Every lesson declared so far.
 const std::vector<const Lesson*>& allLessons();
 
+// The control that a step hands the keyboard focus to once it has disabled
+// or hidden its own button: the first step button (in declaration order)
+// that the step enables, else the screen's Next or Exercises button, the one
+// a pupil presses next. Empty when the screen has neither.
+QString nextFocus(const LessonScreen& screen, const Step& step);
+
 // Applies changes, in order, to the screen's own controls.
 void apply(ui::ScreenWindow& form, const std::vector<Change>& changes);
 

@@ -47,6 +47,20 @@ public:
     QAction* command(const QString& name) const;
     std::vector<QAction*> commands() const;
 
+    // Gives the focus to the first shown and enabled windowed control in
+    // declaration order, where the focus starts on a screen's first visit.
+    void focusFirstControl();
+    // Whether the focused control shows its focus frame: once the screen has
+    // been reached or operated by keyboard.
+    bool showsFocusFrame() const;
+    void showFocusFrame();
+    // Whether the last key or mouse press the program received was a key.
+    static bool keyboardInUse();
+
+    // Opens the first menu of the menu bar, its first command highlighted
+    // (F10).
+    void openFirstMenu();
+
     // Runs `handler` whenever the named button is clicked.
     void onClick(const QString& buttonName, std::function<void()> handler);
     void onCommand(const QString& commandName, std::function<void()> handler);
@@ -57,6 +71,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Screen m_decl;
@@ -65,6 +81,7 @@ private:
     std::vector<QWidget*> m_controls;
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
+    bool m_focusFrame = false;
 };
 
 } // namespace testek::ui

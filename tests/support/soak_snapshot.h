@@ -59,7 +59,9 @@ struct ScreenState {
     QString name;
     bool shown = false;
     bool resizable = false;
-    QRect frame; // the window's place and its client area's size
+    QRect frame; // the window's declared place and its client area's size
+    QString focus;           // what holds its keyboard focus (focusName)
+    bool focusFrame = false; // whether the focused control shows its frame
     std::vector<ControlState> controls;
     QStringList commands; // menu commands, in menu order
     QJsonObject exercise; // present on the exercise screen only
@@ -142,6 +144,8 @@ inline Snapshot fromState(const QJsonObject& state)
         for (const QJsonValue& menu : field(s, "menu").toArray())
             for (const QJsonValue& command : menu[QLatin1StringView("commands")].toArray())
                 screen.commands.append(command[QLatin1StringView("name")].toString());
+        screen.focus = field(s, "focus").toString();
+        screen.focusFrame = field(s, "focusFrame").toBool();
         screen.hasExercise = s.contains(QLatin1StringView("exercise"));
         screen.exercise = field(s, "exercise").toObject();
         snap.screens.push_back(std::move(screen));
@@ -197,7 +201,9 @@ inline Snapshot readLive(const Driver& driver)
         if (screen.shown)
             snap.shown.append(screen.name);
         screen.resizable = s->declaration().resizable;
-        screen.frame = QRect(s->pos(), s->client()->size());
+        screen.frame = QRect(ui::ScreenWindow::place, s->client()->size());
+        screen.focus = focusName(*s);
+        screen.focusFrame = s->showsFocusFrame();
         const auto& decls = s->declaration().controls;
         screen.controls.reserve(decls.size());
         for (size_t i = 0; i < decls.size(); ++i)
