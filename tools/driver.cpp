@@ -221,6 +221,14 @@ Driver::Target Driver::find(const QString& target, bool mustBeUsable) const
     return t;
 }
 
+void Driver::dismissMenus()
+{
+    // A pupil's click or a key aimed at a control lands outside an open menu,
+    // which closes it first.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 Driver::Result Driver::click(const QString& target)
 {
     Target t = find(target, true);
@@ -228,6 +236,7 @@ Driver::Result Driver::click(const QString& target)
         return t.result;
     if (!t.control)
         return failure("not a control: " + target);
+    dismissMenus();
     t.screen->activateWindow();
     QTest::mouseClick(t.control, Qt::LeftButton, {}, t.control->rect().center());
     afterAction();
@@ -295,6 +304,7 @@ Driver::Result Driver::key(const QString& target, const QString& keyName)
         focusTarget = group->currentItem();
     if (!focusTarget || focusTarget->focusPolicy() == Qt::NoFocus)
         return failure("takes no focus: " + target);
+    dismissMenus();
     t.screen->activateWindow();
     focusTarget->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(focusTarget, press->key, press->modifiers);
@@ -312,6 +322,7 @@ Driver::Result Driver::tab(const QString& target, int index)
         return failure("not a tab strip: " + target);
     if (index < 0 || index >= strip->tabBar()->count())
         return failure("no tab " + QString::number(index));
+    dismissMenus();
     t.screen->activateWindow();
     QTest::mouseClick(strip->tabBar(), Qt::LeftButton, {}, strip->tabBar()->tabRect(index).center());
     afterAction();
@@ -329,6 +340,7 @@ Driver::Result Driver::choose(const QString& target, int index)
     QRadioButton* item = group->item(index);
     if (!item)
         return failure("no item " + QString::number(index));
+    dismissMenus();
     t.screen->activateWindow();
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
     afterAction();
@@ -345,6 +357,7 @@ Driver::Result Driver::menu(const QString& target)
         return failure("unknown command " + target);
     if (!action->isEnabled())
         return failure("disabled: " + target);
+    dismissMenus();
     action->trigger();
     afterAction();
     return {};
@@ -355,6 +368,7 @@ Driver::Result Driver::close(const QString& screen)
     Target t = find(screen, true);
     if (!t.result.ok)
         return t.result;
+    dismissMenus();
     t.screen->close();
     afterAction();
     return {};
@@ -377,6 +391,7 @@ Driver::Result Driver::resize(const QString& screen, int width, int height)
         return t.result;
     if (!t.screen->declaration().resizable)
         return failure("not resizable: " + screen);
+    dismissMenus();
     t.screen->resize(width, height);
     afterAction();
     return {};

@@ -65,6 +65,7 @@ private:
     };
     Target find(const QString& target, bool mustBeUsable) const;
     Result keyAtFocus(const QString& key);
+    void dismissMenus();
     void settle();
     void afterAction();
 
