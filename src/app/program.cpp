@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -71,15 +72,51 @@ QPoint placeInside(const QRect& frame, const QRect& area)
 
 namespace {
 
-// The window's outer frame at `place`, with the frame's widths of `like`.
-QRect frameAt(const QWidget& window, QPoint place, const QWidget& like)
+// The widths of a shown window's frame, which the desktop adds around it.
+QMargins frameMargins(const QWidget& window)
 {
-    const QMargins margins(like.geometry().left() - like.frameGeometry().left(),
-                           like.geometry().top() - like.frameGeometry().top(),
-                           like.frameGeometry().right() - like.geometry().right(),
-                           like.frameGeometry().bottom() - like.geometry().bottom());
-    return QRect(place, window.size().grownBy(margins));
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
+
+// Keeps a window's frame inside the available area of its display.
+void keepInside(QWidget& window, const QMargins& margins)
+{
+    const QRect frame = window.geometry().marginsAdded(margins);
+    QScreen* display = QGuiApplication::screenAt(frame.center());
+    if (!display)
+        display = window.screen();
+    if (!display)
+        return;
+    const QPoint inside = placeInside(frame, display->availableGeometry());
+    if (inside != frame.topLeft())
+        window.setGeometry(QRect(inside + QPoint(margins.left(), margins.top()), window.size()));
+}
+
+// For a window shown before any frame's widths were known: once it is on the
+// desktop, its frame is, and the window is kept inside with it.
+class KeepInsideWhenFramed : public QObject {
+public:
+    explicit KeepInsideWhenFramed(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_window.isVisible()) {
+            keepInside(m_window, frameMargins(m_window));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
 
 } // namespace
 
@@ -87,20 +124,24 @@ void Program::show(ui::ScreenWindow& target)
 {
     if (m_ended)
         return;
-    // A window that has not been shown has no frame yet: it will get one as
-    // wide as the other screens'.
+    // The toolkit knows the widths of a window's frame only while the window
+    // is on the desktop: a hidden screen has those it had when last shown,
+    // else those of the screen on the desktop. Before any screen has been
+    // shown they are not known: the window is kept inside by its client
+    // area, and by its frame as soon as the desktop has framed it.
     const auto shown = shownScreens();
-    const QWidget& like = target.isVisible() || shown.empty() ? target : *shown.front();
-    const QRect frame = frameAt(target, target.pos(), like);
-    QScreen* display = QGuiApplication::screenAt(frame.center());
-    if (!display)
-        display = target.screen();
-    if (display) {
-        const QPoint inside = placeInside(frame, display->availableGeometry());
-        if (inside != target.pos())
-            target.move(inside);
-    }
+    QMargins margins;
+    const bool known = target.isVisible() || m_frameMargins.count(&target) || !shown.empty();
+    if (target.isVisible())
+        margins = frameMargins(target);
+    else if (auto last = m_frameMargins.find(&target); last != m_frameMargins.end())
+        margins = last->second;
+    else if (!shown.empty())
+        margins = frameMargins(*shown.front());
+    keepInside(target, margins);
     target.show();
+    if (!known && target.windowHandle() && QGuiApplication::platformName() != u"offscreen")
+        new KeepInsideWhenFramed(target);
     // The headless platform has no stacking order to change.
     if (QGuiApplication::platformName() != u"offscreen")
         target.raise();
@@ -118,14 +159,16 @@ void Program::navigate(ui::ScreenWindow& from, const QString& to, const std::fun
         return;
     // The target takes the place of the screen it replaces, on its display.
     if (target != &from)
-        target->move(from.pos());
+        target->setGeometry(QRect(from.geometry().topLeft(), target->size()));
     if (ui::ScreenWindow::keyboardInUse())
         target->showFocusFrame();
     show(*target);
     if (reset)
         reset();
-    if (target != &from)
+    if (target != &from) {
+        m_frameMargins[&from] = frameMargins(from);
         from.hide();
+    }
 }
 
 void Program::end()

@@ -4,7 +4,10 @@
 
 #include <QObject>
 
+#include <QMargins>
+
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace testek {
@@ -61,6 +64,7 @@ signals:
 
 private:
     std::vector<ui::ScreenWindow*> m_screens;
+    std::map<const QWidget*, QMargins> m_frameMargins; // of each screen when last shown
     bool m_ended = false;
     int m_destroyed = 0;
 };
