@@ -80,8 +80,10 @@ const lessons::Step* stepOf(const lessons::LessonScreen& screen, const QString& 
 
 QString captionOf(const lessons::LessonScreen& screen, const QString& control)
 {
-    const ui::Control* c = screen.declaration().control(control);
-    return c ? c->text : QString();
+    for (const ui::Control& c : screen.controls)
+        if (c.name == control)
+            return c.text;
+    return {};
 }
 
 bool usable(const QWidget* w)

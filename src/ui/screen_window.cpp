@@ -187,7 +187,8 @@ void ScreenWindow::showFocusFrame()
     if (testAttribute(Qt::WA_KeyboardFocusChange))
         return;
     // The style draws focus frames only in windows with this attribute, which
-    // Qt sets only when Tab moves the focus and clears when a window is shown.
+    // Qt sets only when Tab moves the focus, and which may be cleared again
+    // when the window is shown.
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* focus = focusWidget())
         focus->update();
