@@ -124,7 +124,10 @@ void ProbeTest::commandsAnswerOneLineEach_data()
     QTest::newRow("unknown control") << "click Form1.Button9" << false << "unknown control";
     QTest::newRow("unknown screen") << "click Form41.Button1" << false << "unknown screen";
     QTest::newRow("unknown command") << "jump Form1" << false << "unknown command";
-    QTest::newRow("unknown key") << "key Form1.Button1 escape" << false << "unknown key";
+    QTest::newRow("unknown key") << "key Form1.Button1 f1" << false << "unknown key";
+    QTest::newRow("key where the focus is") << "key focus tab" << true << "";
+    QTest::newRow("Shift+Tab where the focus is") << "key focus backtab" << true << "";
+    QTest::newRow("unknown key where the focus is") << "key focus f1" << false << "unknown key";
     QTest::newRow("tab strip missing") << "tab Form1.Button1 2" << false << "not a tab strip";
     QTest::newRow("menu of a hidden screen") << "menu Form4.Kocka1" << false << "screen not shown";
 }

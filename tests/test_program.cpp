@@ -273,6 +273,8 @@ void ProgramTest::windowsAndStateReadAlike()
         ScreenSnapshot b = fromState;
         a.controls.clear();
         b.controls.clear();
+        a.focus = b.focus = QString();
+        a.focusFrame = b.focusFrame = false;
         QVERIFY2(a == b, qPrintable(name));
     }
 }

@@ -133,6 +133,7 @@ public:
         geometryKept(before, after, problems);
         lessonVisits(action, before, after, problems);
         questionSetTransition(action, before, after, problems);
+        focusRules(action, before, after, problems);
         stateRules(after, problems);
         return problems;
     }
@@ -144,6 +145,67 @@ private:
             return nullptr;
         auto it = m_lessons.find(s.name);
         return it == m_lessons.end() ? nullptr : it->second;
+    }
+
+    // Where the keyboard focus may be after an action: on a shown and enabled
+    // control; after a step on the control the step leads to; on the answers
+    // after a new question; never moved to another screen by a key that does
+    // not press; out of the answer group by Tab, within it by the arrows.
+    // A screen operated by a key shows its focus frame.
+    void focusRules(const Action& action, const Snapshot& before, const Snapshot& after,
+                    QStringList& problems) const
+    {
+        const ScreenSnapshot* was = before.shownScreen();
+        const ScreenSnapshot* now = after.shownScreen();
+        if (!now)
+            return;
+        auto problem = [&](const QString& what) { problems << now->name + ": " + what; };
+        const ControlSnapshot* focused = now->control(now->focus);
+        if (focused && !focused->usable())
+            problem("the focus is on " + focused->name + ", which is hidden or disabled");
+        const bool sameScreen = was && was->name == now->name;
+
+        if (!action.key.isEmpty()) {
+            if (!now->focusFrame)
+                problem("a key was pressed but the focus frame does not show");
+            const bool activates = action.key == u"space" || action.key == u"enter";
+            if (!activates && before.shown != after.shown)
+                problem("\"" + action.key + "\" went to another screen");
+        }
+
+        // After a step, the control it leads to.
+        if (sameScreen && action.press)
+            if (const auto* table = lessonTable(*now))
+                for (const lessons::Step& step : table->steps)
+                    if (step.button == action.control) {
+                        const QString next = lessons::nextFocus(*table, step);
+                        const ControlSnapshot* target = now->control(next);
+                        if (target && target->usable() && now->focus != next)
+                            problem(QStringLiteral("after the step %1 the focus is on %2, not %3")
+                                        .arg(step.button, now->focus, next));
+                    }
+
+        if (!sameScreen || !now->exercise.has_value())
+            return;
+        const ControlSnapshot* answersBefore = was->control("RadioGroup1");
+        const ControlSnapshot* answersNow = now->control("RadioGroup1");
+        if (!answersBefore || !answersNow)
+            return;
+        const QuestionSetState a = readQuestionSet(was->exercise);
+        const QuestionSetState b = readQuestionSet(now->exercise);
+        const bool newQuestion = b.running() && b.questionIndex < questionsPerSet
+                              && (a.drawOrder != b.drawOrder || a.questionIndex != b.questionIndex);
+        if (newQuestion && now->focus != u"RadioGroup1")
+            problem("a new question leaves the focus on " + now->focus);
+        if (action.atFocus && was->focus == u"RadioGroup1" && answersBefore->usable()) {
+            const bool tab = action.key == u"tab" || action.key == u"backtab";
+            const bool arrow = action.key == u"up" || action.key == u"down" || action.key == u"left"
+                            || action.key == u"right";
+            if (tab && now->focus == u"RadioGroup1")
+                problem("Tab moved the focus within the answers");
+            if (arrow && (now->focus != u"RadioGroup1" || answersNow->itemIndex == answersBefore->itemIndex))
+                problem("an arrow key did not move the selection within the answers");
+        }
     }
 
     // Rules that hold in every state of the program.
@@ -402,12 +464,16 @@ private:
             if (!ea.check || !eb.check || !eb.answers || !eb.verdict)
                 continue;
             auto problem = [&](const QString& what) { problems << now.name + ": " + what; };
+            const bool fresh = b.running() && b.questionIndex == 0 && b.correctCount == 0
+                            && eb.answers->itemIndex == -1 && eb.check->text == checkCaption;
             if (action.menu && action.screen == now.name) {
-                if (!b.running() || b.questionIndex != 0 || b.correctCount != 0 || eb.answers->itemIndex != -1
-                    || eb.check->text != checkCaption)
+                if (!fresh)
                     problem("a topic command did not start a fresh set at its first question");
                 continue;
             }
+            // A key in an open menu may choose a topic, or only move in the menu.
+            if (action.inMenu && action.screen == now.name && fresh && a.drawOrder != b.drawOrder)
+                continue;
             if (a.drawOrder != b.drawOrder) {
                 problem("the drawn set changed without a topic command");
                 continue;

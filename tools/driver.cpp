@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <optional>
+
 namespace testek {
 
 // The exercise screen's draws: from the clock, as in the program, until a
@@ -25,6 +27,28 @@ struct Driver::Draws {
 
     exercises::RandomSource& source() { return fixed ? *fixed : clock; }
 };
+
+// The name of what holds the screen's keyboard focus: a control, the menu
+// bar, or the menu open on it; empty when nothing does.
+QString focusName(const ui::ScreenWindow& screen)
+{
+    if (QMenuBar* bar = screen.menuBar()) {
+        for (const QAction* action : bar->actions())
+            if (action->menu() && action->menu()->isVisible())
+                return action->menu()->objectName();
+        if (screen.focusWidget() == bar)
+            return bar->objectName();
+    }
+    const QWidget* focus = screen.focusWidget();
+    const auto& decls = screen.declaration().controls;
+    for (size_t i = 0; focus && i < decls.size(); ++i) {
+        QWidget* w = screen.controls()[i];
+        const auto* group = qobject_cast<ui::RadioGroupView*>(w);
+        if (group ? group->holdsFocus() : focus == w || focus == w->focusProxy())
+            return decls[i].name;
+    }
+    return {};
+}
 
 namespace {
 
@@ -142,7 +166,6 @@ ScreenSnapshot screenSnapshot(const ScreenModel& model, const ui::ScreenWindow* 
     if (window) {
         s.caption = window->windowTitle();
         s.shown = window->isVisible();
-        s.place = window->pos();
         s.clientSize = window->client()->size();
         for (size_t i = 0; i < decl.controls.size(); ++i)
             s.controls.push_back(fromWidget(*window, i));
@@ -150,6 +173,8 @@ ScreenSnapshot screenSnapshot(const ScreenModel& model, const ui::ScreenWindow* 
         for (size_t i = 0; i < decl.controls.size(); ++i)
             s.controls.push_back(fromModel(model, i));
     }
+    s.focus = window ? focusName(*window) : QString();
+    s.focusFrame = window && window->showsFocusFrame();
     return s;
 }
 
@@ -256,6 +281,15 @@ Driver::Target Driver::find(const QString& target, bool mustBeUsable) const
     }
     return t;
 }
+
+void Driver::dismissMenus()
+{
+    // A pupil's click or a key aimed at a control lands outside an open menu,
+    // which closes it first.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 Driver::Result Driver::click(const QString& target)
 {
     Target t = find(target, true);
@@ -263,21 +297,63 @@ Driver::Result Driver::click(const QString& target)
         return t.result;
     if (!t.control)
         return failure("not a control: " + target);
+    dismissMenus();
     t.screen->activateWindow();
     QTest::mouseClick(t.control, Qt::LeftButton, {}, t.control->rect().center());
     afterAction();
     return {};
 }
 
+namespace {
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The keys a pupil presses, by their probe names; Shift+Tab arrives as Backtab.
+std::optional<KeyPress> keyNamed(const QString& name)
+{
+    static const std::map<QString, KeyPress> keys{
+        {"space", {Qt::Key_Space, {}}}, {"enter", {Qt::Key_Return, {}}},
+        {"tab", {Qt::Key_Tab, {}}},     {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"left", {Qt::Key_Left, {}}},   {"right", {Qt::Key_Right, {}}},
+        {"up", {Qt::Key_Up, {}}},       {"down", {Qt::Key_Down, {}}},
+        {"f10", {Qt::Key_F10, {}}},     {"escape", {Qt::Key_Escape, {}}},
+    };
+    const auto it = keys.find(name);
+    return it == keys.end() ? std::nullopt : std::optional(it->second);
+}
+
+} // namespace
+
+Driver::Result Driver::keyAtFocus(const QString& keyName)
+{
+    const auto press = keyNamed(keyName);
+    if (!press)
+        return failure("unknown key " + keyName);
+    if (m_program->ended())
+        return failure("ended");
+    // Keys go to an open menu first, then to the focused control of the
+    // active window, or to the window itself when no control has the focus.
+    QWidget* receiver = QApplication::activePopupWidget();
+    if (!receiver) {
+        auto* active = qobject_cast<ui::ScreenWindow*>(QApplication::activeWindow());
+        if (!active || !active->isVisible())
+            return failure("no screen is active");
+        receiver = active->focusWidget() ? active->focusWidget() : active;
+    }
+    QTest::keyClick(receiver, press->key, press->modifiers);
+    afterAction();
+    return {};
+}
+
 Driver::Result Driver::key(const QString& target, const QString& keyName)
 {
-    static const std::map<QString, Qt::Key> keys{{"space", Qt::Key_Space},
-                                                 {"enter", Qt::Key_Return},
-                                                 {"tab", Qt::Key_Tab},
-                                                 {"left", Qt::Key_Left},
-                                                 {"right", Qt::Key_Right}};
-    auto it = keys.find(keyName);
-    if (it == keys.end())
+    if (target == u"focus")
+        return keyAtFocus(keyName);
+    const auto press = keyNamed(keyName);
+    if (!press)
         return failure("unknown key " + keyName);
     Target t = find(target, true);
     if (!t.result.ok)
@@ -285,15 +361,14 @@ Driver::Result Driver::key(const QString& target, const QString& keyName)
     if (!t.control)
         return failure("not a control: " + target);
     QWidget* focusTarget = t.control->focusProxy() ? t.control->focusProxy() : t.control;
-    if (auto* group = qobject_cast<ui::RadioGroupView*>(t.control)) {
-        const int index = group->itemIndex();
-        focusTarget = group->item(index >= 0 ? index : 0);
-    }
+    if (auto* group = qobject_cast<ui::RadioGroupView*>(t.control))
+        focusTarget = group->currentItem();
     if (!focusTarget || focusTarget->focusPolicy() == Qt::NoFocus)
         return failure("takes no focus: " + target);
+    dismissMenus();
     t.screen->activateWindow();
     focusTarget->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(focusTarget, it->second);
+    QTest::keyClick(focusTarget, press->key, press->modifiers);
     afterAction();
     return {};
 }
@@ -308,6 +383,7 @@ Driver::Result Driver::tab(const QString& target, int index)
         return failure("not a tab strip: " + target);
     if (index < 0 || index >= strip->tabBar()->count())
         return failure("no tab " + QString::number(index));
+    dismissMenus();
     t.screen->activateWindow();
     QTest::mouseClick(strip->tabBar(), Qt::LeftButton, {}, strip->tabBar()->tabRect(index).center());
     afterAction();
@@ -325,6 +401,7 @@ Driver::Result Driver::choose(const QString& target, int index)
     QRadioButton* item = group->item(index);
     if (!item)
         return failure("no item " + QString::number(index));
+    dismissMenus();
     t.screen->activateWindow();
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
     afterAction();
@@ -341,6 +418,7 @@ Driver::Result Driver::menu(const QString& target)
         return failure("unknown command " + target);
     if (!action->isEnabled())
         return failure("disabled: " + target);
+    dismissMenus();
     action->trigger();
     afterAction();
     return {};
@@ -351,6 +429,7 @@ Driver::Result Driver::close(const QString& screen)
     Target t = find(screen, true);
     if (!t.result.ok)
         return t.result;
+    dismissMenus();
     t.screen->close();
     afterAction();
     return {};
@@ -370,6 +449,7 @@ Driver::Result Driver::resize(const QString& screen, int width, int height)
         return t.result;
     if (!t.screen->declaration().resizable)
         return failure("not resizable: " + screen);
+    dismissMenus();
     t.screen->resize(width, height);
     afterAction();
     return {};

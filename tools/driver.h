@@ -19,6 +19,10 @@ namespace ui {
 class ScreenWindow;
 }
 
+// The name of what holds a screen's keyboard focus: a control, the menu
+// bar "MainMenu1", or the menu open on it; empty when nothing does.
+QString focusName(const ui::ScreenWindow& screen);
+
 class Driver {
 public:
     struct Result {
@@ -38,6 +42,8 @@ public:
     int destroyedScreens() const { return m_destroyed; }
 
     Result click(const QString& target);
+    // A key on a control (given the focus first), or, with the target
+    // "focus", wherever the focus is, as a pupil presses it.
     Result key(const QString& target, const QString& key);
     Result tab(const QString& target, int index);
     Result choose(const QString& target, int index);
@@ -61,6 +67,8 @@ private:
         Result result;
     };
     Target find(const QString& target, bool mustBeUsable) const;
+    Result keyAtFocus(const QString& key);
+    void dismissMenus();
     void settle();
     void afterAction();
 

@@ -89,7 +89,9 @@ QJsonObject toJson(const ScreenSnapshot& s)
                   {"clientHeight", s.clientSize.height()},
                   {"resizable", s.resizable},
                   {"controls", controls},
-                  {"menu", menus}};
+                  {"menu", menus},
+                  {"focus", text(s.focus)},
+                  {"focusFrame", s.focusFrame}};
     if (s.exercise) {
         QJsonArray order;
         for (int position : s.exercise->drawOrder)

@@ -58,12 +58,17 @@ struct ScreenSnapshot {
     QString name;
     QString caption;
     bool shown = false;
-    QPoint place;
+    QPoint place; // the declared place where the screen first opens
     QSize clientSize;
     bool resizable = false;
     std::vector<ControlSnapshot> controls;
     std::vector<ui::Menu> menu;
     std::optional<exercises::ExerciseState> exercise; // the exercise screen only
+    // What holds the keyboard focus (a control, the menu bar "MainMenu1" or
+    // the menu open on it; empty when nothing does), and whether the focused
+    // control shows its focus frame. Only a window has a focus.
+    QString focus;
+    bool focusFrame = false;
 
     const ControlSnapshot* control(const QString& controlName) const
     {

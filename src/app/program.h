@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <QMargins>
+
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -51,7 +54,9 @@ public:
     // Whether screens are still to be made ready for the shown one.
     bool preparing() const { return m_prepare.isActive(); }
 
-    // Shows the target, applies the own screen's reset, hides the own screen.
+    // Shows the target where the own screen stands, inside the available
+    // area of its display, applies the own screen's reset, hides the own
+    // screen. A target reached by a key shows its focus frame at once.
     void navigate(ui::ScreenWindow& from, const QString& to);
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }
@@ -75,6 +80,12 @@ private:
     std::vector<bool> m_prepared;
     QTimer m_prepare;
     QString m_reading; // the screen whose neighbours are being made ready
+    std::map<const QWidget*, QMargins> m_frameMargins; // of each screen when last shown
 };
+
+// Where a window whose outer frame is `frame` goes so that it lies inside
+// `area`: moved no further than needed, its top-left corner kept inside
+// when it is larger than the area.
+QPoint placeInside(const QRect& frame, const QRect& area);
 
 } // namespace testek

@@ -102,6 +102,17 @@ void ScreenModel::requestFocus(const QString& control)
         m_view->focusRequested(i);
 }
 
+void ScreenModel::requestFirstFocus()
+{
+    for (const ui::Control& c : m_decl.controls) {
+        const bool windowed = c.kind == ui::Kind::Button || c.kind == ui::Kind::TabStrip || c.kind == ui::Kind::RadioGroup;
+        if (windowed && usable(c.name)) {
+            requestFocus(c.name);
+            return;
+        }
+    }
+}
+
 bool ScreenModel::usable(const QString& control) const
 {
     const int i = indexOf(control);
@@ -166,6 +177,21 @@ bool ScreenModel::trigger(const QString& command)
         return false;
     it->second();
     return true;
+}
+
+bool ScreenModel::enter(const QString& control)
+{
+    auto it = m_enters.find(control);
+    if (!m_shown || it == m_enters.end() || !usable(control))
+        return false;
+    it->second();
+    return true;
+}
+
+void ScreenModel::onEnter(const QString& control, std::function<void()> handler)
+{
+    checkedIndex(control);
+    m_enters[control] = std::move(handler);
 }
 
 void ScreenModel::onClick(const QString& button, std::function<void()> handler)

@@ -72,6 +72,9 @@ public:
     void setTag(const QString& control, int tag);
     // Moves the keyboard focus to a control, when the screen is drawn.
     void requestFocus(const QString& control);
+    // Moves it where it starts on a screen's first visit: to the first shown
+    // and enabled windowed control in declaration order.
+    void requestFirstFocus();
 
     // What the pupil does. Each acts only on a shown and enabled control of
     // a shown screen, and answers whether it did.
@@ -79,6 +82,8 @@ public:
     bool selectTab(const QString& strip, int index);
     bool chooseItem(const QString& group, int index);
     bool trigger(const QString& command);
+    // Enter pressed on a control that has no click of its own (a radio group).
+    bool enter(const QString& control);
     // The control that has the keyboard focus, as the view reports it.
     void noteFocus(const QString& control) { m_focus = control; }
     const QString& focus() const { return m_focus; }
@@ -89,6 +94,7 @@ public:
     void onClick(const QString& button, std::function<void()> handler);
     void onCommand(const QString& command, std::function<void()> handler);
     void onTabChange(const QString& strip, std::function<void()> handler);
+    void onEnter(const QString& control, std::function<void()> handler);
     bool hasCommand(const QString& command) const;
 
     void setBehaviour(std::unique_ptr<ScreenBehaviour> behaviour) { m_behaviour = std::move(behaviour); }
@@ -111,6 +117,7 @@ private:
     std::map<QString, std::function<void()>> m_clicks;
     std::map<QString, std::function<void()>> m_commands;
     std::map<QString, std::function<void()>> m_tabChanges;
+    std::map<QString, std::function<void()>> m_enters;
     std::unique_ptr<ScreenBehaviour> m_behaviour;
     ScreenView* m_view = nullptr;
     QString m_focus;

@@ -151,6 +151,8 @@ void ExerciseScreen::ShowQuestion(const QString& record)
     m_form.setCaption(question, split.question);
     m_form.setTag(answers, split.correctNumber);
     m_form.setItems(answers, split.answers);
+    // Each new question is answered from the group.
+    m_form.requestFocus(answers);
 }
 
 void ExerciseScreen::Button3Click()
@@ -161,7 +163,11 @@ void ExerciseScreen::Button3Click()
 
     if (m_form.control(checkButton).caption == checkCaption) {
         m_form.setCaption(checkButton, nextCaption);
+        // A disabled group drops the focus; it goes on to "Tovább".
+        const bool answering = m_form.focus() == answers;
         m_form.setEnabled(answers, false);
+        if (answering)
+            m_form.requestFocus(checkButton);
         if (markedAnswerIsRight(m_form.control(answers))) {
             m_form.setCaption(verdict, rightVerdict);
             ++m_correctCount;
@@ -226,6 +232,8 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
                 form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick("Button2", [&session] { session.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });
+                // Enter on the answers does what the check button would.
+                form.onEnter("RadioGroup1", [&form] { form.click("Button3"); });
             }};
 }
 

@@ -2,6 +2,9 @@
 
 #include "lessons/lessons.h"
 
+#include <algorithm>
+#include <map>
+
 namespace testek::lessons {
 
 ui::Screen LessonScreen::declaration() const
@@ -21,6 +24,55 @@ void apply(ScreenModel& form, const std::vector<Change>& changes)
     }
 }
 
+QString nextFocus(const LessonScreen& screen, const Step& step)
+{
+    // What the step leaves enabled: the last of its changes to each control.
+    std::map<QString, bool> enabledBy;
+    for (const Change& change : step.changes)
+        if (change.op == Change::Enable || change.op == Change::Disable)
+            enabledBy[change.control] = change.op == Change::Enable;
+    auto isStep = [&screen](const QString& name) {
+        return std::ranges::any_of(screen.steps, [&name](const Step& s) { return s.button == name; });
+    };
+    for (const ui::Control& control : screen.controls) {
+        const auto it = enabledBy.find(control.name);
+        if (control.name != step.button && it != enabledBy.end() && it->second && isStep(control.name))
+            return control.name;
+    }
+    for (Role role : {Role::Next, Role::Exercises})
+        for (const Navigation& row : screen.navigation)
+            if (row.role == role)
+                return row.button;
+    return {};
+}
+
+namespace {
+
+// A step's click: its changes, then, when they took the focus from its
+// button, the focus on the control the pupil presses next.
+void takeStep(ScreenModel& form, const Step& step, const QString& focusTo)
+{
+    const bool hadFocus = form.focus() == step.button;
+    apply(form, step.changes);
+    if (!hadFocus || form.usable(step.button))
+        return;
+    if (!focusTo.isEmpty() && form.usable(focusTo))
+        form.requestFocus(focusTo);
+}
+
+// The reset on leaving. When it takes the focus from a control (a Next that
+// a step had enabled), the screen's focus starts afresh where it starts on
+// the first visit.
+void resetScreen(ScreenModel& form, const std::vector<Change>& reset)
+{
+    const QString focused = form.focus();
+    apply(form, reset);
+    if (!focused.isEmpty() && !form.usable(focused))
+        form.requestFirstFocus();
+}
+
+} // namespace
+
 ScreenDefinition defineScreen(const LessonScreen& screen)
 {
     std::vector<QString> links;
@@ -35,12 +87,14 @@ ScreenDefinition defineScreen(const LessonScreen& screen)
                         form.onClick(row.button, [&session] { session.end(); });
                     } else {
                         form.onClick(row.button, [&form, &session, &row, &screen] {
-                            session.navigate(form, row.target, [&form, &screen] { apply(form, screen.reset); });
+                            session.navigate(form, row.target, [&form, &screen] { resetScreen(form, screen.reset); });
                         });
                     }
                 }
                 for (const Step& step : screen.steps)
-                    form.onClick(step.button, [&form, &step] { apply(form, step.changes); });
+                    form.onClick(step.button, [&form, &step, focusTo = nextFocus(screen, step)] {
+                        takeStep(form, step, focusTo);
+                    });
             }};
 }
 

@@ -55,6 +55,12 @@ struct Lesson {
     std::vector<LessonScreen> screens; // in chain order
 };
 
+// The control that a step hands the keyboard focus to once it has disabled
+// or hidden its own button: the first step button (in declaration order)
+// that the step enables, else the screen's Next or Exercises button, the one
+// a pupil presses next. Empty when the screen has neither.
+QString nextFocus(const LessonScreen& screen, const Step& step);
+
 // Applies changes, in order, to the screen's own controls.
 void apply(ScreenModel& form, const std::vector<Change>& changes);
 

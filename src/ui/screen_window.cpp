@@ -10,10 +10,53 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <algorithm>
 
 namespace testek::ui {
+
+namespace {
+
+// Watches every key and mouse press of the program. A key pressed on a
+// screen makes its focus frame show, and the last press tells whether a
+// navigation came from the keyboard.
+class InputWatch : public QObject {
+public:
+    static InputWatch& instance()
+    {
+        static InputWatch* watch = [] {
+            auto* w = new InputWatch(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+    bool keyboard = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride: // a shortcut takes its key before any KeyPress
+            keyboard = true;
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                if (auto* screen = qobject_cast<ScreenWindow*>(widget->window()))
+                    screen->showFocusFrame();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: keyboard = false; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
 
 ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
 {
@@ -56,6 +99,13 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
         setFixedSize(windowSize);
     }
     move(place);
+
+    if (m_menuBar) {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        f10->setContext(Qt::WindowShortcut);
+        connect(f10, &QShortcut::activated, this, &ScreenWindow::openFirstMenu);
+    }
+    InputWatch::instance();
 
     // Controls in declaration order: creation order is paint order for labels
     // and figures, and keyboard order for windowed controls.
@@ -116,15 +166,21 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)
         widget->raise();
-    // Keyboard order follows declaration order.
+    // Keyboard order follows declaration order. A radio group's items stand
+    // together at its place; only its current item is a stop.
     QWidget* previous = nullptr;
-    for (QWidget* widget : windowed) {
-        QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
-        if (auto* group = qobject_cast<RadioGroupView*>(widget))
-            target = group->item(0) ? static_cast<QWidget*>(group->item(0)) : widget;
+    auto follow = [&previous](QWidget* target) {
         if (previous)
             QWidget::setTabOrder(previous, target);
         previous = target;
+    };
+    for (QWidget* widget : windowed) {
+        if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+            for (int i = 0; group->item(i); ++i)
+                follow(group->item(i));
+            continue;
+        }
+        follow(widget->focusProxy() ? widget->focusProxy() : widget);
     }
     // The state as it is now, then every change as it comes.
     for (size_t i = 0; i < m_controls.size(); ++i) {
@@ -166,6 +222,7 @@ void ScreenWindow::bind(int index)
             if (!m_syncing)
                 m_model.chooseItem(name, item);
         });
+        connect(group, &RadioGroupView::entered, this, [this, name] { m_model.enter(name); });
     }
 }
 
@@ -198,12 +255,74 @@ void ScreenWindow::controlChanged(int index)
 void ScreenWindow::focusRequested(int index)
 {
     QWidget* widget = m_controls[size_t(index)];
-    if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
-        const int item = group->itemIndex();
-        widget = group->item(item >= 0 ? item : 0);
+    // Moved by a key, the focus shows its frame at once.
+    const Qt::FocusReason reason = keyboardInUse() ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    if (auto* group = qobject_cast<RadioGroupView*>(widget))
+        group->takeFocus(reason);
+    else
+        widget->setFocus(reason);
+}
+
+void ScreenWindow::focusFirstControl()
+{
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        QWidget* widget = m_controls[i];
+        const Kind kind = m_decl.controls[i].kind;
+        if (kind == Kind::Label || kind == Kind::Figure || !widget->isVisibleTo(this) || !widget->isEnabled())
+            continue;
+        if (auto* group = qobject_cast<RadioGroupView*>(widget))
+            group->takeFocus();
+        else
+            widget->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    if (widget)
-        widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool ScreenWindow::showsFocusFrame() const
+{
+    return m_focusFrame && testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ScreenWindow::showFocusFrame()
+{
+    m_focusFrame = true;
+    if (testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    // The style draws focus frames only in windows with this attribute, which
+    // Qt sets only when Tab moves the focus, and which may be cleared again
+    // when the window is shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = focusWidget())
+        focus->update();
+}
+
+void ScreenWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_focusFrame)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_focusFrame && isActiveWindow())
+        showFocusFrame();
+}
+
+bool ScreenWindow::keyboardInUse()
+{
+    return InputWatch::instance().keyboard;
+}
+
+void ScreenWindow::openFirstMenu()
+{
+    if (!m_menuBar || m_menuBar->actions().isEmpty())
+        return;
+    QAction* first = m_menuBar->actions().constFirst();
+    m_menuBar->setActiveAction(first);
+    if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().constFirst());
 }
 
 QWidget* ScreenWindow::control(const QString& name) const

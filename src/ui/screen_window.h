@@ -51,12 +51,28 @@ public:
     void prepare();
     std::vector<QAction*> commands() const;
 
+    // Gives the focus to the first shown and enabled windowed control in
+    // declaration order, where the focus starts on a screen's first visit.
+    void focusFirstControl();
+    // Whether the focused control shows its focus frame: once the screen has
+    // been reached or operated by keyboard.
+    bool showsFocusFrame() const;
+    void showFocusFrame();
+    // Whether the last key or mouse press the program received was a key.
+    static bool keyboardInUse();
+
+    // Opens the first menu of the menu bar, its first command highlighted
+    // (F10).
+    void openFirstMenu();
+
     // What a close request from the desktop does.
     std::function<void()> onCloseRequest;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void controlChanged(int index) override;
@@ -71,6 +87,7 @@ private:
     std::vector<QWidget*> m_controls;
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
+    bool m_focusFrame = false;
 };
 
 } // namespace testek::ui

@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace testek::ui {
 
 namespace {
@@ -194,12 +196,22 @@ ButtonView::ButtonView(const Control& declaration, const Font& font, QWidget* pa
 
 void ButtonView::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        if (isEnabled() && isVisible())
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isEnabled() && isVisible() && !event->isAutoRepeat())
             click();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Only Tab moves the focus from a button: an arrow pressed to pick
+        // an answer must not carry it on to a button that leaves the screen.
+        event->ignore();
+        return;
+    default: QPushButton::keyPressEvent(event);
     }
-    QPushButton::keyPressEvent(event);
 }
 
 // ---- FigureView
@@ -419,6 +431,7 @@ RadioGroupView::RadioGroupView(const Control& declaration, const Font& font, QWi
     for (const QString& item : declaration.items)
         items << item;
     setItems(items);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { setCurrent(id); });
 }
 
 QStringList RadioGroupView::items() const
@@ -451,12 +464,16 @@ void RadioGroupView::setItems(const QStringList& items)
         auto* item = new QRadioButton(items[i], this);
         item->setFont(qtFont(m_font));
         setTextColour(item, m_font, QPalette::WindowText);
-        item->setFocusPolicy(Qt::StrongFocus);
+        item->installEventFilter(this);
+        // A new item follows the others in the keyboard order.
+        if (!m_items.empty())
+            QWidget::setTabOrder(m_items.back(), item);
         m_group->addButton(item, int(m_items.size()));
         m_items.push_back(item);
         item->show();
     }
     placeItems();
+    setCurrent(0);
 }
 
 int RadioGroupView::itemIndex() const
@@ -481,6 +498,66 @@ void RadioGroupView::setItemIndex(int index)
 QRadioButton* RadioGroupView::item(int index) const
 {
     return index >= 0 && index < int(m_items.size()) ? m_items[size_t(index)] : nullptr;
+}
+
+bool RadioGroupView::holdsFocus() const
+{
+    const QWidget* focus = window()->focusWidget();
+    return focus && focus->parentWidget() == this && qobject_cast<const QRadioButton*>(focus);
+}
+
+void RadioGroupView::takeFocus(Qt::FocusReason reason)
+{
+    if (QRadioButton* current = currentItem())
+        current->setFocus(reason);
+}
+
+void RadioGroupView::setCurrent(int index)
+{
+    m_current = index;
+    for (size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->setFocusPolicy(int(i) == index ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// Selects the item `delta` places from the current one, round the ends.
+void RadioGroupView::step(int delta)
+{
+    const int n = int(m_items.size());
+    if (n == 0)
+        return;
+    const int next = ((m_current + delta) % n + n) % n;
+    m_items[size_t(next)]->setFocus(delta < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    m_items[size_t(next)]->click();
+}
+
+bool RadioGroupView::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* item = qobject_cast<QRadioButton*>(watched);
+    if (!item)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        const auto it = std::find(m_items.begin(), m_items.end(), item);
+        if (it != m_items.end())
+            setCurrent(int(it - m_items.begin()));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~(Qt::KeypadModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step(-1); return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step(+1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            emit entered();
+        return true;
+    default: return false;
+    }
 }
 
 void RadioGroupView::placeItems()

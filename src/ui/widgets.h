@@ -68,7 +68,8 @@ private:
 };
 
 // A push button: its caption centred in its own font and colour; a click, or
-// Space or Enter while it has the focus, runs its handler.
+// Space or Enter while it has the focus, runs its handler. Arrow keys do
+// nothing on it.
 class ButtonView : public QPushButton {
     Q_OBJECT
 public:
@@ -136,7 +137,11 @@ private:
     Font m_font;
 };
 
-// An etched frame with its title and a column of radio items.
+// An etched frame with its title and a column of radio items. The group is
+// one stop in the keyboard order: only its current item (the selected one,
+// else the one last focused, else the first) takes the focus by Tab; the
+// arrow keys select the item before or after it, Space selects it, and
+// Enter emits entered().
 class RadioGroupView : public QWidget {
     Q_OBJECT
 public:
@@ -153,21 +158,34 @@ public:
     QRadioButton* item(int index) const;
     const Font& groupFont() const { return m_font; }
 
+    // The item that stands for the group in the keyboard order.
+    QRadioButton* currentItem() const { return item(m_current); }
+    // Whether the keyboard focus is on one of the items.
+    bool holdsFocus() const;
+    // Gives the keyboard focus to the current item.
+    void takeFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
+
 signals:
     // An item became the selected one.
     void chosen(int index);
+    // Enter or Return on an item.
+    void entered();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeItems();
+    void setCurrent(int index);
+    void step(int delta);
 
     QString m_caption;
     Font m_font;
     int m_tag;
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
+    int m_current = 0;
 };
 
 } // namespace testek::ui

@@ -3,8 +3,8 @@
 // A random pupil for the soak test: from what the shown screen offers (its
 // controls, their kinds and states, its menu commands) it picks the next
 // action. Clicks of usable buttons weigh most, then tab selections and
-// answer choices, then Space, Enter, Tab and the arrow keys, menu commands,
-// resizes and reseeds. About one action in sixteen is one that the program
+// answer choices, then Space, Enter, Tab and the arrow keys on a control or
+// wherever the focus is, F10 and Escape, menu commands, resizes and reseeds. About one action in sixteen is one that the program
 // must refuse (a hidden or disabled control, a screen not shown, a tab or an
 // item that does not exist); about one in 250 ends the program on purpose.
 // It knows no screen by heart; it only remembers which presses led away or
@@ -30,6 +30,9 @@ struct Action {
     QString control;
     bool press = false; // a click, or Space or Enter, on a button
     bool menu = false;  // a menu command
+    QString key;        // the key pressed, for a key command
+    bool atFocus = false; // a key pressed wherever the focus is
+    bool inMenu = false;  // a key pressed in an open menu, which may choose a topic
 
     QString target() const { return control.isEmpty() ? screen : screen + u'.' + control; }
 };
@@ -91,6 +94,27 @@ private:
         a.screen = screen.name;
         a.control = c.name;
         a.press = c.kind == ui::Kind::Button && (verb == u"click" || argument == u"space" || argument == u"enter");
+        if (verb == u"key")
+            a.key = argument;
+        return a;
+    }
+
+    // A key pressed wherever the focus is on the shown screen; a press when
+    // the focus is on a button.
+    static Action keyAtFocus(const ScreenSnapshot& screen, const QString& key)
+    {
+        Action a;
+        a.line = "key focus " + key;
+        a.screen = screen.name;
+        a.key = key;
+        a.atFocus = true;
+        const ControlSnapshot* focused = screen.control(screen.focus);
+        const bool activates = key == u"space" || key == u"enter";
+        if (focused) {
+            a.control = focused->name;
+            a.press = activates && focused->kind == ui::Kind::Button;
+        }
+        a.inMenu = !focused && !screen.focus.isEmpty();
         return a;
     }
 
@@ -159,6 +183,20 @@ private:
                 c.push_back({0.5, command("key", here, control, "space")});
                 c.push_back({0.2, command("key", here, control, "tab")});
             }
+        }
+        // Keys where the focus is, as a pupil types; Space and Enter on a
+        // button seen to leave or end weigh as a click of it does.
+        static const std::pair<const char*, double> keys[] = {
+            {"tab", 1.5}, {"backtab", 0.8}, {"space", 1}, {"enter", 1}, {"up", 0.4},
+            {"down", 0.6}, {"left", 0.4}, {"right", 0.6}, {"f10", 0.3}, {"escape", 0.4}};
+        for (const auto& [key, weight] : keys) {
+            Action a = keyAtFocus(here, QString::fromLatin1(key));
+            double w = weight;
+            if (a.press && m_ending.count(a.target()))
+                continue;
+            if (a.press && m_leaving.count(a.target()))
+                w *= m_restless;
+            c.push_back({w, a});
         }
         for (const QString& name : here.commands()) {
             Action a = onScreen("menu " + here.name + u'.' + name, here);

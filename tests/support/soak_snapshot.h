@@ -44,6 +44,8 @@ inline QStringList readingsDisagree(const Driver& driver, const Snapshot& snapsh
         ScreenSnapshot b = model;
         a.controls.clear();
         b.controls.clear();
+        a.focus = b.focus = QString();
+        a.focusFrame = b.focusFrame = false;
         if (!(a == b) || drawn.controls.size() != model.controls.size())
             controls.prepend(QStringLiteral("screen"));
         if (!controls.isEmpty())

@@ -1,0 +1,481 @@
+// The program by keyboard alone: where the focus starts and goes, the answer
+// group as one stop, the focus after a lesson step, focus frames, F10, and
+// where a screen opens.
+
+#include "support/test_main.h"
+
+#include "app/program.h"
+#include "driver.h"
+#include "lessons/lessons.h"
+#include "lessons/mechanics.h"
+#include "probe_commands.h"
+#include "ui/screen_window.h"
+#include "ui/widgets.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+
+using namespace testek;
+using namespace testek::ui;
+
+namespace {
+
+const QString checkCaption = QStringLiteral("Kattints ide, ha bejelölted a választ!");
+const QString judgedCaption = QStringLiteral("Tovább");
+const QString noVerdict = QStringLiteral(" ");
+
+ScreenWindow* onScreen(const Driver& d)
+{
+    const auto screens = d.program()->shownScreens();
+    return screens.size() == 1 ? screens.front() : nullptr;
+}
+
+QString focus(const Driver& d)
+{
+    ScreenWindow* s = onScreen(d);
+    return s ? focusName(*s) : QString();
+}
+
+// Shows a screen as a navigation from the shown one does.
+void go(Driver& d, const QString& screen)
+{
+    d.program()->navigate(*onScreen(d), screen);
+    QCoreApplication::processEvents();
+}
+
+bool press(Driver& d, const QString& key)
+{
+    return d.key("focus", key).ok;
+}
+
+// Opens Form4 from the main menu by keyboard and starts a set of the first
+// topic with F10 and Enter.
+void startSet(Driver& d)
+{
+    QVERIFY(d.seed(7).ok);
+    QVERIFY(d.key("Form1.Button3", "space").ok);
+    QCOMPARE(onScreen(d)->name(), QString("Form4"));
+    QVERIFY(press(d, "f10"));
+    QVERIFY(press(d, "enter"));
+    QCOMPARE(focus(d), QString("RadioGroup1"));
+}
+
+const lessons::LessonScreen* lessonScreen(const QString& name)
+{
+    for (const lessons::Lesson* lesson : lessons::allLessons())
+        for (const lessons::LessonScreen& screen : lesson->screens)
+            if (screen.name == name)
+                return &screen;
+    return nullptr;
+}
+
+const lessons::Step* stepOf(const lessons::LessonScreen& screen, const QString& button)
+{
+    for (const lessons::Step& step : screen.steps)
+        if (step.button == button)
+            return &step;
+    return nullptr;
+}
+
+QString captionOf(const lessons::LessonScreen& screen, const QString& control)
+{
+    for (const ui::Control& c : screen.controls)
+        if (c.name == control)
+            return c.text;
+    return {};
+}
+
+bool usable(const QWidget* w)
+{
+    return w && !w->isHidden() && w->isEnabled();
+}
+
+// The first shown and enabled windowed control of a screen, in declaration order.
+QString firstUsableControl(const ScreenWindow& s)
+{
+    const auto& decls = s.declaration().controls;
+    for (size_t i = 0; i < decls.size(); ++i)
+        if (decls[i].kind != Kind::Label && decls[i].kind != Kind::Figure && usable(s.controls()[i]))
+            return decls[i].name;
+    return {};
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answerGroupIsOneStop_data();
+    void answerGroupIsOneStop();
+    void arrowsMoveTheSelection_data();
+    void arrowsMoveTheSelection();
+    void enterOnTheAnswersChecks();
+    void arrowsOnAButtonDoNothing();
+    void f10OpensTheFirstMenu();
+    void nextFocusOfAStep_data();
+    void nextFocusOfAStep();
+    void focusAfterEveryStep_data();
+    void focusAfterEveryStep();
+    void leavingAfterStepsRestartsTheFocus();
+    void firstVisitFocusesTheFirstUsableControl_data();
+    void firstVisitFocusesTheFirstUsableControl();
+    void focusFrameAfterKeys_data();
+    void focusFrameAfterKeys();
+    void placeInside_data();
+    void placeInside();
+    void screenOpensWhereTheLastOneStood();
+};
+
+void KeyboardTest::answerGroupIsOneStop_data()
+{
+    QTest::addColumn<int>("marked");
+    for (int k = -1; k < 5; ++k)
+        QTest::addRow(k < 0 ? "no answer marked" : "answer %d marked", k + 1) << k;
+}
+
+// Tab runs Button1, Button2, RadioGroup1, Button3 and round, Shift+Tab back,
+// whichever answer is marked.
+void KeyboardTest::answerGroupIsOneStop()
+{
+    QFETCH(int, marked);
+    Driver d;
+    startSet(d);
+    if (marked >= 0)
+        QVERIFY(d.choose("Form4.RadioGroup1", marked).ok);
+    const QStringList order{"RadioGroup1", "Button3", "Button1", "Button2", "RadioGroup1"};
+    for (int i = 1; i < order.size(); ++i) {
+        QVERIFY(press(d, "tab"));
+        QCOMPARE(focus(d), order[i]);
+    }
+    for (int i = order.size() - 2; i >= 0; --i) {
+        QVERIFY(press(d, "backtab"));
+        QCOMPARE(focus(d), order[i]);
+    }
+    // Back in the group the focus is on the marked answer.
+    RadioGroupView* group = onScreen(d)->radioGroup("RadioGroup1");
+    QCOMPARE(onScreen(d)->focusWidget(), static_cast<QWidget*>(group->item(std::max(marked, 0))));
+    QCOMPARE(group->itemIndex(), marked);
+}
+
+void KeyboardTest::arrowsMoveTheSelection_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("down from none") << -1 << "down" << 1;
+    QTest::newRow("right from none") << -1 << "right" << 1;
+    QTest::newRow("space on none selects the first") << -1 << "space" << 0;
+    QTest::newRow("up from none goes round to the last") << -1 << "up" << 4;
+    QTest::newRow("up from the third") << 2 << "up" << 1;
+    QTest::newRow("left from the third") << 2 << "left" << 1;
+    QTest::newRow("down from the third") << 2 << "down" << 3;
+    QTest::newRow("down from the last goes round") << 4 << "down" << 0;
+    QTest::newRow("tab leaves the selection") << 3 << "tab" << 3;
+    QTest::newRow("escape leaves the selection") << 3 << "escape" << 3;
+}
+
+void KeyboardTest::arrowsMoveTheSelection()
+{
+    QFETCH(int, marked);
+    QFETCH(QString, key);
+    QFETCH(int, selected);
+    Driver d;
+    startSet(d);
+    RadioGroupView* group = onScreen(d)->radioGroup("RadioGroup1");
+    if (marked >= 0) {
+        QVERIFY(d.choose("Form4.RadioGroup1", marked).ok);
+        group->takeFocus();
+    }
+    QVERIFY(press(d, key));
+    QCOMPARE(group->itemIndex(), selected);
+    QCOMPARE(onScreen(d)->name(), QString("Form4"));
+    if (key != u"tab")
+        QCOMPARE(focus(d), QString("RadioGroup1"));
+    QCOMPARE(onScreen(d)->button("Button3")->text(), checkCaption);
+}
+
+// Enter on the answers judges as the check button does and hands the focus
+// to "Tovább"; Enter there shows the next question with the focus back on
+// the answers. After the seventh the set is over and nothing is left usable
+// but the ways off the screen.
+void KeyboardTest::enterOnTheAnswersChecks()
+{
+    Driver d;
+    startSet(d);
+    ScreenWindow* form4 = onScreen(d);
+    for (int question = 1; question <= 7; ++question) {
+        QVERIFY(press(d, "down"));
+        QVERIFY(press(d, "enter"));
+        QCOMPARE(form4->button("Button3")->text(), judgedCaption);
+        QVERIFY(form4->label("Label1")->caption() != noVerdict);
+        QCOMPARE(focus(d), QString("Button3"));
+        QVERIFY(press(d, "enter"));
+        if (question < 7) {
+            QCOMPARE(form4->label("Label2")->caption(), QString("%1. kérdés").arg(question + 1));
+            QCOMPARE(focus(d), QString("RadioGroup1"));
+            QCOMPARE(form4->radioGroup("RadioGroup1")->itemIndex(), -1);
+        }
+    }
+    QCOMPARE(form4->label("Label2")->caption(), QString("Vége a feladatsornak."));
+    QVERIFY(!form4->button("Button3")->isEnabled());
+    QCOMPARE(focus(d), QString("Button1"));
+    QCOMPARE(onScreen(d), form4);
+}
+
+// Arrows pressed while picking answers never carry the focus from "Tovább"
+// to "Vissza a főoldalra".
+void KeyboardTest::arrowsOnAButtonDoNothing()
+{
+    Driver d;
+    startSet(d);
+    QVERIFY(press(d, "enter"));
+    QCOMPARE(focus(d), QString("Button3"));
+    for (const char* key : {"down", "up", "left", "right"}) {
+        QVERIFY(press(d, key));
+        QCOMPARE(focus(d), QString("Button3"));
+    }
+    QVERIFY(press(d, "enter"));
+    QCOMPARE(onScreen(d)->name(), QString("Form4"));
+}
+
+// F10 opens "Felszín" with "Kocka" highlighted; the arrows walk the menus,
+// Escape closes the menu and then leaves the menu bar for the control that
+// had the focus.
+void KeyboardTest::f10OpensTheFirstMenu()
+{
+    Driver d;
+    QVERIFY(d.key("Form1.Button3", "enter").ok);
+    ScreenWindow* form4 = onScreen(d);
+    QCOMPARE(focus(d), QString("Button1"));
+    QVERIFY(press(d, "f10"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("Felszn1"));
+    QCOMPARE(form4->menuBar()->activeAction(), menu->menuAction());
+    QCOMPARE(menu->activeAction(), form4->command("Kocka1"));
+    QVERIFY(press(d, "right"));
+    QCOMPARE(focus(d), QString("Trfogat1"));
+    QVERIFY(press(d, "escape"));
+    QCOMPARE(focus(d), QString("MainMenu1"));
+    QVERIFY(press(d, "escape"));
+    QCOMPARE(focus(d), QString("Button1"));
+    QVERIFY(press(d, "f10"));
+    QVERIFY(press(d, "right"));
+    QVERIFY(press(d, "down"));
+    QVERIFY(press(d, "enter")); // Térfogat, Téglatest
+    QCOMPARE(form4->label("Label2")->caption(), QString("1. kérdés"));
+    QCOMPARE(focus(d), QString("RadioGroup1"));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void KeyboardTest::nextFocusOfAStep_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Form11 folding out leads to the unfolding") << "Form11" << "Button5" << "Button6";
+    QTest::newRow("Form11 the net leads to Tovább") << "Form11" << "Button6" << "Button2";
+    QTest::newRow("Form28 the cone leads to Tovább") << "Form28" << "Button5" << "Button2";
+    QTest::newRow("Form40 the volume leads to the first cone") << "Form40" << "Button7" << "Button4";
+    QTest::newRow("Form40 the third cone leads to the step it shows") << "Form40" << "Button6" << "Button9";
+    QTest::newRow("Form40 the last step leads to Feladatok") << "Form40" << "Button9" << "Button8";
+    QTest::newRow("Form33 the remark leads to Feladatok, not Back") << "Form33" << "Button4" << "Button5";
+    // Every other step, by the rule: a step button it enables, else Next or Exercises.
+    for (const lessons::Lesson* lesson : lessons::allLessons())
+        for (const lessons::LessonScreen& screen : lesson->screens)
+            for (const lessons::Step& step : screen.steps)
+                QTest::addRow("%s %s", qPrintable(screen.name), qPrintable(captionOf(screen, step.button)))
+                    << screen.name << step.button << QString();
+}
+
+void KeyboardTest::nextFocusOfAStep()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, step);
+    QFETCH(QString, next);
+    const lessons::LessonScreen* table = lessonScreen(screen);
+    QVERIFY(table);
+    const lessons::Step* row = stepOf(*table, step);
+    QVERIFY(row);
+    const QString chosen = lessons::nextFocus(*table, *row);
+    if (!next.isEmpty())
+        QCOMPARE(chosen, next);
+    QVERIFY2(chosen != step, "a step keeps the focus on its own button");
+    bool stepButton = false;
+    for (const lessons::Step& s : table->steps)
+        stepButton |= s.button == chosen;
+    if (stepButton) {
+        QVERIFY2(std::ranges::find(row->changes, lessons::enable(chosen)) != row->changes.end(),
+                 "a step button the step does not enable");
+    } else {
+        const auto nav = std::ranges::find_if(table->navigation, [&](const auto& n) { return n.button == chosen; });
+        QVERIFY2(nav != table->navigation.end(), qPrintable("not a step or a standard button: " + chosen));
+        QVERIFY2(nav->role == lessons::Role::Next || nav->role == lessons::Role::Exercises,
+                 qPrintable("leads the focus to " + captionOf(*table, chosen)));
+    }
+}
+
+void KeyboardTest::focusAfterEveryStep_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("step");
+    for (const lessons::Lesson* lesson : lessons::allLessons())
+        for (const lessons::LessonScreen& screen : lesson->screens)
+            for (const lessons::Step& step : screen.steps)
+                QTest::addRow("%s %s", qPrintable(screen.name), qPrintable(captionOf(screen, step.button)))
+                    << screen.name << step.button;
+}
+
+// Space on a step, reached after the steps before it: the focus lands on the
+// control the step leads to, never on Back, the hub or the exit, and a
+// second Space does not leave the lesson backwards.
+void KeyboardTest::focusAfterEveryStep()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, step);
+    const lessons::LessonScreen& table = *lessonScreen(screen);
+    Driver d;
+    go(d, screen);
+    ScreenWindow* form = onScreen(d);
+    QCOMPARE(form->name(), screen);
+    // The steps before it, in table order, until it can be pressed.
+    for (const lessons::Step& earlier : table.steps) {
+        if (usable(form->control(step)))
+            break;
+        if (earlier.button != step && usable(form->control(earlier.button)))
+            QVERIFY(d.key(screen + u'.' + earlier.button, "space").ok);
+    }
+    QVERIFY2(usable(form->control(step)), "the step cannot be reached");
+    QVERIFY(d.key(screen + u'.' + step, "space").ok);
+    QCOMPARE(onScreen(d), form);
+    const QString expected = lessons::nextFocus(table, *stepOf(table, step));
+    QVERIFY2(usable(form->control(expected)), qPrintable(expected + " is not usable after the step"));
+    QCOMPARE(focus(d), expected);
+    QVERIFY(press(d, "space"));
+    for (const lessons::Navigation& nav : table.navigation)
+        if (nav.role == lessons::Role::Back || nav.role == lessons::Role::Hub)
+            QVERIFY2(onScreen(d)->name() != nav.target || nav.target == screen,
+                     qPrintable("Space after the step went to " + nav.target));
+}
+
+// A Next enabled by the steps loses the focus to the reset on leaving; back
+// on the screen, the focus starts where it starts on the first visit, not on
+// the control after Next (the hub).
+void KeyboardTest::leavingAfterStepsRestartsTheFocus()
+{
+    Driver d;
+    go(d, "Form11");
+    QVERIFY(d.key("Form11.Button5", "space").ok);
+    QVERIFY(press(d, "space"));
+    QCOMPARE(focus(d), QString("Button2"));
+    QVERIFY(press(d, "space"));
+    QCOMPARE(onScreen(d)->name(), QString("Form12"));
+    QVERIFY(d.key("Form12.Button1", "space").ok);
+    QCOMPARE(onScreen(d)->name(), QString("Form11"));
+    QCOMPARE(focus(d), QString("Button1"));
+}
+
+void KeyboardTest::firstVisitFocusesTheFirstUsableControl_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (int i = 2; i <= 40; ++i)
+        QTest::addRow("Form%d", i) << QString("Form%1").arg(i);
+}
+
+// The first visit focuses the first shown and enabled windowed control in
+// declaration order (on Form33 that is the exit button, as declared).
+void KeyboardTest::firstVisitFocusesTheFirstUsableControl()
+{
+    QFETCH(QString, screen);
+    Driver d;
+    go(d, screen);
+    ScreenWindow* form = onScreen(d);
+    QCOMPARE(form->name(), screen);
+    QCOMPARE(focus(d), firstUsableControl(*form));
+    if (screen == u"Form4")
+        QCOMPARE(focus(d), QString("Button1"));
+}
+
+void KeyboardTest::focusFrameAfterKeys_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("frame");
+    QTest::newRow("clicked to the hub") << "click Form1.Button1" << false;
+    QTest::newRow("Space to the hub") << "key Form1.Button1 space" << true;
+    QTest::newRow("Enter to the exercises") << "key Form1.Button3 enter" << true;
+}
+
+// A screen reached by a key shows the focus frame of its focused control at
+// once; one reached by the mouse does not until a key is pressed on it.
+void KeyboardTest::focusFrameAfterKeys()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, frame);
+    Driver d;
+    QVERIFY(probe::run(d, how)["ok"].toBool());
+    ScreenWindow* form = onScreen(d);
+    QCOMPARE(form->showsFocusFrame(), frame);
+    QWidget* focused = form->focusWidget();
+    QVERIFY(focused);
+    const QImage seen = focused->grab().toImage();
+    // The same control drawn the other way differs: the frame is drawn.
+    form->setAttribute(Qt::WA_KeyboardFocusChange, !frame);
+    const QImage other = focused->grab().toImage();
+    form->setAttribute(Qt::WA_KeyboardFocusChange, frame);
+    QVERIFY2(seen != other, "the focus frame makes no difference to the drawing");
+    if (!frame) {
+        QVERIFY(press(d, "escape"));
+        QVERIFY(form->showsFocusFrame());
+    }
+}
+
+void KeyboardTest::placeInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+    const QRect desktop(0, 0, 640, 512);
+    QTest::newRow("inside stays") << QRect(192, 107, 300, 200) << desktop << QPoint(192, 107);
+    QTest::newRow("off the bottom right") << QRect(192, 107, 600, 450) << desktop << QPoint(40, 62);
+    QTest::newRow("off the top left") << QRect(-50, -20, 300, 200) << desktop << QPoint(0, 0);
+    QTest::newRow("larger than the area keeps its top left inside")
+        << QRect(100, 100, 800, 600) << desktop << QPoint(0, 0);
+    QTest::newRow("on a second display") << QRect(1900, 900, 600, 450) << QRect(1280, 0, 1024, 768)
+                                         << QPoint(1704, 318);
+    QTest::newRow("under a panel at the top") << QRect(192, 0, 300, 200) << QRect(0, 24, 1280, 1000)
+                                              << QPoint(192, 24);
+}
+
+void KeyboardTest::placeInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    QCOMPARE(testek::placeInside(frame, area), place);
+}
+
+// The pupil moves the main menu; the hub opens where it stood and the main
+// menu again where the hub stood, each inside the display; the probe still
+// reports the declared place.
+void KeyboardTest::screenOpensWhereTheLastOneStood()
+{
+    Driver d;
+    ScreenWindow* form1 = onScreen(d);
+    form1->move(20, 30);
+    QVERIFY(d.click("Form1.Button1").ok);
+    ScreenWindow* form2 = onScreen(d);
+    QCOMPARE(form2->pos(), QPoint(20, 30));
+    form2->move(form2->screen()->availableGeometry().bottomRight() - QPoint(100, 100));
+    QVERIFY(d.click("Form2.Button1").ok);
+    QCOMPARE(onScreen(d), form1);
+    QVERIFY(form1->screen()->availableGeometry().contains(form1->frameGeometry()));
+    QCOMPARE(form1->pos(), testek::placeInside(QRect(form2->pos(), form1->frameGeometry().size()),
+                                               form1->screen()->availableGeometry()));
+    for (const ScreenSnapshot& s : d.snapshot().screens)
+        QCOMPARE(s.place, ScreenWindow::place);
+}
+
+TESTEK_TEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"
