@@ -79,12 +79,12 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
         auto* beneath = qobject_cast<LabelView*>(m_controls[i]);
         if (!beneath)
             continue;
-        std::vector<QRectF> overlays;
+        std::vector<const LabelView*> overlays;
         for (size_t j = i + 1; j < m_controls.size(); ++j) {
             auto* over = qobject_cast<LabelView*>(m_controls[j]);
             if (over && over->parentWidget() == beneath->parentWidget()
                 && over->geometry().intersects(beneath->geometry()))
-                overlays.push_back(QRectF(over->geometry().translated(-beneath->pos())));
+                overlays.push_back(over);
         }
         if (!overlays.empty())
             beneath->setOverlays(std::move(overlays));

@@ -34,9 +34,9 @@ public:
     bool centred() const { return m_decl.state & ui::centred; }
     // Where its caption goes; worked out when first needed.
     const TextLayout& layout() const;
-    // The boxes of later labels laid over this one (superscripts, words over
-    // runs of spaces), in its own coordinates: its caption makes room for them.
-    void setOverlays(std::vector<QRectF> overlays);
+    // Later labels laid over this one (exponents, indices, words over runs
+    // of spaces): its caption makes room for them.
+    void setOverlays(std::vector<const LabelView*> overlays);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -45,7 +45,7 @@ private:
     void relayout();
 
     Control m_decl;
-    std::vector<QRectF> m_overlays;
+    std::vector<const LabelView*> m_overlays;
     Font m_font;
     Colour m_background;
     QString m_caption;
