@@ -275,16 +275,19 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
         if (drawn.simplified() != label->caption().simplified())
             fault(QStringLiteral("%1 draws \"%2\" of \"%3\"").arg(name, drawn.simplified(), label->caption().simplified()));
 
-        // Later shown labels laid over this one.
+        // Shown labels laid over this one, or resting on it.
         struct Neighbour {
             qreal clearance = 1e9;
             QString overlay;
             bool script = false;
         };
         std::map<std::pair<int, int>, Neighbour> before, after; // (line, glyph) -> nearest overlay
-        for (size_t j = i + 1; j < labels.size(); ++j) {
+        for (size_t j = 0; j < labels.size(); ++j) {
             LabelView* over = labels[j];
-            if (over->parentWidget() != label->parentWidget() || !over->geometry().intersects(label->geometry()))
+            if (j == i || over->parentWidget() != label->parentWidget())
+                continue;
+            if (!(j > i && over->geometry().intersects(label->geometry()))
+                && !restsOn(label->geometry(), over->geometry()))
                 continue;
             const QRectF box = QRectF(over->geometry()).translated(-QPointF(label->pos()));
             const QRectF ink = inkOf(over).translated(-QPointF(label->pos()));

@@ -74,16 +74,19 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
         m_controls.push_back(widget);
         m_byName[c.name] = widget;
     }
-    // A label laid over an earlier one leaves its box to that label's caption.
+    // A label laid over an earlier one, or resting on its top edge, leaves
+    // its box to that label's caption.
     for (size_t i = 0; i < m_controls.size(); ++i) {
         auto* beneath = qobject_cast<LabelView*>(m_controls[i]);
         if (!beneath)
             continue;
         std::vector<const LabelView*> overlays;
-        for (size_t j = i + 1; j < m_controls.size(); ++j) {
+        for (size_t j = 0; j < m_controls.size(); ++j) {
             auto* over = qobject_cast<LabelView*>(m_controls[j]);
-            if (over && over->parentWidget() == beneath->parentWidget()
-                && over->geometry().intersects(beneath->geometry()))
+            if (j == i || !over || over->parentWidget() != beneath->parentWidget())
+                continue;
+            if ((j > i && over->geometry().intersects(beneath->geometry()))
+                || restsOn(beneath->geometry(), over->geometry()))
                 overlays.push_back(over);
         }
         if (!overlays.empty())

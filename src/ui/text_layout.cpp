@@ -203,6 +203,15 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
     for (const Overlay& overlay : overlays) {
         if (lineOf(layout, overlay.box) != lineIndex)
             continue;
+        if (overlay.resting) {
+            bool overLetters = false;
+            for (int i = 0; i < n; ++i)
+                if (line.text[i] != u' ' && line.xs[size_t(i)] < overlay.box.right()
+                    && line.xs[size_t(i) + 1] > overlay.box.left())
+                    overLetters = true;
+            if (overLetters)
+                continue;
+        }
         int bestStart = -1, bestEnd = -1;
         qreal bestOverlap = 0;
         for (int a = 0; a < n;) {
@@ -273,7 +282,11 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
                 target = qMin(first->ink.left() - scriptClearance, limit - 0.25);
             else
                 target = qMin(natural, qMin(first->ink.left() - minWordClearance - 0.5, limit - 0.25));
-            const Fit runFit = setter.fit(run, target + tail - origin, fit);
+            // Reaching right for an exponent spreads the run only a little;
+            // the rest is done by moving it.
+            const qreal now = setter.width(run, fit);
+            const qreal wanted = qMin(target + tail - origin, now + maxPullSpacing * captionSize * run.size());
+            const Fit runFit = setter.fit(run, wanted, fit);
             const qreal placed = origin + setter.width(run, runFit) - (face.advance(c) - face.ink(c).right()) * runFit.scale
                                  - runFit.spacing;
             // What the spacing cannot do, the run does by moving: to the right
@@ -326,7 +339,14 @@ int lineOf(const TextLayout& layout, const QRectF& box)
             best = int(i);
         }
     }
+    if (best < 0 && !layout.lines.empty() && qAbs(box.bottom() - layout.lines.front().y) <= 1)
+        best = 0;
     return best;
+}
+
+bool restsOn(const QRect& caption, const QRect& other)
+{
+    return other.bottom() + 1 == caption.top() && other.left() >= caption.left() && other.right() <= caption.right();
 }
 
 bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line)

@@ -16,7 +16,8 @@ namespace testek::ui {
 // horizontal scale of a glyph; clearances are pixels at device pixel ratio 1
 // (the layout is in device-independent pixels, so they scale with the ratio).
 namespace typesetting {
-inline constexpr qreal maxAddedSpacing = 0.10;   // letter spacing added to a caption
+inline constexpr qreal maxAddedSpacing = 0.06;   // letter spacing added to a caption
+inline constexpr qreal maxPullSpacing = 0.03;    // of which a run reaching for its exponent takes at most this
 inline constexpr qreal maxTakenSpacing = 0.05;   // letter spacing taken from a caption
 inline constexpr qreal maxStretch = 1.08;        // glyphs drawn a little wider
 inline constexpr qreal maxCondense = 0.92;       // glyphs drawn a little narrower
@@ -66,6 +67,7 @@ struct Overlay {
     QRectF box;
     QRectF ink;
     int size = 0;
+    bool resting = false; // rests on the caption's top edge: counts only over spaces
 };
 
 struct TextRequest {
@@ -82,8 +84,13 @@ struct TextRequest {
 
 TextLayout layOutText(const TextRequest& request);
 
-// The line of a layout that a box overlaps most (-1: none).
+// The line of a layout that a box overlaps most, or the first line for a box
+// resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
+
+// Whether a label's box rests on a caption's top edge within its width: an
+// exponent raised above the line, whatever the order of the two.
+bool restsOn(const QRect& caption, const QRect& other);
 
 // Whether an overlay is an exponent or an index of the line it lies on
 // (which hugs the glyph before it) rather than a word laid over a gap: it is

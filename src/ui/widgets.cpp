@@ -96,7 +96,8 @@ const TextLayout& LabelView::layout() const
                 QRectF ink;
                 for (const QRectF& letter : inkBoxes(over->layout()))
                     ink = ink.isNull() ? letter : ink.united(letter);
-                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
+                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size,
+                                    restsOn(geometry(), over->geometry())});
             }
         }
         const TextRequest request{.text = m_caption,
