@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace testek::ui {
 
 namespace {
@@ -107,7 +109,9 @@ const TextLayout& LabelView::layout() const
                                   .wordWrap = wordWrap(),
                                   .centred = centred(),
                                   .fitWidth = declared && autoSize() && !wordWrap(),
-                                  .lineStarts = declared ? m_decl.lineStarts : std::vector<int>{},
+                                  .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
+                                                    ? m_decl.lineStarts
+                                                    : std::vector<int>{},
                                   .overlays = std::move(overlays)};
         m_layout = layOutText(request);
     }
