@@ -19,6 +19,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <map>
+#include <set>
+
 using namespace testek;
 using namespace testek::ui;
 
@@ -122,6 +125,9 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         const QString caption = label->caption();
         if (caption.size() < 2 || caption.back().isSpace())
             continue;
+        // Closing punctuation after a gap closes up to the label laid over it.
+        if (caption.back().isPunct() && caption.chopped(1).endsWith(u' '))
+            continue;
         const TextLayout& layout = label->layout();
         const qreal right = inkBoxes(layout).back().right();
         const bool atBounds = layout.spacing >= typesetting::maxAddedSpacing * label->labelFont().size - 0.01
@@ -203,6 +209,20 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
     auto fault = [&](const QString& message) { faults << QStringLiteral("%1 %2: %3").arg(form->name(), state, message); };
     const QImage shot = driver.shot(form->name());
     const qreal ratio = shot.devicePixelRatio();
+    // Which labels lie over which, from the declared boxes of each parent's labels.
+    std::map<QWidget*, std::vector<LabelView*>> byParent;
+    for (QWidget* w : form->controls())
+        if (auto* label = qobject_cast<LabelView*>(w))
+            byParent[label->parentWidget()].push_back(label);
+    std::set<std::pair<const LabelView*, const LabelView*>> overlaps;
+    for (const auto& [parent, all] : byParent) {
+        std::vector<QRect> boxes;
+        for (const LabelView* l : all)
+            boxes.push_back(l->geometry());
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j : overlaysOf(boxes, i))
+                overlaps.insert({all[i], all[j]});
+    }
     std::vector<LabelView*> labels;
     for (QWidget* w : form->controls())
         if (auto* label = qobject_cast<LabelView*>(w); label && label->isVisibleTo(form))
@@ -286,8 +306,7 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
             LabelView* over = labels[j];
             if (j == i || over->parentWidget() != label->parentWidget())
                 continue;
-            if (!(j > i && over->geometry().intersects(label->geometry()))
-                && !restsOn(label->geometry(), over->geometry()))
+            if (!overlaps.contains({label, over}))
                 continue;
             const QRectF box = QRectF(over->geometry()).translated(-QPointF(label->pos()));
             const QRectF ink = inkOf(over).translated(-QPointF(label->pos()));

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <map>
+
 namespace testek::ui {
 
 ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::move(declaration))
@@ -76,21 +78,21 @@ ScreenWindow::ScreenWindow(Screen declaration) : QWidget(nullptr), m_decl(std::m
     }
     // A label laid over an earlier one, or resting on its top edge, leaves
     // its box to that label's caption.
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        auto* beneath = qobject_cast<LabelView*>(m_controls[i]);
-        if (!beneath)
-            continue;
-        std::vector<const LabelView*> overlays;
-        for (size_t j = 0; j < m_controls.size(); ++j) {
-            auto* over = qobject_cast<LabelView*>(m_controls[j]);
-            if (j == i || !over || over->parentWidget() != beneath->parentWidget())
-                continue;
-            if ((j > i && over->geometry().intersects(beneath->geometry()))
-                || restsOn(beneath->geometry(), over->geometry()))
-                overlays.push_back(over);
+    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by parent, in declaration order
+    for (QWidget* widget : m_controls)
+        if (auto* label = qobject_cast<LabelView*>(widget))
+            labelsOf[label->parentWidget()].push_back(label);
+    for (const auto& [parent, labels] : labelsOf) {
+        std::vector<QRect> boxes;
+        for (const LabelView* label : labels)
+            boxes.push_back(label->geometry());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            std::vector<const LabelView*> overlays;
+            for (size_t j : overlaysOf(boxes, i))
+                overlays.push_back(labels[j]);
+            if (!overlays.empty())
+                labels[i]->setOverlays(std::move(overlays));
         }
-        if (!overlays.empty())
-            beneath->setOverlays(std::move(overlays));
     }
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)

@@ -203,15 +203,6 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
     for (const Overlay& overlay : overlays) {
         if (lineOf(layout, overlay.box) != lineIndex)
             continue;
-        if (overlay.resting) {
-            bool overLetters = false;
-            for (int i = 0; i < n; ++i)
-                if (line.text[i] != u' ' && line.xs[size_t(i)] < overlay.box.right()
-                    && line.xs[size_t(i) + 1] > overlay.box.left())
-                    overLetters = true;
-            if (overLetters)
-                continue;
-        }
         int bestStart = -1, bestEnd = -1;
         qreal bestOverlap = 0;
         for (int a = 0; a < n;) {
@@ -304,8 +295,11 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
         for (const Overlay* o : over)
             if (clashes(o->box, c))
                 lower = qMax(lower, o->box.right());
-        // The glyph after the gap keeps its place unless the label needs it further on.
-        const qreal gapEnd = qMax(qMax(beforeEnd, unanchored[size_t(end)]), lower - face.ink(c).left() * fit.scale);
+        // The glyph after the gap keeps its place unless the label needs it
+        // further on; punctuation that ends the line closes up to the label.
+        const qreal clear = lower - face.ink(c).left() * fit.scale;
+        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end), [](QChar ch) { return ch.isPunct() || ch == u' '; });
+        const qreal gapEnd = closing ? qMax(beforeEnd, clear) : qMax(qMax(beforeEnd, unanchored[size_t(end)]), clear);
         // The spaces of the gap are spread evenly over it.
         for (int i = start; i <= end; ++i)
             line.xs[size_t(i)] = beforeEnd + (gapEnd - beforeEnd) * (i - start) / qreal(end - start);
@@ -344,9 +338,26 @@ int lineOf(const TextLayout& layout, const QRectF& box)
     return best;
 }
 
-bool restsOn(const QRect& caption, const QRect& other)
+std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i)
 {
-    return other.bottom() + 1 == caption.top() && other.left() >= caption.left() && other.right() <= caption.right();
+    const QRect& caption = boxes[i];
+    auto liesOverAny = [&](size_t j) {
+        for (size_t k = 0; k < boxes.size(); ++k)
+            if (k != j && boxes[k].intersects(boxes[j]))
+                return true;
+        return false;
+    };
+    std::vector<size_t> over;
+    for (size_t j = 0; j < boxes.size(); ++j) {
+        if (j == i)
+            continue;
+        const QRect& other = boxes[j];
+        const bool rests = other.bottom() + 1 == caption.top() && other.left() >= caption.left()
+                           && other.right() <= caption.right();
+        if ((j > i && other.intersects(caption)) || (rests && !liesOverAny(j)))
+            over.push_back(j);
+    }
+    return over;
 }
 
 bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line)

@@ -67,7 +67,6 @@ struct Overlay {
     QRectF box;
     QRectF ink;
     int size = 0;
-    bool resting = false; // rests on the caption's top edge: counts only over spaces
 };
 
 struct TextRequest {
@@ -88,9 +87,11 @@ TextLayout layOutText(const TextRequest& request);
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
 
-// Whether a label's box rests on a caption's top edge within its width: an
-// exponent raised above the line, whatever the order of the two.
-bool restsOn(const QRect& caption, const QRect& other);
+// Which labels lie over label i, given the boxes of one parent's labels in
+// declaration order: later ones that overlap its box, and any that rests on
+// its top edge within its width (an exponent raised above the line, declared
+// before or after it) while lying over no other label.
+std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i);
 
 // Whether an overlay is an exponent or an index of the line it lies on
 // (which hugs the glyph before it) rather than a word laid over a gap: it is

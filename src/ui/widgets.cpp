@@ -98,8 +98,7 @@ const TextLayout& LabelView::layout() const
                 QRectF ink;
                 for (const QRectF& letter : inkBoxes(over->layout()))
                     ink = ink.isNull() ? letter : ink.united(letter);
-                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size,
-                                    restsOn(geometry(), over->geometry())});
+                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
             }
         }
         const TextRequest request{.text = m_caption,
