@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace testek;
@@ -234,8 +235,16 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
         const int em = label->labelFont().size;
         const QFontMetricsF plain(layout.font);
         const QColor background = label->palette().color(QPalette::Window);
+        // Lines that labels lie over set the runs around them on their own;
+        // the other lines of a wrapped caption share one spacing.
+        std::set<int> linesUnder;
+        for (const auto& [beneath, over] : overlaps)
+            if (beneath == label)
+                linesUnder.insert(lineOf(layout, QRectF(over->geometry()).translated(-QPointF(label->pos()))));
+        std::optional<qreal> shared;
         QString drawn;
-        for (const TextLayout::Line& line : layout.lines) {
+        for (size_t l = 0; l < layout.lines.size(); ++l) {
+            const TextLayout::Line& line = layout.lines[l];
             drawn += line.text + u' ';
             const std::vector<QRectF> inks = inkBoxes(layout, line);
             const int n = int(line.text.size());
@@ -245,6 +254,15 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                     continue;
                 const qreal spacing = line.xs[size_t(c) + 1] - line.xs[size_t(c)]
                                       - plain.horizontalAdvance(line.text[c]) * line.widths[size_t(c)];
+                if (label->wordWrap() && !linesUnder.contains(int(l))) {
+                    if (!shared)
+                        shared = spacing;
+                    else if (qAbs(*shared - spacing) > 0.01)
+                        fault(QStringLiteral("%1 \"%2\": spacing %3 px where its other lines have %4")
+                                  .arg(name, line.text)
+                                  .arg(spacing, 0, 'f', 2)
+                                  .arg(*shared, 0, 'f', 2));
+                }
                 if (spacing < -maxTakenSpacing * em - 0.01 || spacing > maxAddedSpacing * em + 0.01)
                     fault(QStringLiteral("%1 \"%2\": spacing %3 px after '%4'").arg(name, line.text).arg(spacing, 0, 'f', 2).arg(line.text[c]));
                 if (line.widths[size_t(c)] < maxCondense - 0.001 || line.widths[size_t(c)] > maxStretch + 0.001)
