@@ -194,7 +194,7 @@ private:
 // a word. The run after it starts clear of the label. Each run keeps its
 // spacing within the bounds: where that is not enough it moves as a whole.
 void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int captionSize,
-                      const std::vector<Overlay>& overlays, qreal boxWidth, Fit fit)
+                      const std::vector<Overlay>& overlays, Fit fit)
 {
     using namespace typesetting;
     TextLayout::Line& line = layout.lines[size_t(lineIndex)];
@@ -240,9 +240,10 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
 
     Face& face = setter.face();
     const qreal baseline = line.y + layout.ascent;
+    // Whether a label's box reaches down into the body of a glyph (its
+    // opaque box would then cover it) or only over or under it.
     auto clashes = [&](const QRectF& box, QChar c) {
-        const QRectF ink = face.ink(c);
-        return box.top() < baseline && box.bottom() > baseline + ink.top() && box.left() < boxWidth;
+        return box.top() < baseline && box.bottom() > baseline + face.ink(c).top();
     };
     const qreal naturalEnd = line.xs.back();
     const std::vector<qreal> unanchored = line.xs;
@@ -482,7 +483,7 @@ TextLayout layOutText(const TextRequest& request)
         line.xs.assign(size_t(line.text.size()) + 1, 0);
         line.widths.assign(size_t(line.text.size()), 1);
         setter.place(line, 0, int(line.text.size()), line.x, fit);
-        anchorToOverlays(setter, layout, int(i), request.font.size, request.overlays, request.width, fit);
+        anchorToOverlays(setter, layout, int(i), request.font.size, request.overlays, fit);
     }
     return layout;
 }
