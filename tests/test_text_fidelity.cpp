@@ -127,7 +127,7 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         if (caption.size() < 2 || caption.back().isSpace())
             continue;
         // Closing punctuation after a gap closes up to the label laid over it.
-        if (caption.back().isPunct() && caption.chopped(1).endsWith(u' '))
+        if (QStringView(u".,;:!?").contains(caption.back()) && caption.chopped(1).endsWith(u' '))
             continue;
         const TextLayout& layout = label->layout();
         const qreal right = inkBoxes(layout).back().right();
@@ -333,7 +333,6 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                 continue;
             const TextLayout::Line& line = layout.lines[size_t(l)];
             const std::vector<QRectF> inks = inkBoxes(layout, line);
-            const bool script = isScript(layout, em, {box, ink, over->labelFont().size}, l);
             int prev = -1, next = -1;
             bool onGap = true;
             for (int c = 0; c < int(inks.size()); ++c) {
@@ -351,6 +350,7 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
             }
             if (!onGap)
                 continue;
+            const bool script = prev >= 0 && isScript(layout, em, {box, ink, over->labelFont().size}, l, line.text[prev]);
             if (prev >= 0) {
                 Neighbour& n = before[{l, prev}];
                 const qreal clearance = ink.left() - inks[size_t(prev)].right();

@@ -270,10 +270,13 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
             const qreal tail = face.advance(c) - face.ink(c).right() + fit.spacing; // ink end to run end
             const qreal natural = origin + setter.width(run, fit) - tail;
             qreal target;
-            if (isScript(layout, captionSize, *first, lineIndex))
+            if (isScript(layout, captionSize, *first, lineIndex, c))
                 target = qMin(first->ink.left() - scriptClearance, limit - 0.25);
             else
-                target = qMin(natural, qMin(first->ink.left() - minWordClearance - 0.5, limit - 0.25));
+                // A word keeps about a word space from the text before it, where
+                // the bounds allow, and never less than its clearance.
+                target = qMin(natural, qMin(first->ink.left() - qMax(minWordClearance + 0.5, face.advance(u' ')),
+                                            limit - 0.25));
             // Reaching right for an exponent spreads the run only a little;
             // the rest is done by moving it.
             const qreal now = setter.width(run, fit);
@@ -299,7 +302,9 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
         // The glyph after the gap keeps its place unless the label needs it
         // further on; punctuation that ends the line closes up to the label.
         const qreal clear = lower - face.ink(c).left() * fit.scale;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end), [](QChar ch) { return ch.isPunct() || ch == u' '; });
+        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end), [](QChar ch) {
+            return QStringView(u".,;:!? ").contains(ch);
+        });
         const qreal gapEnd = closing ? qMax(beforeEnd, clear) : qMax(qMax(beforeEnd, unanchored[size_t(end)]), clear);
         // The spaces of the gap are spread evenly over it.
         for (int i = start; i <= end; ++i)
@@ -361,8 +366,10 @@ std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i)
     return over;
 }
 
-bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line)
+bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line, QChar base)
 {
+    if (!base.isLetterOrNumber() && base != u')' && base != u']')
+        return false;
     if (overlay.size < captionSize)
         return true;
     if (overlay.size > captionSize || line < 0)

@@ -93,10 +93,11 @@ int lineOf(const TextLayout& layout, const QRectF& box);
 // before or after it) while lying over no other label.
 std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i);
 
-// Whether an overlay is an exponent or an index of the line it lies on
-// (which hugs the glyph before it) rather than a word laid over a gap: it is
-// set smaller than the caption, or in its size but raised or lowered.
-bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line);
+// Whether an overlay is an exponent or an index of the glyph `base` before
+// it (and hugs it) rather than a term or word laid over a gap: it is set
+// smaller than the caption, or in its size but raised or lowered, and its
+// base is a letter, a digit or a closing bracket (not "=", "*" or "+").
+bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line, QChar base);
 
 // Draws one character of a layout, at its place and width, moved by offset.
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
