@@ -9,6 +9,7 @@
 
 #include "driver.h"
 #include "app/program.h"
+#include "ui/appearance.h"
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 
@@ -234,7 +235,7 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
         const QString name = label->objectName();
         const int em = label->labelFont().size;
         const QFontMetricsF plain(layout.font);
-        const QColor background = label->palette().color(QPalette::Window);
+        const QColor background = qtColour(label->background());
         // Lines that labels lie over set the runs around them on their own;
         // the other lines of a wrapped caption share one spacing.
         std::set<int> linesUnder;
