@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include "app/program.h"
+#include "catalogue/catalogue.h"
 #include "ui/appearance.h"
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
@@ -92,6 +93,9 @@ private slots:
     void buttonKeys();
     void disabledFocusedButtonTakesNoKeys();
     void windowedControlsLieAboveLabels();
+    void lineBreaksFoundByText_data();
+    void lineBreaksFoundByText();
+    void everyDeclaredLineBreakIsFound();
 };
 
 void ScreenModelTest::labelBoxIsOpaque()
@@ -265,6 +269,55 @@ void ScreenModelTest::windowedControlsLieAboveLabels()
     const qsizetype lastLabel = children.indexOf(f.form.control("Label4"));
     QVERIFY(children.indexOf(f.form.control("Button1")) > lastLabel);
     QVERIFY(children.indexOf(f.form.control("TabControl1")) > lastLabel);
+}
+
+void ScreenModelTest::lineBreaksFoundByText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QList<int>>("starts");
+    QTest::newRow("one break") << "Egy kettő három" << QStringList{"kettő"} << QList<int>{4};
+    QTest::newRow("breaks in order") << "a b c d" << QStringList{"b", "d"} << QList<int>{2, 6};
+    QTest::newRow("repeated text found after the break before")
+        << "az a az b az c" << QStringList{"az b", "az"} << QList<int>{5, 10};
+    QTest::newRow("never before the first character") << "az az" << QStringList{"az"} << QList<int>{3};
+    QTest::newRow("run of spaces kept") << "rétegben          db" << QStringList{"         db"} << QList<int>{9};
+    QTest::newRow("text not in the caption") << "Egy kettő" << QStringList{"három"} << QList<int>{-1};
+    QTest::newRow("out of order") << "a b c" << QStringList{"c", "b"} << QList<int>{4, -1};
+}
+
+void ScreenModelTest::lineBreaksFoundByText()
+{
+    QFETCH(QString, caption);
+    QFETCH(QStringList, before);
+    QFETCH(QList<int>, starts);
+    const std::vector<QString> texts(before.begin(), before.end());
+    const Control c = breakingBefore(label("Label1", {0, 0, 100, 26}, caption, bold(11), wordWrap), texts);
+    QCOMPARE(QList<int>(c.lineStarts.begin(), c.lineStarts.end()), starts);
+}
+
+// Every line break declared in the program's tables is found in its caption,
+// and the label's lines start with those texts.
+void ScreenModelTest::everyDeclaredLineBreakIsFound()
+{
+    Program program(catalogue());
+    int checked = 0;
+    for (ScreenWindow* s : program.screens())
+        for (const Control& c : s->declaration().controls) {
+            QCOMPARE(c.lineStarts.size(), c.breaksBefore.size());
+            for (size_t i = 0; i < c.breaksBefore.size(); ++i) {
+                QVERIFY2(c.lineStarts[i] >= 0, qPrintable(QString("%1.%2: no \"%3\" in its caption")
+                                                               .arg(s->name(), c.name, c.breaksBefore[i])));
+                ++checked;
+            }
+            if (c.breaksBefore.empty())
+                continue;
+            const TextLayout& layout = s->label(c.name)->layout();
+            QCOMPARE(layout.lines.size(), c.breaksBefore.size() + 1);
+            for (size_t i = 0; i < c.breaksBefore.size(); ++i)
+                QVERIFY(layout.lines[i + 1].text.startsWith(c.breaksBefore[i]));
+        }
+    QVERIFY(checked > 0);
 }
 
 TESTEK_TEST_MAIN(ScreenModelTest)

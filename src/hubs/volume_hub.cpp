@@ -33,7 +33,7 @@ ScreenDefinition volumeHub()
             // Over the run of spaces that starts Label3's second line.
             onTabs(label ("Label4",      {192,  72, 141,  16}, "testek térfogatának",                             boldItalic(13, red))),
             // Two lines in its box: the second starts at "az egységnek".
-            onTabs(breakingAt(label("Label5", {184, 96, 365, 32}, "A testek térfogatát úgy határozzuk meg, hogy összehasonlítjuk az egységnek választott térfogattal.", bold(13, teal), wordWrap), {62})),
+            onTabs(breakingBefore(label("Label5", {184, 96, 365, 32}, "A testek térfogatát úgy határozzuk meg, hogy összehasonlítjuk az egységnek választott térfogattal.", bold(13, teal), wordWrap), {"az egységnek"})),
             onTabs(label ("Label6",      { 16, 136, 109,  16}, "A térfogat jele:",                                boldItalic(13, blue))),
             onTabs(label ("Label7",      {128, 128,  31,  29}, " V ",                                             bold(23, red))),
             onTabs(label ("Label8",      {184, 136, 155,  16}, "( Volumen = térfogat )",                          boldItalic(13, teal))),

@@ -91,7 +91,7 @@ const Lesson& coneVolume()
                  label ("Label10", { 96,  80,  10,  13}, "m",                                                                                               bold(11, green)),
                  // The runs of spaces end lines: sentence 1, sentences 2 and 3, and sentence 4 each start a line;
                  // the last sentence takes two of the box's six lines, clear of the Hub button.
-                 breakingAt(label("Label11", {216, 288, 257,  81}, "A pi értéke közelítőleg 3,14159.                35 tizedesjegyre pontos értékét LUDOLF Van Ceulen határozta  meg. Ezért szokás Ludolf-féle számnak is nevezni.                  A periféria / kerület / szó görög kezdőbetűje.", bold(11, red),   hidden | wordWrap | fixedSize), {48, 91, 127, 176, 210}),
+                 breakingBefore(label("Label11", {216, 288, 257,  81}, "A pi értéke közelítőleg 3,14159.                35 tizedesjegyre pontos értékét LUDOLF Van Ceulen határozta  meg. Ezért szokás Ludolf-féle számnak is nevezni.                  A periféria / kerület / szó görög kezdőbetűje.", bold(11, red),   hidden | wordWrap | fixedSize), {"35 tizedesjegyre", "Ceulen határozta", "Ludolf-féle számnak", "A periféria", "kezdőbetűje."}),
                  button("Button1", { 16, 376,  75,  25}, "<< Vissza",                                                                                       bold(11)),
                  button("Button2", {416, 336, 145,  25}, "Vissza a térfogat oldalra",                                                                       bold(11)),
                  button("Button3", {416, 376, 145,  25}, "Kilépés a programból",                                                                            bold(11)),

@@ -62,7 +62,7 @@ const Lesson& cuboidVolume()
                  label ("Label7",  { 96, 216,   5,  16}, "",                                                                                bold(13, green),       hidden),
                  figure("Image3",  {  8, 216, 209, 153}, "cuboid-glass-edges",                                                                                    hidden),
                  // Line 2 starts at the "/" of the example values.
-                 breakingAt(label("Label8", {232, 256, 320,  26}, "A téglatestben            ilyen réteg van, így  (     *     ) *  /     *    *    /   db egységnyi térfogatú kiskocka fér el.    ", bold(11),              hidden | wordWrap), {65}),
+                 breakingBefore(label("Label8", {232, 256, 320,  26}, "A téglatestben            ilyen réteg van, így  (     *     ) *  /     *    *    /   db egységnyi térfogatú kiskocka fér el.    ", bold(11),              hidden | wordWrap), {"/     *"}),
                  label ("Label9",  {320, 256,  35,  13}, "c  /4/",                                                                          bold(11, blue),        hidden),
                  label ("Label10", {488, 256,   8,  13}, "a",                                                                               bold(11, red),         hidden),
                  label ("Label11", {512, 256,   8,  13}, "b",                                                                               bold(11, green),       hidden),

@@ -37,7 +37,7 @@ const Lesson& cylinderVolume()
                  label ("Label16", { 72, 240,  53,  20}, "Alkotó",                                                              bold(16, fuchsia),    hidden),
                  label ("Label17", {168, 240,  86,  20}, "Magasság",                                                            bold(16, red),        hidden),
                  // Two lines, the second from "körhenger".
-                 breakingAt(label("Label18", {128, 376, 260,  32}, "A későbbiekben csak az egyenes körhenger térfogatával foglalkozunk.", boldItalic(13, teal), hidden | wordWrap), {31}),
+                 breakingBefore(label("Label18", {128, 376, 260,  32}, "A későbbiekben csak az egyenes körhenger térfogatával foglalkozunk.", boldItalic(13, teal), hidden | wordWrap), {"körhenger térfogatával"}),
                  button("Button1", { 16, 376,  75,  25}, "<< Vissza",                                                           bold(11)),
                  button("Button2", { 16, 336,  75,  25}, "Tovább >>",                                                           bold(11),             disabled),
                  button("Button3", {416, 336, 145,  25}, "Vissza a térfogat oldalra",                                           bold(11)),
@@ -56,7 +56,7 @@ const Lesson& cylinderVolume()
             {.name = "Form34", .caption = "Henger térfogata",
              .controls = {
                  // Line 2 starts at the number.
-                 breakingAt(label("Label1",  {224,  32, 295,  26}, "Daraboljuk fel az alapokra merőlegesen a hengert   6  egyenlő részre.",    bold(11, black), wordWrap), {51}),
+                 breakingBefore(label("Label1",  {224,  32, 295,  26}, "Daraboljuk fel az alapokra merőlegesen a hengert   6  egyenlő részre.",    bold(11, black), wordWrap), {"6  egyenlő"}),
                  figure("Image1",  { 16,  56, 193, 225}, "cylinder-sliced-6"),
                  figure("Image2",  {280, 112, 305, 217}, "cylinder-laid-6",                                                                           hidden),
                  label ("Label2",  {224,  64, 285,  13}, "Alkossunk a szeletekből egy téglatestszerű testet!",                       bold(11),        wordWrap),
@@ -103,7 +103,7 @@ const Lesson& cylinderVolume()
                  label ("Label3",  {  8, 160, 150,  39}, "A téglalapszerű alalplap területe egyenlő a henger alapterületével; ",                                                                                                                                                                                          bold(11),       hidden | wordWrap),
                  label ("Label4",  {  8, 216, 331,  13}, "A kapott test magassága egyenlő a henger magasságával.",                                                                                                                                                                                                        bold(11),       hidden | wordWrap),
                  // The runs of spaces end lines: "35" and "A periféria" start lines of their own.
-                 breakingAt(label("Label5",  { 32, 312, 377,  57}, "A pi értéke közelítőleg 3,14159.                                              35 tizedesjegyre pontos értékét LUDOLF Van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                     A periféria /kerület / szó görög kezdőbetűje.", bold(11, red),  hidden | wordWrap | fixedSize), {78, 143, 208}),
+                 breakingBefore(label("Label5",  { 32, 312, 377,  57}, "A pi értéke közelítőleg 3,14159.                                              35 tizedesjegyre pontos értékét LUDOLF Van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                     A periféria /kerület / szó görög kezdőbetűje.", bold(11, red),  hidden | wordWrap | fixedSize), {"35 tizedesjegyre", "Ezért szokás", "A periféria"}),
                  label ("Label6",  { 48, 272, 190,  29}, "V = r    *  pi  *  m",                                                                                                                                                                                                                                          bold(23, teal), hidden),
                  // Superscript: the exponent of the "r" of Label6.
                  label ("Label7",  {104, 272,   9,  16}, "2",                                                                                                                                                                                                                                                             bold(13, teal), hidden),

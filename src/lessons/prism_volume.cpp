@@ -36,7 +36,7 @@ const Lesson& prismVolume()
                  label ("Label14", {192, 288, 264,  13}, "Annyi oldallapja van., ahány szögű az alaplap.",                     bold(11),             hidden),
                  label ("Label15", {192, 312, 324,  13}, "A hasáb                     egyenlő az                  hosszával.", bold(11),             hidden),
                  // Two lines, broken after "egyenes" as the note of the surface lesson.
-                 breakingAt(label("Label16", {136, 352, 233,  32}, "A későbbiekben csak egyenes hasáb térfogatával foglalkozunk.",       boldItalic(13, teal), hidden | wordWrap), {28}),
+                 breakingBefore(label("Label16", {136, 352, 233,  32}, "A későbbiekben csak egyenes hasáb térfogatával foglalkozunk.",       boldItalic(13, teal), hidden | wordWrap), {"hasáb térfogatával"}),
                  // Overlays: the coloured words over the runs of spaces of Label12, Label13 and Label15.
                  label ("Label17", {232, 240,  52,  13}, "oldalélek",                                                          bold(11, red),        hidden),
                  label ("Label18", {392, 240,  42,  13}, "alaplap",                                                            bold(11, fuchsia),    hidden),
@@ -102,7 +102,7 @@ const Lesson& prismVolume()
                  label ("Label4",  {408, 112,  10,  16}, "a",                         bold(13, fuchsia)),
                  label ("Label5",  {464, 104,  18,  24}, "m",                         bold(19, blue)),
                  // Four lines, the last starting with the run of spaces that T(a) fills.
-                 breakingAt(label("Label6",  { 40, 248, 496,  80}, "A hézagmentes kirakás miatt előfordulhat, hogy néhány egységkockát el kell darabolni,és a levágott részeket máshová kell helyezni. De így is igaz, hogy egy rétegben          db egységnyi térfogatú kiskocka van.", boldItalic(16),    hidden | wordWrap), {54, 108, 165}),
+                 breakingBefore(label("Label6",  { 40, 248, 496,  80}, "A hézagmentes kirakás miatt előfordulhat, hogy néhány egységkockát el kell darabolni,és a levágott részeket máshová kell helyezni. De így is igaz, hogy egy rétegben          db egységnyi térfogatú kiskocka van.", boldItalic(16),    hidden | wordWrap), {"egységkockát el", "máshová kell", "         db egységnyi"}),
                  // Overlays: T(a) in the run of spaces before "db" in Label6, starting left of its box.
                  label ("Label7",  { 32, 304,  14,  24}, "T",                         bold(19, fuchsia), hidden),
                  label ("Label8",  { 48, 312,  10,  16}, "a",                         bold(13, fuchsia), hidden),

@@ -28,8 +28,8 @@ const Lesson& pyramidSurface()
                  label ("Label10", {296, 112, 293,  13}, "A gúla csúcsának az alaplap síkjától való távolság.",            bold(11)),
                  label ("Label11", {320, 272,  99,  20}, "l + c = e +2 ",                                                  bold(16, red),     hidden),
                  // Its three formulas one a line, and the four clauses of Label13 one a line.
-                 breakingAt(label("Label12", {312, 368,  56,  39}, "c = n + 1 e = 2 * n  l = n + 1",                                 bold(11, red),     hidden | wordWrap), {10, 21}),
-                 breakingAt(label("Label13", {232, 304, 225,  57}, "c:  a csúcsok száma;                         e:  az élek száma;                               l :  a lapok száma;                            n:  az alaplap oldalainak száma.", bold(11, red),     hidden | wordWrap | fixedSize), {45, 94, 141}),
+                 breakingBefore(label("Label12", {312, 368,  56,  39}, "c = n + 1 e = 2 * n  l = n + 1",                                 bold(11, red),     hidden | wordWrap), {"e =", "l ="}),
+                 breakingBefore(label("Label13", {232, 304, 225,  57}, "c:  a csúcsok száma;                         e:  az élek száma;                               l :  a lapok száma;                            n:  az alaplap oldalainak száma.", bold(11, red),     hidden | wordWrap | fixedSize), {"e:  az", "l :", "n:  az"}),
                  label ("Label14", {120, 368, 172,  16}, "További összefüggések:",                                         bold(13, red),     hidden),
                  label ("Label15", {256, 200, 211,  13}, "Ha az               szabályos sokszög;  ",                       bold(11),          hidden),
                  label ("Label16", {256, 224, 275,  26}, "Csúcsa az alap középpontjában az alapra emelt merőlegesen van.", bold(11),          hidden | wordWrap),

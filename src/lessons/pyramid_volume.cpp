@@ -28,8 +28,8 @@ const Lesson& pyramidVolume()
                  label ("Label10", {272, 120, 300,  13}, "A gúla csúcsának az alaplap síkjától való távolsága.",              bold(11)),
                  label ("Label11", {256, 272,  99,  20}, "l + c = e + 2",                                                     bold(16, red),     hidden),
                  // Its three formulas one a line, and the four clauses of Label13 one a line.
-                 breakingAt(label("Label12", {304, 368,  56,  39}, "c = n + 1 e = 2 * n  l = n + 1",                                    bold(11, red),     hidden | wordWrap), {10, 21}),
-                 breakingAt(label("Label13", {224, 304, 209,  52}, "c:  a csúcsok száma;                    e: az élek száma;                          l:  a lapok száma;                         n:  az alaplap oldalainak száma.", bold(11, red),     hidden | wordWrap | fixedSize), {40, 83, 126}),
+                 breakingBefore(label("Label12", {304, 368,  56,  39}, "c = n + 1 e = 2 * n  l = n + 1",                                    bold(11, red),     hidden | wordWrap), {"e =", "l ="}),
+                 breakingBefore(label("Label13", {224, 304, 209,  52}, "c:  a csúcsok száma;                    e: az élek száma;                          l:  a lapok száma;                         n:  az alaplap oldalainak száma.", bold(11, red),     hidden | wordWrap | fixedSize), {"e: az", "l:  a", "n:  az"}),
                  label ("Label14", {112, 368, 172,  16}, "További összefüggések:",                                            bold(13, red),     hidden),
                  label ("Label15", {264, 200, 227,  13}, "Ha az                     szabályos sokszög;",                      bold(11),          hidden),
                  // Overlay: the red word in the gap of Label15.

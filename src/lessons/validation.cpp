@@ -70,6 +70,9 @@ public:
     {
     }
 
+    // The clicks that reach each distinct state, found by the walk below.
+    const std::vector<QStringList>& reached() const { return m_reached; }
+
     void run()
     {
         checkNamedControls();
@@ -297,6 +300,8 @@ private:
 
             if (!reached.contains(visit.state)) {
                 reached.emplace(visit.state, visit.clicks);
+                if (!visit.clicks.contains(leavingAndComingBack))
+                    m_reached.push_back(visit.clicks);
                 ScreenState left = visit.state;
                 apply(left, m_screen.reset);
                 bool sound = true;
@@ -313,7 +318,7 @@ private:
                 }
                 if (sound && left != declaredState) {
                     QStringList next = visit.clicks;
-                    next << QStringLiteral("leaving and coming back");
+                    next << leavingAndComingBack;
                     startVisit(left, next);
                 }
             }
@@ -352,6 +357,8 @@ private:
     const LessonScreen& m_screen;
     std::vector<QString>& m_errors;
     bool m_tablesSound = true;
+    std::vector<QStringList> m_reached;
+    static inline const QString leavingAndComingBack = QStringLiteral("leaving and coming back");
 };
 
 } // namespace
@@ -369,6 +376,14 @@ std::vector<QString> validateLesson(const Lesson& lesson)
     for (size_t i = 0; i < lesson.screens.size(); ++i)
         ScreenCheck(lesson, i, errors).run();
     return errors;
+}
+
+std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen)
+{
+    std::vector<QString> errors;
+    ScreenCheck check(lesson, screen, errors);
+    check.run();
+    return check.reached();
 }
 
 } // namespace testek::lessons

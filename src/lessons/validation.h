@@ -7,11 +7,19 @@
 
 #include "lessons/mechanics.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace testek::lessons {
 
 // One readable message per fault, "Form11: ..."; empty when the lesson is sound.
 std::vector<QString> validateLesson(const Lesson& lesson);
+
+// Every distinct state of a lesson screen that its step buttons reach, each
+// with the clicks that reach it on one visit (the declared state first, with
+// none). The states of later visits differ from these only where the reset
+// check above allows, out of sight.
+std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen);
 
 } // namespace testek::lessons

@@ -67,9 +67,26 @@ Control onTabs(Control c)
     return c;
 }
 
-Control breakingAt(Control c, std::vector<int> lineStarts)
+std::vector<int> lineStartsBefore(const QString& text, const std::vector<QString>& texts)
 {
-    c.lineStarts = std::move(lineStarts);
+    std::vector<int> starts;
+    qsizetype from = 1; // a line after the first starts after the first character
+    for (const QString& before : texts) {
+        const qsizetype at = before.isEmpty() ? -1 : text.indexOf(before, from);
+        starts.push_back(int(at));
+        if (at >= 0)
+            from = at + 1;
+    }
+    return starts;
+}
+
+Control breakingBefore(Control c, std::vector<QString> texts)
+{
+    c.lineStarts = lineStartsBefore(c.text, texts);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (c.lineStarts[i] < 0)
+            qWarning("%s: the line break before \"%s\" is not in its caption", qPrintable(c.name), qPrintable(texts[i]));
+    c.breaksBefore = std::move(texts);
     return c;
 }
 

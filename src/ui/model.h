@@ -79,7 +79,8 @@ struct Control {
     std::vector<QString> items;  // tab strip: tab texts; radio group: items
     int tag = 0;                 // radio group's Tag
     QString parent;              // empty: the screen; else the tab strip's name
-    std::vector<int> lineStarts; // word-wrapped label: where its lines start, when given
+    std::vector<QString> breaksBefore; // word-wrapped label: the texts its lines after the first start with, when given
+    std::vector<int> lineStarts;       // where those lines start in `text` (-1: not found)
 
     bool hidden() const { return state & ui::hidden; }
     // A label's background: the screen's face unless another is declared.
@@ -136,8 +137,12 @@ Control radioGroup(const QString& name, QRect box, const QString& title, std::op
 
 // A control declared inside the tab strip TabControl1.
 Control onTabs(Control c);
-// A word-wrapped label whose line breaks are given (first character of each line after the first).
-Control breakingAt(Control c, std::vector<int> lineStarts);
+// A word-wrapped label whose line breaks are given by the text that each
+// line after the first starts with, found in order in its caption.
+Control breakingBefore(Control c, std::vector<QString> texts);
+// Where lines start that begin with `texts`, each searched after the one
+// before; -1 for a text not found.
+std::vector<int> lineStartsBefore(const QString& text, const std::vector<QString>& texts);
 
 inline constexpr std::optional<Font> screenFont = std::nullopt;
 

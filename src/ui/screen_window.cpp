@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <map>
+
 namespace testek::ui {
 
 namespace {
@@ -128,20 +130,23 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
         m_controls.push_back(widget);
         m_byName[c.name] = widget;
     }
-    // A label laid over an earlier one leaves its box to that label's caption.
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        auto* beneath = qobject_cast<LabelView*>(m_controls[i]);
-        if (!beneath)
-            continue;
-        std::vector<QRectF> overlays;
-        for (size_t j = i + 1; j < m_controls.size(); ++j) {
-            auto* over = qobject_cast<LabelView*>(m_controls[j]);
-            if (over && over->parentWidget() == beneath->parentWidget()
-                && over->geometry().intersects(beneath->geometry()))
-                overlays.push_back(QRectF(over->geometry().translated(-beneath->pos())));
+    // A label laid over an earlier one, or resting on its top edge, leaves
+    // its box to that label's caption.
+    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by parent, in declaration order
+    for (QWidget* widget : m_controls)
+        if (auto* label = qobject_cast<LabelView*>(widget))
+            labelsOf[label->parentWidget()].push_back(label);
+    for (const auto& [parent, labels] : labelsOf) {
+        std::vector<QRect> boxes;
+        for (const LabelView* label : labels)
+            boxes.push_back(label->geometry());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            std::vector<const LabelView*> overlays;
+            for (size_t j : overlaysOf(boxes, i))
+                overlays.push_back(labels[j]);
+            if (!overlays.empty())
+                labels[i]->setOverlays(std::move(overlays));
         }
-        if (!overlays.empty())
-            beneath->setOverlays(std::move(overlays));
     }
     // A screen reader hears the labels laid over another within its sentence.
     std::vector<LabelView*> labels;

@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace testek::ui {
@@ -99,45 +100,108 @@ std::vector<int> wrapStarts(const QString& text, const TextLayout& layout, qreal
     return starts;
 }
 
-// The left of every character of a line, and its end. The face is drawn
-// without kerning, so a line's width is the sum of its characters' widths.
-std::vector<qreal> positions(const TextLayout& layout, const TextLayout::Line& line)
-{
-    const QFontMetricsF metrics(layout.lineFont(line));
-    std::map<char16_t, qreal> widths;
-    std::vector<qreal> xs;
-    xs.reserve(size_t(line.text.size()) + 1);
-    qreal x = line.x;
-    xs.push_back(x);
-    for (const QChar c : line.text) {
-        auto it = widths.find(c.unicode());
-        if (it == widths.end())
-            it = widths
-                     .emplace(c.unicode(), metrics.horizontalAdvance(QString(c)) + (c == u' ' ? layout.spaceExtra : 0))
-                     .first;
-        x += it->second;
-        xs.push_back(x);
+// Plain advances and ink boxes of the characters of one font, cached.
+class Face {
+public:
+    explicit Face(const QFont& font) : m_metrics(font) {}
+    qreal advance(QChar c)
+    {
+        auto it = m_advances.find(c.unicode());
+        if (it == m_advances.end())
+            it = m_advances.emplace(c.unicode(), m_metrics.horizontalAdvance(QString(c))).first;
+        return it->second;
     }
-    return xs;
-}
+    QRectF ink(QChar c) { return m_metrics.boundingRect(c); }
 
-// A later label laid over a line covers one of its runs of spaces: the one it
-// overlaps most. The characters before that run are drawn a little tighter
-// where they would reach under the label, and the run is widened where the
-// label would cover what follows it, so that every such label lands on its gap
-// whatever the widths of this face. Positions between these anchors are spread
-// evenly; the line's start and end stay where they are.
-void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const std::vector<QRectF>& overlays,
-                      qreal boxWidth)
+private:
+    QFontMetricsF m_metrics;
+    std::map<char16_t, qreal> m_advances;
+};
+
+// How a run of characters is set: letter spacing behind every character
+// and the horizontal scale of its glyphs (spaces keep their width).
+struct Fit {
+    qreal spacing = 0;
+    qreal scale = 1;
+};
+
+class Setter {
+public:
+    Setter(const TextLayout& layout, int size) : m_layout(layout), m_face(layout.font), m_em(size) {}
+
+    Face& face() { return m_face; }
+
+    qreal width(QStringView text, Fit fit)
+    {
+        qreal w = 0;
+        for (const QChar c : text)
+            w += step(c, fit);
+        return w;
+    }
+
+    qreal step(QChar c, Fit fit)
+    {
+        return c == u' ' ? m_face.advance(c) + m_layout.spaceExtra + fit.spacing : m_face.advance(c) * fit.scale + fit.spacing;
+    }
+
+    // The setting of a run closest to `target` wide, starting from `from`:
+    // spacing first, then the glyphs' scale, each within its bounds (widened
+    // to take in `from`).
+    Fit fit(QStringView text, qreal target, Fit from)
+    {
+        using namespace typesetting;
+        const int n = int(text.size());
+        if (n == 0)
+            return from;
+        qreal glyphs = 0;
+        for (const QChar c : text)
+            if (c != u' ')
+                glyphs += m_face.advance(c);
+        const qreal minSpacing = qMin(from.spacing, -maxTakenSpacing * m_em);
+        const qreal maxSpacing = qMax(from.spacing, maxAddedSpacing * m_em);
+        const qreal minScale = qMin(from.scale, maxCondense);
+        const qreal maxScale = qMax(from.scale, maxStretch);
+        Fit result = from;
+        const qreal now = width(text, from);
+        result.spacing = qBound(minSpacing, from.spacing + (target - now) / n, maxSpacing);
+        const qreal rest = target - width(text, result);
+        if (glyphs > 0 && qAbs(rest) > 1e-6)
+            result.scale = qBound(minScale, from.scale + rest / glyphs, maxScale);
+        return result;
+    }
+
+    // Sets characters [a, b) of a line from `origin`; returns where b starts.
+    qreal place(TextLayout::Line& line, int a, int b, qreal origin, Fit fit)
+    {
+        for (int i = a; i < b; ++i) {
+            line.xs[size_t(i)] = origin;
+            line.widths[size_t(i)] = line.text[i] == u' ' ? 1 : fit.scale;
+            origin += step(line.text[i], fit);
+        }
+        line.xs[size_t(b)] = origin;
+        return origin;
+    }
+
+private:
+    const TextLayout& m_layout;
+    Face m_face;
+    qreal m_em;
+};
+
+// Later labels laid over a line take the run of spaces that each overlaps
+// most. The run before such a gap is set so that its last glyph ends just
+// before the label: hugging an exponent or index, at least a little clear of
+// a word. The run after it starts clear of the label. Each run keeps its
+// spacing within the bounds: where that is not enough it moves as a whole.
+void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int captionSize,
+                      const std::vector<Overlay>& overlays, Fit fit)
 {
-    std::vector<qreal>& xs = line.xs;
+    using namespace typesetting;
+    TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     const int n = int(line.text.size());
-    struct Knot {
-        qreal from, to;
-    };
-    std::vector<Knot> knots{{xs.front(), xs.front()}};
-    for (const QRectF& overlay : overlays) {
-        if (overlay.bottom() <= line.y + 1 || overlay.top() >= line.y + layout.ascent)
+    std::map<int, std::pair<int, std::vector<const Overlay*>>> gaps; // start -> end, overlays
+    for (const Overlay& overlay : overlays) {
+        if (lineOf(layout, overlay.box) != lineIndex)
             continue;
         int bestStart = -1, bestEnd = -1;
         qreal bestOverlap = 0;
@@ -149,7 +213,7 @@ void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const st
             int b = a;
             while (b < n && line.text[b] == u' ')
                 ++b;
-            const qreal overlap = qMin(xs[size_t(b)], overlay.right()) - qMax(xs[size_t(a)], overlay.left());
+            const qreal overlap = qMin(line.xs[size_t(b)], overlay.box.right()) - qMax(line.xs[size_t(a)], overlay.box.left());
             if (overlap > bestOverlap) {
                 bestOverlap = overlap;
                 bestStart = a;
@@ -157,64 +221,176 @@ void anchorToOverlays(const TextLayout& layout, TextLayout::Line& line, const st
             }
             a = b;
         }
-        if (bestStart < 0)
-            continue;
-        if (bestStart > 0) {
-            // The letter before the gap may reach past its own slot.
-            const QChar before = line.text[bestStart - 1];
-            const qreal inkEnd = xs[size_t(bestStart) - 1] + QFontMetricsF(layout.font).boundingRect(before).right();
-            const qreal overhang = qMax<qreal>(0, inkEnd - xs[size_t(bestStart)]);
-            knots.push_back({xs[size_t(bestStart)], qMin(xs[size_t(bestStart)], overlay.left() - overhang)});
+        // A label just past the line's last letter takes the line's end.
+        int lastVisible = n;
+        while (lastVisible > 0 && line.text[lastVisible - 1] == u' ')
+            --lastVisible;
+        if (bestStart < 0 && lastVisible == n && n > 0 && overlay.ink.left() >= line.xs[size_t(n) - 1]) {
+            bestStart = n;
+            bestEnd = n;
         }
-        if (bestEnd < n)
-            knots.push_back({xs[size_t(bestEnd)], qMax(xs[size_t(bestEnd)], overlay.right() + 1)});
+        if (bestStart >= 0) {
+            auto& gap = gaps[bestStart];
+            gap.first = bestEnd;
+            gap.second.push_back(&overlay);
+        }
     }
-    if (knots.size() == 1)
+    if (gaps.empty())
         return;
-    std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.from < b.from; });
-    // The line keeps its end, unless a gap pushed what follows it further
-    // (as far as the box allows).
-    const Knot last = knots.back(); // a copy: the push_back below may move the knots
-    const qreal pushed = qMin(last.to + (xs.back() - last.from), qMax(boxWidth, xs.back()));
-    knots.push_back({xs.back(), qMax(xs.back(), pushed)});
-    if (knots.back().from <= last.from)
-        knots.back().from = last.from + 1e-3;
-    for (size_t k = 1; k < knots.size(); ++k)
-        if (knots[k].to < knots[k - 1].to || knots[k].from <= knots[k - 1].from)
-            return; // labels that cannot all land; leave the line as it is
-    const std::vector<qreal> natural = xs;
-    for (qreal& x : xs) {
-        size_t k = 1;
-        while (k + 1 < knots.size() && x > knots[k].from)
-            ++k;
-        const Knot& a = knots[k - 1];
-        const Knot& b = knots[k];
-        x = a.to + (x - a.from) * (b.to - a.to) / (b.from - a.from);
+
+    Face& face = setter.face();
+    const qreal baseline = line.y + layout.ascent;
+    // Whether a label's box reaches down into the body of a glyph (its
+    // opaque box would then cover it) or only over or under it.
+    auto clashes = [&](const QRectF& box, QChar c) {
+        return box.top() < baseline && box.bottom() > baseline + face.ink(c).top();
+    };
+    const qreal naturalEnd = line.xs.back();
+    const std::vector<qreal> unanchored = line.xs;
+    int a = 0;
+    qreal origin = line.xs.front();
+    qreal floor = qMin(origin, -face.ink(line.text[0]).left()); // the leftmost the current run may start
+    for (const auto& [start, gap] : gaps) {
+        const auto& [end, over] = gap;
+        if (start < a)
+            continue;
+        const Overlay* first = *std::ranges::min_element(over, {}, [](const Overlay* o) { return o->ink.left(); });
+        const Overlay* last = *std::ranges::max_element(over, {}, [](const Overlay* o) { return o->ink.right(); });
+        qreal beforeEnd = origin; // where the gap starts
+        if (start > a) {
+            const int before = start - 1;
+            const QChar c = line.text[before];
+            qreal limit = std::numeric_limits<qreal>::max();
+            for (const Overlay* o : over)
+                if (clashes(o->box, c))
+                    limit = qMin(limit, o->box.left());
+            // The run up to and with the glyph before the gap is fitted so
+            // that this glyph's ink ends at the target.
+            const QStringView run = QStringView(line.text).mid(a, start - a);
+            const qreal tail = face.advance(c) - face.ink(c).right() + fit.spacing; // ink end to run end
+            const qreal natural = origin + setter.width(run, fit) - tail;
+            qreal target;
+            if (isScript(layout, captionSize, *first, lineIndex, c))
+                target = qMin(first->ink.left() - scriptClearance, limit - 0.25);
+            else
+                // A word keeps about a word space from the text before it, where
+                // the bounds allow, and never less than its clearance.
+                target = qMin(natural, qMin(first->ink.left() - qMax(minWordClearance + 0.5, face.advance(u' ')),
+                                            limit - 0.25));
+            // Reaching right for an exponent spreads the run only a little;
+            // the rest is done by moving it.
+            const qreal now = setter.width(run, fit);
+            const qreal wanted = qMin(target + tail - origin, now + maxPullSpacing * captionSize * run.size());
+            const Fit runFit = setter.fit(run, wanted, fit);
+            const qreal placed = origin + setter.width(run, runFit) - (face.advance(c) - face.ink(c).right()) * runFit.scale
+                                 - runFit.spacing;
+            // What the spacing cannot do, the run does by moving: to the right
+            // freely, to the left as far as the box or the previous label allows.
+            const qreal shift = qMax(target - placed, floor - origin);
+            beforeEnd = setter.place(line, a, start, origin + shift, runFit);
+        }
+        if (end >= n) {
+            if (start < n)
+                setter.place(line, start, n, beforeEnd, fit);
+            return;
+        }
+        const QChar c = line.text[end];
+        qreal lower = last->ink.right() + minWordClearance;
+        for (const Overlay* o : over)
+            if (clashes(o->box, c))
+                lower = qMax(lower, o->box.right());
+        // The glyph after the gap keeps its place unless the label needs it
+        // further on; punctuation that ends the line closes up to the label.
+        const qreal clear = lower - face.ink(c).left() * fit.scale;
+        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end), [](QChar ch) {
+            return QStringView(u".,;:!? ").contains(ch);
+        });
+        const qreal gapEnd = closing ? qMax(beforeEnd, clear) : qMax(qMax(beforeEnd, unanchored[size_t(end)]), clear);
+        // The spaces of the gap are spread evenly over it.
+        for (int i = start; i <= end; ++i)
+            line.xs[size_t(i)] = beforeEnd + (gapEnd - beforeEnd) * (i - start) / qreal(end - start);
+        a = end;
+        origin = gapEnd;
+        floor = lower - face.ink(c).left() * fit.scale;
     }
-    // Letters in a stretch drawn tighter are drawn narrower too, so that
-    // they keep clear of each other and of the label laid over the gap.
-    for (int i = 0; i < n; ++i) {
-        const qreal was = natural[size_t(i) + 1] - natural[size_t(i)];
-        if (was > 0)
-            line.widths[size_t(i)] = qMin<qreal>(1, (xs[size_t(i) + 1] - xs[size_t(i)]) / was);
-    }
+    // The rest keeps the line's end where it can.
+    const QStringView rest = QStringView(line.text).mid(a);
+    const qreal natural = origin + setter.width(rest, fit);
+    const Fit restFit = natural > naturalEnd ? setter.fit(rest, naturalEnd - origin, fit) : fit;
+    setter.place(line, a, n, origin, restFit);
+}
+
+qreal inkRight(Face& face, QChar c, qreal scale)
+{
+    return c == u' ' ? face.advance(c) : face.ink(c).right() * scale;
 }
 
 } // namespace
 
-qreal TextLayout::advance(QStringView text, qreal squeeze) const
+int lineOf(const TextLayout& layout, const QRectF& box)
 {
-    return QFontMetricsF(font).horizontalAdvance(text.toString()) + spaceExtra * text.count(u' ')
-           - squeeze * text.size();
+    int best = -1;
+    qreal bestOverlap = 0;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const qreal top = layout.lines[i].y;
+        const qreal overlap = qMin(box.bottom(), top + layout.lineHeight) - qMax(box.top(), top);
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            best = int(i);
+        }
+    }
+    if (best < 0 && !layout.lines.empty() && qAbs(box.bottom() - layout.lines.front().y) <= 1)
+        best = 0;
+    return best;
 }
 
-QFont TextLayout::lineFont(const Line& line) const
+std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i)
 {
-    if (line.squeeze == 0)
-        return font;
-    QFont squeezed = font;
-    squeezed.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - line.squeeze);
-    return squeezed;
+    const QRect& caption = boxes[i];
+    auto liesOverAny = [&](size_t j) {
+        for (size_t k = 0; k < boxes.size(); ++k)
+            if (k != j && boxes[k].intersects(boxes[j]))
+                return true;
+        return false;
+    };
+    std::vector<size_t> over;
+    for (size_t j = 0; j < boxes.size(); ++j) {
+        if (j == i)
+            continue;
+        const QRect& other = boxes[j];
+        const bool rests = other.bottom() + 1 == caption.top() && other.left() >= caption.left()
+                           && other.right() <= caption.right();
+        if ((j > i && other.intersects(caption)) || (rests && !liesOverAny(j)))
+            over.push_back(j);
+    }
+    return over;
+}
+
+bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line, QChar base)
+{
+    if (!base.isLetterOrNumber() && base != u')' && base != u']')
+        return false;
+    if (overlay.size < captionSize)
+        return true;
+    if (overlay.size > captionSize || line < 0)
+        return false;
+    const qreal middle = layout.lines[size_t(line)].y + layout.lineHeight / 2;
+    return qAbs(overlay.box.center().y() - middle) > layout.lineHeight / 4;
+}
+
+qreal TextLayout::advance(QStringView text) const
+{
+    const QFontMetricsF metrics(font);
+    qreal w = 0;
+    for (const QChar c : text)
+        w += c == u' ' ? metrics.horizontalAdvance(c) + spaceExtra + spacing
+                       : metrics.horizontalAdvance(c) * stretch + spacing;
+    return w;
+}
+
+QFont TextLayout::lineFont(const Line&) const
+{
+    return font;
 }
 
 int textHeight(const Font& font)
@@ -227,63 +403,76 @@ int textHeight(const Font& font)
 
 TextLayout layOutText(const TextRequest& request)
 {
+    using namespace typesetting;
     TextLayout layout;
     layout.font = qtFont(request.font);
+    layout.font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     QString text = request.text;
     text.replace(u'\t', QStringLiteral("        "));
 
     const Spacing typical = typicalSpacing(request.font);
-    layout.font.setLetterSpacing(QFont::AbsoluteSpacing, typical.letter);
     layout.spaceExtra = typical.space;
     layout.lineHeight = textHeight(request.font);
     layout.ascent = QFontMetricsF(layout.font).ascent();
+    Setter setter(layout, request.font.size);
+    Face& face = setter.face();
+    Fit fit{typical.letter, 1};
 
+    std::vector<int> starts{0};
     if (!request.wordWrap) {
-        // Letter spacing is added behind every character; spreading the
-        // difference over the gaps between characters makes the last letter's
-        // ink (italic overhang included) end just inside the box's right edge.
+        // One line: spread, within the bounds, so that the last letter's ink
+        // (italic overhang included) ends at the box's right edge.
         if (request.fitWidth && text.size() > 1 && request.width > 0) {
-            layout.font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-            const QFontMetricsF base(layout.font);
-            const QChar last = text.back();
-            const qreal lastAdvance = last.isSpace() ? base.horizontalAdvance(last) + layout.spaceExtra
-                                                     : base.horizontalAdvance(last);
-            const qreal lastInk = last.isSpace() ? lastAdvance : base.boundingRect(last).right() + 1;
-            const qreal natural = layout.advance(text);
-            const qreal spacing = (request.width - (natural - lastAdvance + lastInk)) / (text.size() - 1);
-            layout.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            const QStringView head = QStringView(text).chopped(1);
+            const Fit from = fit;
+            fit = setter.fit(head, request.width - inkRight(face, text.back(), 1), from);
+            // Once more, now that the last glyph's scale is known.
+            fit = setter.fit(head, request.width - inkRight(face, text.back(), fit.scale), from);
         }
-        const qreal width = layout.advance(text) - layout.font.letterSpacing();
-        layout.lines.push_back({0, text, 0, 0});
-        layout.size = QSize(qCeil(width - 0.01), int(layout.lineHeight));
     } else {
-        std::vector<int> starts = request.lineStarts;
-        if (starts.empty()) {
+        if (!request.lineStarts.empty()) {
+            starts.insert(starts.end(), request.lineStarts.begin(), request.lineStarts.end());
+        } else {
             // Text laid out for narrower letters may need more lines here than
             // its box holds: then it breaks as if the box were a little wider,
-            // and lines too wide are drawn tighter.
+            // and the caption is set a little tighter.
+            layout.spacing = fit.spacing;
             const int fitting = qMax(1, int((request.height + 1) / layout.lineHeight));
             for (qreal widen = 1; widen <= 1.16; widen += 0.02) {
                 starts = wrapStarts(text, layout, request.width * widen);
                 if (request.height <= 0 || int(starts.size()) <= fitting)
                     break;
             }
-        } else {
-            starts.insert(starts.begin(), 0);
         }
+        // All lines share one setting: the one that the widest line needs.
+        Fit tightest = fit;
         for (size_t i = 0; i < starts.size(); ++i) {
-            const int start = starts[i];
             const int end = i + 1 < starts.size() ? starts[i + 1] : int(text.size());
-            // Spaces that end a line stay in it: a label laid over them lands there.
-            const QString line = text.mid(start, end - start);
-            // A line that would run past the box is drawn a little tighter.
-            qsizetype visible = line.size();
-            while (visible > 0 && line[visible - 1] == u' ')
-                --visible;
-            const qreal overflow = layout.advance(QStringView(line).left(visible)) - request.width;
-            const qreal squeeze = overflow > 0 && visible > 1 ? overflow / qreal(visible - 1) : 0;
-            layout.lines.push_back({start, line, 0, qreal(i) * layout.lineHeight, squeeze});
+            QStringView line = QStringView(text).mid(starts[i], end - starts[i]);
+            while (!line.isEmpty() && line.back() == u' ')
+                line.chop(1);
+            if (line.size() < 2
+                || setter.width(line.chopped(1), fit) + inkRight(face, line.back(), fit.scale) <= request.width)
+                continue;
+            const Fit needed = setter.fit(line.chopped(1), request.width - inkRight(face, line.back(), 1), fit);
+            if (needed.scale < tightest.scale - 1e-9
+                || (qAbs(needed.scale - tightest.scale) <= 1e-9 && needed.spacing < tightest.spacing))
+                tightest = needed;
         }
+        fit = tightest;
+    }
+    layout.spacing = fit.spacing;
+    layout.stretch = fit.scale;
+
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const int start = starts[i];
+        const int end = i + 1 < starts.size() ? starts[i + 1] : int(text.size());
+        // Spaces that end a line stay in it: a label laid over them lands there.
+        layout.lines.push_back({start, text.mid(start, end - start), 0, qreal(i) * layout.lineHeight, {}, {}});
+    }
+    if (!request.wordWrap) {
+        layout.size = QSize(qCeil(layout.advance(text) - fit.spacing - 0.01), int(layout.lineHeight));
+    } else {
         layout.size = QSize(request.width, int(layout.lines.size() * layout.lineHeight));
     }
 
@@ -293,13 +482,15 @@ TextLayout layOutText(const TextRequest& request)
             qsizetype visible = line.text.size();
             while (visible > 0 && line.text[visible - 1] == u' ')
                 --visible;
-            line.x = (boxWidth - layout.advance(QStringView(line.text).left(visible), line.squeeze)) / 2;
+            line.x = (boxWidth - (layout.advance(QStringView(line.text).left(visible)) - fit.spacing)) / 2;
         }
     }
-    for (auto& line : layout.lines) {
-        line.xs = positions(layout, line);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        auto& line = layout.lines[i];
+        line.xs.assign(size_t(line.text.size()) + 1, 0);
         line.widths.assign(size_t(line.text.size()), 1);
-        anchorToOverlays(layout, line, request.overlays, request.width);
+        setter.place(line, 0, int(line.text.size()), line.x, fit);
+        anchorToOverlays(setter, layout, int(i), request.font.size, request.overlays, fit);
     }
     return layout;
 }
@@ -326,25 +517,32 @@ void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset
     painter.restore();
 }
 
+std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line)
+{
+    std::vector<QRectF> boxes;
+    const QFontMetricsF plain(layout.font);
+    for (int i = 0; i < line.text.size(); ++i) {
+        if (line.text[i].isSpace()) {
+            boxes.emplace_back();
+            continue;
+        }
+        const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent);
+        const qreal scale = line.widths[size_t(i)];
+        QRectF box = plain.boundingRect(line.text[i]);
+        box = QRectF(box.left() * scale, box.top(), box.width() * scale, box.height()).translated(origin);
+        box.setBottom(qMin(box.bottom(), origin.y()));
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 std::vector<QRectF> inkBoxes(const TextLayout& layout)
 {
     std::vector<QRectF> boxes;
-    QFont plainFont = layout.font;
-    plainFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const QFontMetricsF plain(plainFont);
-    for (const auto& line : layout.lines) {
-        for (int i = 0; i < line.text.size(); ++i) {
-            if (line.text[i].isSpace())
-                continue;
-            const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent);
-            QRectF box = plain.boundingRect(line.text[i]);
-            box = QRectF(box.left() * line.widths[size_t(i)], box.top(), box.width() * line.widths[size_t(i)],
-                         box.height())
-                      .translated(origin);
-            box.setBottom(qMin(box.bottom(), origin.y()));
-            boxes.push_back(box);
-        }
-    }
+    for (const auto& line : layout.lines)
+        for (const QRectF& box : inkBoxes(layout, line))
+            if (!box.isNull())
+                boxes.push_back(box);
     return boxes;
 }
 

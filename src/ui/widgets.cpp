@@ -114,7 +114,7 @@ QString LabelView::spokenCaption() const
     return ui::spokenCaption(m_caption, lines, std::move(overlays));
 }
 
-void LabelView::setOverlays(std::vector<QRectF> overlays)
+void LabelView::setOverlays(std::vector<const LabelView*> overlays)
 {
     m_overlays = std::move(overlays);
     relayout();
@@ -136,6 +136,17 @@ const TextLayout& LabelView::layout() const
 {
     if (!m_layout) {
         const bool declared = m_caption == m_decl.text;
+        std::vector<Overlay> overlays;
+        if (declared) {
+            for (const LabelView* over : m_overlays) {
+                const QPointF offset = over->pos() - pos();
+                const QRectF box = QRectF(over->geometry()).translated(-QPointF(pos()));
+                QRectF ink;
+                for (const QRectF& letter : inkBoxes(over->layout()))
+                    ink = ink.isNull() ? letter : ink.united(letter);
+                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
+            }
+        }
         const TextRequest request{.text = m_caption,
                                   .font = m_font,
                                   .width = m_decl.box.width(),
@@ -143,8 +154,10 @@ const TextLayout& LabelView::layout() const
                                   .wordWrap = wordWrap(),
                                   .centred = centred(),
                                   .fitWidth = declared && autoSize() && !wordWrap(),
-                                  .lineStarts = declared ? m_decl.lineStarts : std::vector<int>{},
-                                  .overlays = declared ? m_overlays : std::vector<QRectF>{}};
+                                  .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
+                                                    ? m_decl.lineStarts
+                                                    : std::vector<int>{},
+                                  .overlays = std::move(overlays)};
         m_layout = layOutText(request);
     }
     return *m_layout;
@@ -168,7 +181,7 @@ void LabelView::paintEvent(QPaintEvent*)
             if (underline && !line.text.isEmpty()) {
                 const QFontMetricsF metrics(font);
                 const qreal y = line.y + layout.ascent + metrics.underlinePos() + offset.y();
-                const qreal width = line.xs.back() - line.xs.front() - font.letterSpacing();
+                const qreal width = line.xs.back() - line.xs.front() - layout.spacing;
                 painter.fillRect(QRectF(line.xs.front() + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())),
                                  colour);
             }

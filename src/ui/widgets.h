@@ -34,9 +34,9 @@ public:
     bool centred() const { return m_decl.state & ui::centred; }
     // Where its caption goes; worked out when first needed.
     const TextLayout& layout() const;
-    // The boxes of later labels laid over this one (superscripts, words over
-    // runs of spaces), in its own coordinates: its caption makes room for them.
-    void setOverlays(std::vector<QRectF> overlays);
+    // Later labels laid over this one (exponents, indices, words over runs
+    // of spaces): its caption makes room for them.
+    void setOverlays(std::vector<const LabelView*> overlays);
 
     // What a screen reader hears: the caption with the shown labels read
     // within it in their places (each with those read within it).
@@ -58,7 +58,7 @@ private:
     void nameChanged();
 
     Control m_decl;
-    std::vector<QRectF> m_overlays;
+    std::vector<const LabelView*> m_overlays;
     std::vector<const LabelView*> m_readOver; // the labels read within this one
     LabelView* m_beneath = nullptr;           // the label this one is read within
     Font m_font;
