@@ -79,7 +79,8 @@ QStringList faultsOfShownScreens(const Driver& driver)
     for (ScreenWindow* screen : driver.program()->shownScreens()) {
         const QString where = screen->name() + u'.';
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen);
-        if (!window || window->role() != QAccessible::Window || window->text(QAccessible::Name) != screen->windowTitle())
+        if (!window || window->role() != QAccessible::Window
+            || window->text(QAccessible::Name) != screen->windowTitle())
             faults << where + " is not a window named by its caption";
         if (!window)
             continue;
@@ -150,7 +151,7 @@ ScreenWindow* current(const Driver& driver)
 bool enterLesson(Driver& driver, const walk::Lesson& lesson)
 {
     return walk::click(driver, lesson.menuButton) && walk::selectTab(driver, lesson.hub, lesson.tab)
-        && walk::press(driver, nextCaption);
+           && walk::press(driver, nextCaption);
 }
 
 // The steps of the screen shown, each as soon as it can be taken, the
@@ -271,7 +272,8 @@ void AccessibilityTest::spokenCaption_data()
         << "1 l = 1 dm³";
     QTest::newRow("coloured word over a run of spaces")
         << "A           mentén vágjuk el!" << monospaced("A           mentén vágjuk el!")
-        << std::vector<OverlayText>{{"kékkel jelölt élek", {12, 0, 60, 13}}} << "A kékkel jelölt élek mentén vágjuk el!";
+        << std::vector<OverlayText>{{"kékkel jelölt élek", {12, 0, 60, 13}}}
+        << "A kékkel jelölt élek mentén vágjuk el!";
     QTest::newRow("two words in two runs, given out of order")
         << "Ha       és       van." << monospaced("Ha       és       van.")
         << std::vector<OverlayText>{{"c", {84, 0, 6, 13}}, {"b", {24, 0, 6, 13}}} << "Ha b és c van.";
@@ -321,11 +323,14 @@ void AccessibilityTest::readWithinWhich_data()
         << std::vector<LabelPlace>{{line, "A =        +"}, {{24, 16, 14, 20}, "T "}, {{34, 24, 24, 13}, "alap"}}
         << std::vector<int>{-1, 0, 0};
     QTest::newRow("mostly over an overlay: within that overlay")
-        << std::vector<LabelPlace>{{{8, 232, 296, 26}, "Egy rétegben … mérőszáma."}, {{272, 256, 63, 13}, "(         db )"},
-                                   {{280, 248, 12, 20}, "T"}, {{296, 256, 8, 13}, "a"}}
+        << std::vector<LabelPlace>{{{8, 232, 296, 26}, "Egy rétegben … mérőszáma."},
+                                   {{272, 256, 63, 13}, "(         db )"},
+                                   {{280, 248, 12, 20}, "T"},
+                                   {{296, 256, 8, 13}, "a"}}
         << std::vector<int>{-1, 0, 1, 1};
     QTest::newRow("on another face: never")
-        << std::vector<LabelPlace>{{line, "A        mentén", 0}, {{12, 20, 40, 16}, "kékkel", 1}} << std::vector<int>{-1, -1};
+        << std::vector<LabelPlace>{{line, "A        mentén", 0}, {{12, 20, 40, 16}, "kékkel", 1}}
+        << std::vector<int>{-1, -1};
     QTest::newRow("exponent just above, declared before its line")
         << std::vector<LabelPlace>{{{120, 4, 9, 16}, "2"}, {line, "1 km     ."}} << std::vector<int>{1, -1};
     QTest::newRow("exponent just past the line's end")
@@ -349,18 +354,27 @@ void AccessibilityTest::labelsReadAsTheyShow_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("square centimetre") << "Form2.Label8" << "Az 1 cm oldalhosszúságú négyzet területe 1 cm².";
-    QTest::newRow("exponent as tall as its line") << "Form2.Label10" << "Az 1 m oldalhosszúságú négyzet területe 1 m².";
+    QTest::newRow("square centimetre") << "Form2.Label8"
+                                       << "Az 1 cm oldalhosszúságú négyzet területe 1 cm².";
+    QTest::newRow("exponent as tall as its line") << "Form2.Label10"
+                                                  << "Az 1 m oldalhosszúságú négyzet területe 1 m².";
     QTest::newRow("exponent declared before its line") << "Form2.Label13"
                                                        << "Az 1 km oldalhosszúságú négyzet területe 1 km².";
-    QTest::newRow("cubic decimetre") << "Form3.Label27" << "1 dm³ = 1 liter";
+    QTest::newRow("cubic decimetre") << "Form3.Label27"
+                                     << "1 dm³ = 1 liter";
     QTest::newRow("exponents, the last just past the line's end")
-        << "Form2.Label14" << "1 mm² * 100 ---------->1 cm² * 100 ----------> 1 dm² * 100 ----------> 1 m² * 1000000 ---------------> 1 km²";
-    QTest::newRow("litre as cubic decimetre") << "Form37.Label4" << "1 l = 1 dm³";
-    QTest::newRow("formula with an exponent") << "Form12.Label21" << "A = 6 * a²";
-    QTest::newRow("coloured words in a sentence") << "Form15.Label2" << "A kékkel jelőlt élek mentén vágjuk el a hasábot!";
-    QTest::newRow("index subscript") << "Form33.Label2" << "V = Tₐ * m";
-    QTest::newRow("words as subscripts") << "Form20.Label17" << "A = T alap + n * t oldallap";
+        << "Form2.Label14"
+        << "1 mm² * 100 ---------->1 cm² * 100 ----------> 1 dm² * 100 ----------> 1 m² * 1000000 ---------------> 1 km²";
+    QTest::newRow("litre as cubic decimetre") << "Form37.Label4"
+                                              << "1 l = 1 dm³";
+    QTest::newRow("formula with an exponent") << "Form12.Label21"
+                                              << "A = 6 * a²";
+    QTest::newRow("coloured words in a sentence") << "Form15.Label2"
+                                                  << "A kékkel jelőlt élek mentén vágjuk el a hasábot!";
+    QTest::newRow("index subscript") << "Form33.Label2"
+                                     << "V = Tₐ * m";
+    QTest::newRow("words as subscripts") << "Form20.Label17"
+                                         << "A = T alap + n * t oldallap";
 }
 
 void AccessibilityTest::labelsReadAsTheyShow()
@@ -381,18 +395,20 @@ void AccessibilityTest::everyShownControlIsRead_data()
     QTest::addColumn<QStringList>("commands");
     QTest::newRow("arrival") << QStringList{};
     for (int tab = 0; tab < 7; ++tab) {
-        QTest::addRow("surface hub, tab %d", tab) << QStringList{"click Form1.Button1", QString("tab Form2.TabControl1 %1").arg(tab)};
-        QTest::addRow("volume hub, tab %d", tab) << QStringList{"click Form1.Button2", QString("tab Form3.TabControl1 %1").arg(tab)};
+        QTest::addRow("surface hub, tab %d", tab)
+            << QStringList{"click Form1.Button1", QString("tab Form2.TabControl1 %1").arg(tab)};
+        QTest::addRow("volume hub, tab %d", tab)
+            << QStringList{"click Form1.Button2", QString("tab Form3.TabControl1 %1").arg(tab)};
     }
     QTest::newRow("exercises before a topic") << QStringList{"click Form1.Button3"};
-    QTest::newRow("exercises, question shown")
-        << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1"};
-    QTest::newRow("exercises, answer judged")
-        << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1", "choose Form4.RadioGroup1 2",
-                       "click Form4.Button3"};
+    QTest::newRow("exercises, question shown") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1"};
+    QTest::newRow("exercises, answer judged") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1",
+                                                             "choose Form4.RadioGroup1 2", "click Form4.Button3"};
     QStringList wholeSet{"seed 5", "click Form1.Button3", "menu Form4.Trfogat2"};
     for (int i = 0; i < 7; ++i)
-        wholeSet << "choose Form4.RadioGroup1 0" << "click Form4.Button3" << "click Form4.Button3";
+        wholeSet << "choose Form4.RadioGroup1 0"
+                 << "click Form4.Button3"
+                 << "click Form4.Button3";
     QTest::newRow("exercises, set over with its score") << wholeSet;
 }
 
@@ -452,7 +468,8 @@ void AccessibilityTest::figuresShareTheirDrawingsWords()
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(figure);
             QCOMPARE(accessible->role(), QAccessible::Graphic);
             const std::pair words{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)};
-            QVERIFY2(!words.first.isEmpty() && !words.second.isEmpty(), qPrintable(screen->name() + "." + figure->objectName()));
+            QVERIFY2(!words.first.isEmpty() && !words.second.isEmpty(),
+                     qPrintable(screen->name() + "." + figure->objectName()));
             auto [it, added] = byDrawing.emplace(figure->resource(), words);
             if (!added) {
                 ++shared;

@@ -56,7 +56,7 @@ void CommandLineTest::exitsAtOnce_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");       // the start of standard output
+    QTest::addColumn<QString>("out");        // the start of standard output
     QTest::addColumn<QString>("firstError"); // the first line of standard error, empty for none
 
     const QString version = QStringLiteral("testek " TESTEK_VERSION "\n");
@@ -67,21 +67,19 @@ void CommandLineTest::exitsAtOnce_data()
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
     QTest::newRow("unknown long option") << QStringList{"--fullscreen"} << 1 << QString()
                                          << "testek: Unknown option 'fullscreen'.";
-    QTest::newRow("unknown single-dash option") << QStringList{"-x"} << 1 << QString()
-                                                << "testek: Unknown option 'x'.";
-    QTest::newRow("unknown option after --version") << QStringList{"--version", "--kocka"} << 1 << QString()
-                                                    << "testek: Unknown option 'kocka'.";
+    QTest::newRow("unknown single-dash option") << QStringList{"-x"} << 1 << QString() << "testek: Unknown option 'x'.";
+    QTest::newRow("unknown option after --version")
+        << QStringList{"--version", "--kocka"} << 1 << QString() << "testek: Unknown option 'kocka'.";
     QTest::newRow("an argument") << QStringList{"kocka.txt"} << 1 << QString()
                                  << "testek: Unexpected argument 'kocka.txt': the program takes no arguments.";
-    QTest::newRow("an argument after a Qt option's value") << QStringList{"-style", "fusion", "extra"} << 1
-                                                           << QString()
+    QTest::newRow("an argument after a Qt option's value") << QStringList{"-style", "fusion", "extra"} << 1 << QString()
                                                            << "testek: Unexpected argument 'extra': the program "
                                                               "takes no arguments.";
-    QTest::newRow("Qt option with its value") << QStringList{"-style", "fusion", "--version"} << 0 << version
-                                              << QString();
+    QTest::newRow("Qt option with its value")
+        << QStringList{"-style", "fusion", "--version"} << 0 << version << QString();
     QTest::newRow("Qt option with =value") << QStringList{"-style=fusion", "--version"} << 0 << version << QString();
-    QTest::newRow("Qt option with two dashes") << QStringList{"--platformtheme", "gtk3", "--version"} << 0
-                                               << version << QString();
+    QTest::newRow("Qt option with two dashes")
+        << QStringList{"--platformtheme", "gtk3", "--version"} << 0 << version << QString();
     QTest::newRow("Qt flag") << QStringList{"-reverse", "--version"} << 0 << version << QString();
     QTest::newRow("no graphical session") << QStringList{} << 1 << QString()
                                           << "testek: needs a graphical session to show its windows, but neither "
@@ -114,7 +112,8 @@ void CommandLineTest::exitsAtOnce()
     if (firstError.contains(QStringLiteral("graphical session")))
         QCOMPARE(run.errLines.size(), 1);
     else
-        QVERIFY2(run.errLines.size() > 1 && run.errLines[1] == QStringLiteral("Usage: testek [options]"), qPrintable(run.errLines.join('\n')));
+        QVERIFY2(run.errLines.size() > 1 && run.errLines[1] == QStringLiteral("Usage: testek [options]"),
+                 qPrintable(run.errLines.join('\n')));
 }
 
 void CommandLineTest::chosenPlatformNeedsNoDisplay_data()

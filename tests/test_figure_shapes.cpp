@@ -127,19 +127,18 @@ void FigureShapesTest::solidAgreesWithItsNeighbour_data()
     // The wire-frame cuboid's red front face (its edges 6-px bars) against
     // the yellow faces of the cuboid cut open and of its net.
     QTest::newRow("wire-frame cuboid front as the cuboid cut open")
-        << "cuboid-wireframe" << everywhere << qRgb(0xFF, 0, 0)
-        << "cuboid-marked-edges" << everywhere << qRgb(0xFF, 0xFF, 0);
+        << "cuboid-wireframe" << everywhere << qRgb(0xFF, 0, 0) << "cuboid-marked-edges" << everywhere
+        << qRgb(0xFF, 0xFF, 0);
     QTest::newRow("wire-frame cuboid front as the face of the net")
-        << "cuboid-wireframe" << everywhere << qRgb(0xFF, 0, 0)
-        << "cuboid-net" << QRect(0, 0, 150, 221) << qRgb(0xFF, 0xFF, 0);
+        << "cuboid-wireframe" << everywhere << qRgb(0xFF, 0, 0) << "cuboid-net" << QRect(0, 0, 150, 221)
+        << qRgb(0xFF, 0xFF, 0);
     // The outline of a cone and of a cylinder, the one above the pouring row
     // against the first cone and the vessel of the row.
-    QTest::newRow("pouring cone as the cone above it")
-        << "cone-pouring-start" << QRect(0, 0, 70, 103) << anyPaint
-        << "cone-and-cylinder" << QRect(0, 0, 62, 112) << anyPaint;
+    QTest::newRow("pouring cone as the cone above it") << "cone-pouring-start" << QRect(0, 0, 70, 103) << anyPaint
+                                                       << "cone-and-cylinder" << QRect(0, 0, 62, 112) << anyPaint;
     QTest::newRow("pouring vessel as the cylinder above it")
-        << "cone-pouring-start" << QRect(288, 0, 77, 103) << anyPaint
-        << "cone-and-cylinder" << QRect(112, 0, 62, 112) << anyPaint;
+        << "cone-pouring-start" << QRect(288, 0, 77, 103) << anyPaint << "cone-and-cylinder" << QRect(112, 0, 62, 112)
+        << anyPaint;
 }
 
 void FigureShapesTest::solidAgreesWithItsNeighbour()

@@ -147,7 +147,8 @@ std::vector<std::pair<QString, QString>> declaredFigures()
 QStringList sourceFiles()
 {
     QStringList names;
-    QDirIterator it(QStringLiteral(TESTEK_FIGURE_SOURCES), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    QDirIterator it(QStringLiteral(TESTEK_FIGURE_SOURCES),
+                    QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
         if (name != u"CMakeLists.txt" && !name.endsWith(u".cmake"))

@@ -8,7 +8,6 @@
 #include "app/program.h"
 #include "ui/screen_window.h"
 
-
 using namespace testek;
 
 namespace {

@@ -275,13 +275,27 @@ void KeyboardTest::nextFocusOfAStep_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("next");
-    QTest::newRow("Form11 folding out leads to the unfolding") << "Form11" << "Button5" << "Button6";
-    QTest::newRow("Form11 the net leads to Tovább") << "Form11" << "Button6" << "Button2";
-    QTest::newRow("Form28 the cone leads to Tovább") << "Form28" << "Button5" << "Button2";
-    QTest::newRow("Form40 the volume leads to the first cone") << "Form40" << "Button7" << "Button4";
-    QTest::newRow("Form40 the third cone leads to the step it shows") << "Form40" << "Button6" << "Button9";
-    QTest::newRow("Form40 the last step leads to Feladatok") << "Form40" << "Button9" << "Button8";
-    QTest::newRow("Form33 the remark leads to Feladatok, not Back") << "Form33" << "Button4" << "Button5";
+    QTest::newRow("Form11 folding out leads to the unfolding") << "Form11"
+                                                               << "Button5"
+                                                               << "Button6";
+    QTest::newRow("Form11 the net leads to Tovább") << "Form11"
+                                                    << "Button6"
+                                                    << "Button2";
+    QTest::newRow("Form28 the cone leads to Tovább") << "Form28"
+                                                     << "Button5"
+                                                     << "Button2";
+    QTest::newRow("Form40 the volume leads to the first cone") << "Form40"
+                                                               << "Button7"
+                                                               << "Button4";
+    QTest::newRow("Form40 the third cone leads to the step it shows") << "Form40"
+                                                                      << "Button6"
+                                                                      << "Button9";
+    QTest::newRow("Form40 the last step leads to Feladatok") << "Form40"
+                                                             << "Button9"
+                                                             << "Button8";
+    QTest::newRow("Form33 the remark leads to Feladatok, not Back") << "Form33"
+                                                                    << "Button4"
+                                                                    << "Button5";
     // Every other step, by the rule: a step button it enables, else Next or Exercises.
     for (const lessons::Lesson* lesson : lessons::allLessons())
         for (const lessons::LessonScreen& screen : lesson->screens)
@@ -444,8 +458,7 @@ void KeyboardTest::placeInside_data()
         << QRect(100, 100, 800, 600) << desktop << QPoint(0, 0);
     QTest::newRow("on a second display") << QRect(1900, 900, 600, 450) << QRect(1280, 0, 1024, 768)
                                          << QPoint(1704, 318);
-    QTest::newRow("under a panel at the top") << QRect(192, 0, 300, 200) << QRect(0, 24, 1280, 1000)
-                                              << QPoint(192, 24);
+    QTest::newRow("under a panel at the top") << QRect(192, 0, 300, 200) << QRect(0, 24, 1280, 1000) << QPoint(192, 24);
 }
 
 void KeyboardTest::placeInside()

@@ -82,16 +82,25 @@ void ProbeTest::dumpReadsWhatAssistiveTechnologyReads_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonValue>("read");
     const QString dice = QString::fromUtf8(testek::ui::figureText("dice-stacked")->description);
-    QTest::newRow("label, its caption") << "Form1.Label1" << "accessibleName" << QJsonValue("TESTEK");
+    QTest::newRow("label, its caption") << "Form1.Label1"
+                                        << "accessibleName" << QJsonValue("TESTEK");
     QTest::newRow("label, with its exponent in place")
-        << "Form2.Label8" << "accessibleName" << QJsonValue("Az 1 cm oldalhosszúságú négyzet területe 1 cm².");
-    QTest::newRow("exponent, not read on its own") << "Form2.Label9" << "accessibleName" << QJsonValue();
-    QTest::newRow("label, no description") << "Form1.Label1" << "accessibleDescription" << QJsonValue(QJsonValue::Undefined);
-    QTest::newRow("figure, its name") << "Form2.Image1" << "accessibleName" << QJsonValue("Két egymásra tett dobókocka");
-    QTest::newRow("figure, its description") << "Form2.Image1" << "accessibleDescription" << QJsonValue(dice);
-    QTest::newRow("button, its caption") << "Form1.Button1" << "accessibleName" << QJsonValue("Felszín");
-    QTest::newRow("radio group, its title") << "Form4.RadioGroup1" << "accessibleName" << QJsonValue("Válaszok");
-    QTest::newRow("screen never opened, nothing to read yet") << "Form12.Label1" << "accessibleName" << QJsonValue();
+        << "Form2.Label8"
+        << "accessibleName" << QJsonValue("Az 1 cm oldalhosszúságú négyzet területe 1 cm².");
+    QTest::newRow("exponent, not read on its own") << "Form2.Label9"
+                                                   << "accessibleName" << QJsonValue();
+    QTest::newRow("label, no description") << "Form1.Label1"
+                                           << "accessibleDescription" << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("figure, its name") << "Form2.Image1"
+                                      << "accessibleName" << QJsonValue("Két egymásra tett dobókocka");
+    QTest::newRow("figure, its description") << "Form2.Image1"
+                                             << "accessibleDescription" << QJsonValue(dice);
+    QTest::newRow("button, its caption") << "Form1.Button1"
+                                         << "accessibleName" << QJsonValue("Felszín");
+    QTest::newRow("radio group, its title") << "Form4.RadioGroup1"
+                                            << "accessibleName" << QJsonValue("Válaszok");
+    QTest::newRow("screen never opened, nothing to read yet") << "Form12.Label1"
+                                                              << "accessibleName" << QJsonValue();
 }
 
 void ProbeTest::dumpReadsWhatAssistiveTechnologyReads()

@@ -24,23 +24,22 @@ const Screen& screenDeclaration(const Driver& driver, const QString& name)
 std::vector<ScreenDefinition> twoScreens(std::vector<QString>& log, Program*& program)
 {
     auto screen = [&log, &program](const QString& name, const QString& other) {
-        return ScreenDefinition{
-            Screen{.name = name,
-                   .caption = name,
-                   .controls = {button("Go", {10, 10, 75, 25}, "Go", bold(11)),
-                                button("Exit", {10, 50, 75, 25}, "Exit", bold(11))}},
-            {other},
-            [&log, &program, name, other](ScreenModel& form, Session& session) {
-                form.onClick("Go", [&, name, other] {
-                    session.navigate(form, other, [&, name, other] {
-                        log.push_back(QString("reset %1: %2 shown %3")
-                                          .arg(name)
-                                          .arg(program->screen(name)->isVisible())
-                                          .arg(program->screen(other)->isVisible()));
-                    });
-                });
-                form.onClick("Exit", [&session] { session.end(); });
-            }};
+        return ScreenDefinition{Screen{.name = name,
+                                       .caption = name,
+                                       .controls = {button("Go", {10, 10, 75, 25}, "Go", bold(11)),
+                                                    button("Exit", {10, 50, 75, 25}, "Exit", bold(11))}},
+                                {other},
+                                [&log, &program, name, other](ScreenModel& form, Session& session) {
+                                    form.onClick("Go", [&, name, other] {
+                                        session.navigate(form, other, [&, name, other] {
+                                            log.push_back(QString("reset %1: %2 shown %3")
+                                                              .arg(name)
+                                                              .arg(program->screen(name)->isVisible())
+                                                              .arg(program->screen(other)->isVisible()));
+                                        });
+                                    });
+                                    form.onClick("Exit", [&session] { session.end(); });
+                                }};
     };
     return {screen("First", "Second"), screen("Second", "First")};
 }
@@ -230,8 +229,8 @@ void ProgramTest::windowsAreBuiltWhenFirstShown()
     QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4"}));
     QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
     QVERIFY(driver.click("Form1.Button1").ok);
-    QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7",
-                                                "Form8", "Form9", "Form10"}));
+    QCOMPARE(builtWindows(driver),
+             QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}));
     // A window made ready shows what its screen's state says when it opens.
     ScreenWindow* lesson = driver.program()->builtScreen(*driver.program()->session().screen("Form5"));
     QVERIFY(lesson && !lesson->isVisible());
@@ -247,10 +246,10 @@ void ProgramTest::windowsAndStateReadAlike()
     // Every screen after a walk that changes its hub, a lesson step and an
     // exercise set: read from its state, then from its window, built now.
     Driver driver;
-    for (const char* line : {"click Form1.Button2", "tab Form3.TabControl1 2", "click Form3.Button1",
-                             "click Form24.Button2", "click Form30.Button1", "click Form31.Button4",
-                             "click Form31.Button5", "click Form31.Button6", "seed 5", "menu Form4.Kocka2",
-                             "choose Form4.RadioGroup1 1"})
+    for (const char* line :
+         {"click Form1.Button2", "tab Form3.TabControl1 2", "click Form3.Button1", "click Form24.Button2",
+          "click Form30.Button1", "click Form31.Button4", "click Form31.Button5", "click Form31.Button6", "seed 5",
+          "menu Form4.Kocka2", "choose Form4.RadioGroup1 1"})
         QVERIFY2(probe::run(driver, line)["ok"].toBool(), line);
     for (const QString& name : driver.screenNames()) {
         const ScreenSnapshot fromState = driver.modelSnapshot(name);

@@ -46,7 +46,11 @@ struct Fixture {
     Program program{{{fixture(), {}, {}}}};
     ScreenWindow& form = *program.screen("Fixture");
     ScreenModel& model = form.model();
-    Fixture() { program.start(); QCoreApplication::processEvents(); }
+    Fixture()
+    {
+        program.start();
+        QCoreApplication::processEvents();
+    }
     QImage image() const { return form.client()->grab().toImage(); }
     QColor pixel(int x, int y) const { return image().pixelColor(x, y); }
 };
@@ -306,8 +310,9 @@ void ScreenModelTest::everyDeclaredLineBreakIsFound()
         for (const Control& c : s->declaration().controls) {
             QCOMPARE(c.lineStarts.size(), c.breaksBefore.size());
             for (size_t i = 0; i < c.breaksBefore.size(); ++i) {
-                QVERIFY2(c.lineStarts[i] >= 0, qPrintable(QString("%1.%2: no \"%3\" in its caption")
-                                                               .arg(s->name(), c.name, c.breaksBefore[i])));
+                QVERIFY2(
+                    c.lineStarts[i] >= 0,
+                    qPrintable(QString("%1.%2: no \"%3\" in its caption").arg(s->name(), c.name, c.breaksBefore[i])));
                 ++checked;
             }
             if (c.breaksBefore.empty())

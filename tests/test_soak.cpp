@@ -152,8 +152,7 @@ private:
     // after a new question; never moved to another screen by a key that does
     // not press; out of the answer group by Tab, within it by the arrows.
     // A screen operated by a key shows its focus frame.
-    void focusRules(const Action& action, const Snapshot& before, const Snapshot& after,
-                    QStringList& problems) const
+    void focusRules(const Action& action, const Snapshot& before, const Snapshot& after, QStringList& problems) const
     {
         const ScreenSnapshot* was = before.shownScreen();
         const ScreenSnapshot* now = after.shownScreen();
@@ -194,13 +193,13 @@ private:
         const QuestionSetState a = readQuestionSet(was->exercise);
         const QuestionSetState b = readQuestionSet(now->exercise);
         const bool newQuestion = b.running() && b.questionIndex < questionsPerSet
-                              && (a.drawOrder != b.drawOrder || a.questionIndex != b.questionIndex);
+                                 && (a.drawOrder != b.drawOrder || a.questionIndex != b.questionIndex);
         if (newQuestion && now->focus != u"RadioGroup1")
             problem("a new question leaves the focus on " + now->focus);
         if (action.atFocus && was->focus == u"RadioGroup1" && answersBefore->usable()) {
             const bool tab = action.key == u"tab" || action.key == u"backtab";
             const bool arrow = action.key == u"up" || action.key == u"down" || action.key == u"left"
-                            || action.key == u"right";
+                               || action.key == u"right";
             if (tab && now->focus == u"RadioGroup1")
                 problem("Tab moved the focus within the answers");
             if (arrow && (now->focus != u"RadioGroup1" || answersNow->itemIndex == answersBefore->itemIndex))
@@ -330,7 +329,8 @@ private:
                 continue;
             if (c.kind == ui::Kind::Label && c.visible != (tab == 0))
                 problems << QStringLiteral("%1.%2 is %3 on tab %4")
-                                .arg(hub.name, c.name, c.visible ? "shown" : "hidden").arg(tab);
+                                .arg(hub.name, c.name, c.visible ? "shown" : "hidden")
+                                .arg(tab);
             if (c.kind == ui::Kind::Figure) {
                 figureFound |= c.name == figure;
                 if (c.visible != (c.name == figure))
@@ -464,8 +464,8 @@ private:
             if (!ea.check || !eb.check || !eb.answers || !eb.verdict)
                 continue;
             auto problem = [&](const QString& what) { problems << now.name + ": " + what; };
-            const bool fresh = b.running() && b.questionIndex == 0 && b.correctCount == 0
-                            && eb.answers->itemIndex == -1 && eb.check->text == checkCaption;
+            const bool fresh = b.running() && b.questionIndex == 0 && b.correctCount == 0 && eb.answers->itemIndex == -1
+                               && eb.check->text == checkCaption;
             if (action.menu && action.screen == now.name) {
                 if (!fresh)
                     problem("a topic command did not start a fresh set at its first question");
@@ -564,7 +564,7 @@ private:
             .arg(c.visible ? "shown" : "hidden", c.enabled ? "enabled" : "disabled", c.text,
                  c.kind == ui::Kind::RadioGroup ? QStringLiteral(" item %1 tag %2").arg(c.itemIndex).arg(c.tag)
                  : c.kind == ui::Kind::TabStrip ? QStringLiteral(" tab %1").arg(c.tabIndex)
-                                         : QString());
+                                                : QString());
     }
 
     std::deque<QString> m_recent;

@@ -191,8 +191,7 @@ constexpr Exception exceptions[] = {
 bool excepted(const QString& screen, const QString& label, const QString& overlay)
 {
     for (const Exception& e : exceptions)
-        if (screen == QLatin1String(e.screen) && label == QLatin1String(e.label)
-            && overlay == QLatin1String(e.overlay))
+        if (screen == QLatin1String(e.screen) && label == QLatin1String(e.label) && overlay == QLatin1String(e.overlay))
             return true;
     return false;
 }
@@ -209,7 +208,9 @@ QRectF inkOf(const LabelView* label)
 // Checks one state of a screen; appends one message per fault.
 void checkState(const Driver& driver, ScreenWindow* form, const QString& state, QStringList& faults)
 {
-    auto fault = [&](const QString& message) { faults << QStringLiteral("%1 %2: %3").arg(form->name(), state, message); };
+    auto fault = [&](const QString& message) {
+        faults << QStringLiteral("%1 %2: %3").arg(form->name(), state, message);
+    };
     const QImage shot = driver.shot(form->name());
     const qreal ratio = shot.devicePixelRatio();
     // Which labels lie over which, from the declared boxes of each parent's labels.
@@ -266,9 +267,15 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                                   .arg(*shared, 0, 'f', 2));
                 }
                 if (spacing < -maxTakenSpacing * em - 0.01 || spacing > maxAddedSpacing * em + 0.01)
-                    fault(QStringLiteral("%1 \"%2\": spacing %3 px after '%4'").arg(name, line.text).arg(spacing, 0, 'f', 2).arg(line.text[c]));
+                    fault(QStringLiteral("%1 \"%2\": spacing %3 px after '%4'")
+                              .arg(name, line.text)
+                              .arg(spacing, 0, 'f', 2)
+                              .arg(line.text[c]));
                 if (line.widths[size_t(c)] < maxCondense - 0.001 || line.widths[size_t(c)] > maxStretch + 0.001)
-                    fault(QStringLiteral("%1 \"%2\": '%3' drawn at %4 of its width").arg(name, line.text).arg(line.text[c]).arg(line.widths[size_t(c)]));
+                    fault(QStringLiteral("%1 \"%2\": '%3' drawn at %4 of its width")
+                              .arg(name, line.text)
+                              .arg(line.text[c])
+                              .arg(line.widths[size_t(c)]));
             }
             // Every word at a readable width, inside the box and visible on the screen.
             for (int a = 0; a < n;) {
@@ -287,7 +294,10 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                 const qreal natural = plain.horizontalAdvance(word.chopped(1)) + plain.boundingRect(word.back()).right()
                                       - plain.boundingRect(word.front()).left();
                 if (ink.width() < minWordWidth * natural)
-                    fault(QStringLiteral("%1: \"%2\" drawn %3 px wide of %4").arg(name, word).arg(ink.width(), 0, 'f', 1).arg(natural, 0, 'f', 1));
+                    fault(QStringLiteral("%1: \"%2\" drawn %3 px wide of %4")
+                              .arg(name, word)
+                              .arg(ink.width(), 0, 'f', 1)
+                              .arg(natural, 0, 'f', 1));
                 // Italic overhang may reach a pixel or two left of the box.
                 if ((ink.right() > label->width() + 1 || ink.left() < -2.5 || ink.bottom() > label->height() + 1)
                     && !excepted(form->name(), name, {}))
@@ -296,7 +306,8 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                               .arg(ink.left(), 0, 'f', 1)
                               .arg(ink.right(), 0, 'f', 1)
                               .arg(label->width()));
-                const QRect pixels = QRectF(ink.translated(label->mapTo(form->client(), QPoint(0, 0))).topLeft() * ratio,
+                const QRect pixels = QRectF(ink.translated(label->mapTo(form->client(), QPoint(0, 0))).topLeft()
+                                                * ratio,
                                             ink.size() * ratio)
                                          .toAlignedRect()
                                          .intersected(shot.rect());
@@ -305,7 +316,8 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                     for (int x = pixels.left(); x <= pixels.right() && !seen; ++x) {
                         const QColor p = shot.pixelColor(x, y);
                         seen = qAbs(p.red() - background.red()) + qAbs(p.green() - background.green())
-                                   + qAbs(p.blue() - background.blue()) > 90;
+                                   + qAbs(p.blue() - background.blue())
+                               > 90;
                     }
                 if (!seen)
                     fault(QStringLiteral("%1: \"%2\" is not drawn").arg(name, word));
@@ -313,7 +325,8 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
             }
         }
         if (drawn.simplified() != label->caption().simplified())
-            fault(QStringLiteral("%1 draws \"%2\" of \"%3\"").arg(name, drawn.simplified(), label->caption().simplified()));
+            fault(QStringLiteral("%1 draws \"%2\" of \"%3\"")
+                      .arg(name, drawn.simplified(), label->caption().simplified()));
 
         // Shown labels laid over this one, or resting on it.
         struct Neighbour {
@@ -352,7 +365,8 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
             }
             if (!onGap)
                 continue;
-            const bool script = prev >= 0 && isScript(layout, em, {box, ink, over->labelFont().size}, l, line.text[prev]);
+            const bool script = prev >= 0
+                                && isScript(layout, em, {box, ink, over->labelFont().size}, l, line.text[prev]);
             if (prev >= 0) {
                 Neighbour& n = before[{l, prev}];
                 const qreal clearance = ink.left() - inks[size_t(prev)].right();
@@ -371,16 +385,27 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                 continue;
             const QChar glyph = layout.lines[size_t(where.first)].text[where.second];
             if (n.script && (n.clearance < -0.25 || n.clearance > maxScriptClearance + 0.25))
-                fault(QStringLiteral("%1 sits %2 px after '%3' of %4").arg(n.overlay).arg(n.clearance, 0, 'f', 1).arg(glyph).arg(name));
+                fault(QStringLiteral("%1 sits %2 px after '%3' of %4")
+                          .arg(n.overlay)
+                          .arg(n.clearance, 0, 'f', 1)
+                          .arg(glyph)
+                          .arg(name));
             if (!n.script && n.clearance < minWordClearance - 0.25)
-                fault(QStringLiteral("%1 sits %2 px after '%3' of %4").arg(n.overlay).arg(n.clearance, 0, 'f', 1).arg(glyph).arg(name));
+                fault(QStringLiteral("%1 sits %2 px after '%3' of %4")
+                          .arg(n.overlay)
+                          .arg(n.clearance, 0, 'f', 1)
+                          .arg(glyph)
+                          .arg(name));
         }
         for (const auto& [where, n] : after) {
             if (excepted(form->name(), name, n.overlay))
                 continue;
             const QChar glyph = layout.lines[size_t(where.first)].text[where.second];
             if (n.clearance < minWordClearance - 0.25)
-                fault(QStringLiteral("'%1' of %2 follows %3 at %4 px").arg(glyph).arg(name, n.overlay).arg(n.clearance, 0, 'f', 1));
+                fault(QStringLiteral("'%1' of %2 follows %3 at %4 px")
+                          .arg(glyph)
+                          .arg(name, n.overlay)
+                          .arg(n.clearance, 0, 'f', 1));
         }
     }
 }
@@ -480,7 +505,8 @@ void TextFidelityTest::everyReachableStateReadsAsText()
                     targets << screen.name + u'.' + c;
                 if (auto d = reach(targets, faults))
                     checkState(*d, d->program()->screen(screen.name),
-                               clicks.isEmpty() ? QStringLiteral("on arrival") : QStringLiteral("after ") + clicks.join(u", "),
+                               clicks.isEmpty() ? QStringLiteral("on arrival")
+                                                : QStringLiteral("after ") + clicks.join(u", "),
                                faults);
             }
             if (nextButton.isEmpty())

@@ -88,9 +88,7 @@ ControlSnapshot fromModel(const ScreenModel& screen, size_t i)
         c.centred = decl.state & ui::centred;
         c.background = decl.background();
         break;
-    case ui::Kind::Button:
-        c.text = state.caption;
-        break;
+    case ui::Kind::Button: c.text = state.caption; break;
     case ui::Kind::Figure:
         c.figure = decl.figure;
         c.naturalSize = ui::figureNaturalSize(decl.figure);

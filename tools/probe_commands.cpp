@@ -23,16 +23,26 @@ QJsonValue font(const std::optional<ui::Font>& f)
 {
     if (!f)
         return QJsonValue::Null;
-    return QJsonObject{{"size", f->size}, {"bold", f->bold}, {"italic", f->italic}, {"underline", f->underline},
+    return QJsonObject{{"size", f->size},
+                       {"bold", f->bold},
+                       {"italic", f->italic},
+                       {"underline", f->underline},
                        {"color", colour(f->colour)}};
 }
 
 QJsonObject toJson(const ControlSnapshot& c)
 {
-    QJsonObject o{{"name", c.name},         {"parent", c.parent},         {"left", c.box.x()},
-                  {"top", c.box.y()},        {"width", c.box.width()},     {"height", c.box.height()},
-                  {"visible", c.visible},    {"enabled", c.enabled},       {"text", text(c.text)},
-                  {"font", font(c.font)},        {"accessibleName", text(c.accessibleName)}};
+    QJsonObject o{{"name", c.name},
+                  {"parent", c.parent},
+                  {"left", c.box.x()},
+                  {"top", c.box.y()},
+                  {"width", c.box.width()},
+                  {"height", c.box.height()},
+                  {"visible", c.visible},
+                  {"enabled", c.enabled},
+                  {"text", text(c.text)},
+                  {"font", font(c.font)},
+                  {"accessibleName", text(c.accessibleName)}};
     switch (c.kind) {
     case ui::Kind::Label:
         o["kind"] = "label";

@@ -25,7 +25,7 @@ struct ControlSnapshot {
     QRect box;
     bool visible = true;
     bool enabled = true;
-    QString text;                // label and button caption, radio group title
+    QString text;                 // label and button caption, radio group title
     std::optional<ui::Font> font; // none for figures
     // Labels.
     bool wordWrap = false;

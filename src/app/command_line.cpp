@@ -16,9 +16,9 @@ const QString program = QStringLiteral("testek");
 // The options QGuiApplication, QApplication and the X11 platform plugin read
 // from the command line themselves: with a value, then without one.
 constexpr const char* qtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
-    "style", "stylesheet", "qmljsdebugger"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
+    "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 void print(std::FILE* stream, const QString& text)
@@ -31,7 +31,9 @@ QString usage(const QCommandLineParser& parser)
 {
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), program);
-    return text + QStringLiteral("\nQt's own options, such as -platform NAME, -style NAME and -reverse, are accepted too.\n");
+    return text
+           + QStringLiteral(
+               "\nQt's own options, such as -platform NAME, -style NAME and -reverse, are accepted too.\n");
 }
 
 StartUp misuse(const QCommandLineParser& parser, const QString& error)
@@ -49,9 +51,10 @@ StartUp readCommandLine(int argc, char** argv)
     // Qt's options are single-dash words (-platform), so single-dash words
     // are long options rather than bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Testek felszíne és térfogata: a geometry tutor on the surface area and volume of solids."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this help and exit."));
+    parser.setApplicationDescription(
+        QStringLiteral("Testek felszíne és térfogata: a geometry tutor on the surface area and volume of solids."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
     parser.addOption(help);
@@ -88,12 +91,13 @@ StartUp readCommandLine(int argc, char** argv)
     // default one needs an X11 or Wayland display, and Qt aborts without one.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool platformChosen = parser.isSet(QStringLiteral("platform"))
-        || !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
+                                || !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
-        || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+                         || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
     if (!platformChosen && !display) {
         print(stderr, QStringLiteral("%1: needs a graphical session to show its windows, "
-                                     "but neither DISPLAY nor WAYLAND_DISPLAY is set.\n").arg(program));
+                                     "but neither DISPLAY nor WAYLAND_DISPLAY is set.\n")
+                          .arg(program));
         return {.run = false, .exitCode = 1};
     }
     return {.run = true, .exitCode = 0};

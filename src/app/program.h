@@ -79,7 +79,7 @@ private:
     std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
     std::vector<bool> m_prepared;
     QTimer m_prepare;
-    QString m_reading; // the screen whose neighbours are being made ready
+    QString m_reading;                                 // the screen whose neighbours are being made ready
     std::map<const QWidget*, QMargins> m_frameMargins; // of each screen when last shown
 };
 

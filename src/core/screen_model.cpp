@@ -105,7 +105,8 @@ void ScreenModel::requestFocus(const QString& control)
 void ScreenModel::requestFirstFocus()
 {
     for (const ui::Control& c : m_decl.controls) {
-        const bool windowed = c.kind == ui::Kind::Button || c.kind == ui::Kind::TabStrip || c.kind == ui::Kind::RadioGroup;
+        const bool windowed = c.kind == ui::Kind::Button || c.kind == ui::Kind::TabStrip
+                              || c.kind == ui::Kind::RadioGroup;
         if (windowed && usable(c.name)) {
             requestFocus(c.name);
             return;

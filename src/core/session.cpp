@@ -74,7 +74,8 @@ void Session::navigate(ScreenModel& from, const QString& to, const std::function
         return;
     ScreenModel* target = screen(to);
     if (!target)
-        throw std::invalid_argument(qPrintable(from.name() + QStringLiteral(" leads to ") + to + QStringLiteral(", which is not a screen")));
+        throw std::invalid_argument(
+            qPrintable(from.name() + QStringLiteral(" leads to ") + to + QStringLiteral(", which is not a screen")));
     show(*target);
     if (reset)
         reset();

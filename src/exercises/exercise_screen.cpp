@@ -85,7 +85,7 @@ bool markedAnswerIsRight(const ControlState& answers)
     const int marked = answers.itemIndex;
     const int correct = answers.tag - 1;
     return marked >= 0 && marked < items.size() && correct >= 0 && correct < items.size()
-        && items[marked] == items[correct];
+           && items[marked] == items[correct];
 }
 
 } // namespace

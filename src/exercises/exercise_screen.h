@@ -18,10 +18,10 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource = {});
 
 // The exercise screen's state beyond its controls.
 struct ExerciseState {
-    int pool = 0;            // records in the topic's pool
-    QList<int> drawOrder;    // pool positions of the set, in asking order
-    int questionIndex = 0;   // the question asked, counted from 0
-    int correctCount = 0;    // right answers so far
+    int pool = 0;          // records in the topic's pool
+    QList<int> drawOrder;  // pool positions of the set, in asking order
+    int questionIndex = 0; // the question asked, counted from 0
+    int correctCount = 0;  // right answers so far
 
     bool operator==(const ExerciseState&) const = default;
 };

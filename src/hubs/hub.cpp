@@ -46,13 +46,15 @@ TabContents tabContents(const ui::Screen& screen, const QString& strip)
             labels.emplace_back(n, c.name);
         } else if (c.kind == ui::Kind::Figure) {
             if (n < 1 || n > solidCount || !contents.figures[size_t(n - 1)].isEmpty())
-                throw std::invalid_argument(qPrintable(screen.name + QStringLiteral(": ") + c.name + QStringLiteral(" is no solid's figure")));
+                throw std::invalid_argument(
+                    qPrintable(screen.name + QStringLiteral(": ") + c.name + QStringLiteral(" is no solid's figure")));
             contents.figures[size_t(n - 1)] = c.name;
         }
     }
     for (int n = 1; n <= solidCount; ++n)
         if (contents.figures[size_t(n - 1)].isEmpty())
-            throw std::invalid_argument(qPrintable(screen.name + QStringLiteral(": no figure for tab ") + QString::number(n)));
+            throw std::invalid_argument(
+                qPrintable(screen.name + QStringLiteral(": no figure for tab ") + QString::number(n)));
     std::ranges::sort(labels);
     for (auto& [n, name] : labels)
         contents.generalLabels.push_back(std::move(name));

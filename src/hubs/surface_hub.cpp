@@ -63,11 +63,10 @@ ScreenDefinition surfaceHub()
         }};
     // clang-format on
 
-    return defineHub(std::move(screen),
-                     {.nextButton = "Button2",
-                      .backButton = "Button1",
-                      .exitButton = "Button3",
-                      .lessons = {"Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}});
+    return defineHub(std::move(screen), {.nextButton = "Button2",
+                                         .backButton = "Button1",
+                                         .exitButton = "Button3",
+                                         .lessons = {"Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}});
 }
 
 } // namespace testek::hubs

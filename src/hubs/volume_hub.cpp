@@ -72,11 +72,10 @@ ScreenDefinition volumeHub()
         }};
     // clang-format on
 
-    return defineHub(std::move(screen),
-                     {.nextButton = "Button1",
-                      .backButton = "Button2",
-                      .exitButton = "Button3",
-                      .lessons = {"Form23", "Form24", "Form25", "Form26", "Form27", "Form28"}});
+    return defineHub(std::move(screen), {.nextButton = "Button1",
+                                         .backButton = "Button2",
+                                         .exitButton = "Button3",
+                                         .lessons = {"Form23", "Form24", "Form25", "Form26", "Form27", "Form28"}});
 }
 
 } // namespace testek::hubs

@@ -92,9 +92,8 @@ ScreenDefinition defineScreen(const LessonScreen& screen)
                     }
                 }
                 for (const Step& step : screen.steps)
-                    form.onClick(step.button, [&form, &step, focusTo = nextFocus(screen, step)] {
-                        takeStep(form, step, focusTo);
-                    });
+                    form.onClick(step.button,
+                                 [&form, &step, focusTo = nextFocus(screen, step)] { takeStep(form, step, focusTo); });
             }};
 }
 

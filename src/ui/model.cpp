@@ -85,7 +85,8 @@ Control breakingBefore(Control c, std::vector<QString> texts)
     c.lineStarts = lineStartsBefore(c.text, texts);
     for (size_t i = 0; i < texts.size(); ++i)
         if (c.lineStarts[i] < 0)
-            qWarning("%s: the line break before \"%s\" is not in its caption", qPrintable(c.name), qPrintable(texts[i]));
+            qWarning("%s: the line break before \"%s\" is not in its caption", qPrintable(c.name),
+                     qPrintable(texts[i]));
     c.breaksBefore = std::move(texts);
     return c;
 }

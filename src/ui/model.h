@@ -75,10 +75,10 @@ struct Control {
     QString text;
     std::optional<Font> font; // empty: the screen's font
     State state = shown;
-    QString figure;              // figure: resource name without ".svg"
-    std::vector<QString> items;  // tab strip: tab texts; radio group: items
-    int tag = 0;                 // radio group's Tag
-    QString parent;              // empty: the screen; else the tab strip's name
+    QString figure;                    // figure: resource name without ".svg"
+    std::vector<QString> items;        // tab strip: tab texts; radio group: items
+    int tag = 0;                       // radio group's Tag
+    QString parent;                    // empty: the screen; else the tab strip's name
     std::vector<QString> breaksBefore; // word-wrapped label: the texts its lines after the first start with, when given
     std::vector<int> lineStarts;       // where those lines start in `text` (-1: not found)
 

@@ -48,8 +48,7 @@ QString subscripted(QStringView text)
     return mapped(text, u"0123456789+-=()aehijklmnoprstuvx", u"₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₐₑₕᵢⱼₖₗₘₙₒₚᵣₛₜᵤᵥₓ");
 }
 
-QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines,
-                      std::vector<OverlayText> overlays)
+QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines, std::vector<OverlayText> overlays)
 {
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const OverlayText& a, const OverlayText& b) { return a.box.left() < b.box.left(); });
@@ -65,8 +64,9 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
         int line = -1;
         for (int i = 0; i < int(lines.size()); ++i) {
             const CaptionLine& l = lines[size_t(i)];
-            if (line < 0 || distance(centre, l.top, l.height)
-                                <= distance(centre, lines[size_t(line)].top, lines[size_t(line)].height))
+            if (line < 0
+                || distance(centre, l.top, l.height)
+                       <= distance(centre, lines[size_t(line)].top, lines[size_t(line)].height))
                 line = i;
         }
         Placed p{.pos = caption.size(), .text = text};
@@ -106,9 +106,7 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
         const bool lowered = smaller ? box.top() - neighbourTop >= 0.15 * neighbourHeight
                                      : offset >= 0.3 * neighbourHeight;
         if (raised != lowered) {
-            const QString shifted = raised ? superscripted(text)
-                                    : text.size() <= 2 ? subscripted(text)
-                                                       : QString();
+            const QString shifted = raised ? superscripted(text) : text.size() <= 2 ? subscripted(text) : QString();
             if (!shifted.isEmpty()) {
                 p.text = shifted;
                 p.attached = true;
@@ -162,8 +160,7 @@ std::vector<int> readWithinWhich(const std::vector<LabelPlace>& labels)
             if (i < j && common > most) {
                 most = common;
                 within[j] = int(i);
-            } else if (exponent && beside < 0 && common == 0
-                       && over.box.intersects(under.box.adjusted(0, -3, 4, 0))) {
+            } else if (exponent && beside < 0 && common == 0 && over.box.intersects(under.box.adjusted(0, -3, 4, 0))) {
                 beside = int(i);
             }
         }

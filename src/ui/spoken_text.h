@@ -15,7 +15,7 @@ namespace testek::ui {
 
 // One line of a laid-out caption.
 struct CaptionLine {
-    int start = 0;         // index of its first character in the caption
+    int start = 0; // index of its first character in the caption
     qreal top = 0;
     qreal height = 0;
     std::vector<qreal> xs; // left of each of its characters, and its end
@@ -27,14 +27,13 @@ struct OverlayText {
     QRectF box;
 };
 
-QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines,
-                      std::vector<OverlayText> overlays);
+QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines, std::vector<OverlayText> overlays);
 
 // A label of a screen, in declaration order.
 struct LabelPlace {
-    QRect box;       // in its parent's coordinates
+    QRect box; // in its parent's coordinates
     QString caption;
-    int parent = 0;  // which face holds it: labels of different faces never meet
+    int parent = 0; // which face holds it: labels of different faces never meet
 };
 
 // For each label, the one whose sentence it is read within, or -1 for a

@@ -141,7 +141,8 @@ public:
 
     qreal step(QChar c, Fit fit)
     {
-        return c == u' ' ? m_face.advance(c) + m_layout.spaceExtra + fit.spacing : m_face.advance(c) * fit.scale + fit.spacing;
+        return c == u' ' ? m_face.advance(c) + m_layout.spaceExtra + fit.spacing
+                         : m_face.advance(c) * fit.scale + fit.spacing;
     }
 
     // The setting of a run closest to `target` wide, starting from `from`:
@@ -213,7 +214,8 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
             int b = a;
             while (b < n && line.text[b] == u' ')
                 ++b;
-            const qreal overlap = qMin(line.xs[size_t(b)], overlay.box.right()) - qMax(line.xs[size_t(a)], overlay.box.left());
+            const qreal overlap = qMin(line.xs[size_t(b)], overlay.box.right())
+                                  - qMax(line.xs[size_t(a)], overlay.box.left());
             if (overlap > bestOverlap) {
                 bestOverlap = overlap;
                 bestStart = a;
@@ -275,15 +277,15 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
             else
                 // A word keeps about a word space from the text before it, where
                 // the bounds allow, and never less than its clearance.
-                target = qMin(natural, qMin(first->ink.left() - qMax(minWordClearance + 0.5, face.advance(u' ')),
-                                            limit - 0.25));
+                target = qMin(natural,
+                              qMin(first->ink.left() - qMax(minWordClearance + 0.5, face.advance(u' ')), limit - 0.25));
             // Reaching right for an exponent spreads the run only a little;
             // the rest is done by moving it.
             const qreal now = setter.width(run, fit);
             const qreal wanted = qMin(target + tail - origin, now + maxPullSpacing * captionSize * run.size());
             const Fit runFit = setter.fit(run, wanted, fit);
-            const qreal placed = origin + setter.width(run, runFit) - (face.advance(c) - face.ink(c).right()) * runFit.scale
-                                 - runFit.spacing;
+            const qreal placed = origin + setter.width(run, runFit)
+                                 - (face.advance(c) - face.ink(c).right()) * runFit.scale - runFit.spacing;
             // What the spacing cannot do, the run does by moving: to the right
             // freely, to the left as far as the box or the previous label allows.
             const qreal shift = qMax(target - placed, floor - origin);
@@ -302,9 +304,8 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
         // The glyph after the gap keeps its place unless the label needs it
         // further on; punctuation that ends the line closes up to the label.
         const qreal clear = lower - face.ink(c).left() * fit.scale;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end), [](QChar ch) {
-            return QStringView(u".,;:!? ").contains(ch);
-        });
+        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
+                                                 [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
         const qreal gapEnd = closing ? qMax(beforeEnd, clear) : qMax(qMax(beforeEnd, unanchored[size_t(end)]), clear);
         // The spaces of the gap are spread evenly over it.
         for (int i = start; i <= end; ++i)

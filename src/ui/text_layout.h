@@ -31,10 +31,10 @@ inline constexpr qreal minWordClearance = 2.0;   // clear space on both sides of
 // and the box the caption needs.
 struct TextLayout {
     struct Line {
-        int start = 0;   // index of the line's first character in the caption
+        int start = 0; // index of the line's first character in the caption
         QString text;
-        qreal x = 0;     // left of the line within the box
-        qreal y = 0;     // top of the line within the box
+        qreal x = 0;               // left of the line within the box
+        qreal y = 0;               // top of the line within the box
         std::vector<qreal> xs;     // left of each character within the box, and the line's end
         std::vector<qreal> widths; // horizontal scale of each character
     };
@@ -51,7 +51,7 @@ struct TextLayout {
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
-    QSize size;          // the box an auto-size label takes for this caption
+    QSize size; // the box an auto-size label takes for this caption
 
     // The width of a piece of text drawn with the caption's spacing and scale.
     qreal advance(QStringView text) const;
@@ -72,12 +72,12 @@ struct Overlay {
 struct TextRequest {
     QString text;
     Font font;
-    int width = 0;                // the box width (the declared one when the caption is the declared one)
-    int height = 0;               // the box height a word-wrapped caption should keep to (0: any)
+    int width = 0;  // the box width (the declared one when the caption is the declared one)
+    int height = 0; // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
     bool centred = false;
-    bool fitWidth = false;        // spread one line so that it ends at `width`, within the bounds
-    std::vector<int> lineStarts;  // explicit line breaks of a word-wrapped caption
+    bool fitWidth = false;         // spread one line so that it ends at `width`, within the bounds
+    std::vector<int> lineStarts;   // explicit line breaks of a word-wrapped caption
     std::vector<Overlay> overlays; // later labels laid over this one
 };
 

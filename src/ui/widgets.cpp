@@ -147,17 +147,18 @@ const TextLayout& LabelView::layout() const
                 overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
             }
         }
-        const TextRequest request{.text = m_caption,
-                                  .font = m_font,
-                                  .width = m_decl.box.width(),
-                                  .height = declared || !autoSize() ? m_decl.box.height() : 0,
-                                  .wordWrap = wordWrap(),
-                                  .centred = centred(),
-                                  .fitWidth = declared && autoSize() && !wordWrap(),
-                                  .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
-                                                    ? m_decl.lineStarts
-                                                    : std::vector<int>{},
-                                  .overlays = std::move(overlays)};
+        const TextRequest request{
+            .text = m_caption,
+            .font = m_font,
+            .width = m_decl.box.width(),
+            .height = declared || !autoSize() ? m_decl.box.height() : 0,
+            .wordWrap = wordWrap(),
+            .centred = centred(),
+            .fitWidth = declared && autoSize() && !wordWrap(),
+            .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
+                              ? m_decl.lineStarts
+                              : std::vector<int>{},
+            .overlays = std::move(overlays)};
         m_layout = layOutText(request);
     }
     return *m_layout;
@@ -251,8 +252,7 @@ QSize figureNaturalSize(const QString& resource)
     return {attribute("width"), attribute("height")};
 }
 
-FigureView::FigureView(const Control& declaration, QWidget* parent)
-    : QWidget(parent), m_resource(declaration.figure)
+FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

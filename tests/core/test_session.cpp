@@ -110,7 +110,8 @@ void SessionTest::navigationShowsResetsHides()
     session.setView(&view);
     session.start();
     ScreenModel& form1 = *session.screen("Form1");
-    session.navigate(form1, "Form3", [&] { view.log << "reset, " + QString(form1.shown() ? "own shown" : "own hidden"); });
+    session.navigate(form1, "Form3",
+                     [&] { view.log << "reset, " + QString(form1.shown() ? "own shown" : "own hidden"); });
     QCOMPARE(view.log, QStringList({"show Form1", "show Form3", "reset, own shown", "hide Form1"}));
     QVERIFY(!form1.shown());
     QVERIFY(session.screen("Form3")->shown());
@@ -152,11 +153,21 @@ void SessionTest::hubTabRule_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("next");
     QTest::addColumn<int>("tab");
-    QTest::newRow("Form2 general tab") << "Form2" << "Button1" << "Button2" << 0;
-    QTest::newRow("Form2 cube tab") << "Form2" << "Button1" << "Button2" << 1;
-    QTest::newRow("Form2 cone tab") << "Form2" << "Button1" << "Button2" << 6;
-    QTest::newRow("Form3 general tab") << "Form3" << "Button2" << "Button1" << 0;
-    QTest::newRow("Form3 prism tab") << "Form3" << "Button2" << "Button1" << 3;
+    QTest::newRow("Form2 general tab") << "Form2"
+                                       << "Button1"
+                                       << "Button2" << 0;
+    QTest::newRow("Form2 cube tab") << "Form2"
+                                    << "Button1"
+                                    << "Button2" << 1;
+    QTest::newRow("Form2 cone tab") << "Form2"
+                                    << "Button1"
+                                    << "Button2" << 6;
+    QTest::newRow("Form3 general tab") << "Form3"
+                                       << "Button2"
+                                       << "Button1" << 0;
+    QTest::newRow("Form3 prism tab") << "Form3"
+                                     << "Button2"
+                                     << "Button1" << 3;
 }
 
 void SessionTest::hubTabRule()

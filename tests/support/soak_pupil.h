@@ -4,12 +4,11 @@
 // controls, their kinds and states, its menu commands) it picks the next
 // action. Clicks of usable buttons weigh most, then tab selections and
 // answer choices, then Space, Enter, Tab and the arrow keys on a control or
-// wherever the focus is, F10 and Escape, menu commands, resizes and reseeds. About one action in sixteen is one that the program
-// must refuse (a hidden or disabled control, a screen not shown, a tab or an
-// item that does not exist); about one in 250 ends the program on purpose.
-// It knows no screen by heart; it only remembers which presses led away or
-// ended the program, so that a run lasts long enough to reach deep screens,
-// and each run has its own temper: how readily it leaves a screen.
+// wherever the focus is, F10 and Escape, menu commands, resizes and reseeds. About one action in sixteen is one that
+// the program must refuse (a hidden or disabled control, a screen not shown, a tab or an item that does not exist);
+// about one in 250 ends the program on purpose. It knows no screen by heart; it only remembers which presses led away
+// or ended the program, so that a run lasts long enough to reach deep screens, and each run has its own temper: how
+// readily it leaves a screen.
 
 #include "support/soak_snapshot.h"
 
@@ -28,9 +27,9 @@ struct Action {
     Expect expect = Expect::Accepted;
     QString screen;
     QString control;
-    bool press = false; // a click, or Space or Enter, on a button
-    bool menu = false;  // a menu command
-    QString key;        // the key pressed, for a key command
+    bool press = false;   // a click, or Space or Enter, on a button
+    bool menu = false;    // a menu command
+    QString key;          // the key pressed, for a key command
     bool atFocus = false; // a key pressed wherever the focus is
     bool inMenu = false;  // a key pressed in an open menu, which may choose a topic
 
@@ -187,8 +186,8 @@ private:
         // Keys where the focus is, as a pupil types; Space and Enter on a
         // button seen to leave or end weigh as a click of it does.
         static const std::pair<const char*, double> keys[] = {
-            {"tab", 1.5}, {"backtab", 0.8}, {"space", 1}, {"enter", 1}, {"up", 0.4},
-            {"down", 0.6}, {"left", 0.4}, {"right", 0.6}, {"f10", 0.3}, {"escape", 0.4}};
+            {"tab", 1.5},  {"backtab", 0.8}, {"space", 1},   {"enter", 1}, {"up", 0.4},
+            {"down", 0.6}, {"left", 0.4},    {"right", 0.6}, {"f10", 0.3}, {"escape", 0.4}};
         for (const auto& [key, weight] : keys) {
             Action a = keyAtFocus(here, QString::fromLatin1(key));
             double w = weight;
@@ -259,7 +258,8 @@ private:
             const ScreenSnapshot& there = *elsewhere[m_random.bounded(int(elsewhere.size()))];
             const ControlSnapshot& control = there.controls[m_random.bounded(int(there.controls.size()))];
             if (control.kind == ui::Kind::TabStrip)
-                c.push_back({2, command("tab", there, control, QString::number(m_random.bounded(int(control.tabs.size()))), refused)});
+                c.push_back({2, command("tab", there, control,
+                                        QString::number(m_random.bounded(int(control.tabs.size()))), refused)});
             else if (control.kind == ui::Kind::RadioGroup)
                 c.push_back({2, command("choose", there, control, "0", refused)});
             else

@@ -14,7 +14,7 @@ namespace testek::soak {
 inline bool sameState(const ControlSnapshot& a, const ControlSnapshot& b)
 {
     return a.visible == b.visible && a.enabled == b.enabled && a.text == b.text && a.tabIndex == b.tabIndex
-        && a.itemIndex == b.itemIndex && a.tag == b.tag && a.items == b.items;
+           && a.itemIndex == b.itemIndex && a.tag == b.tag && a.items == b.items;
 }
 
 // Where the reading of the built windows differs from the reading of the
@@ -49,7 +49,8 @@ inline QStringList readingsDisagree(const Driver& driver, const Snapshot& snapsh
         if (!(a == b) || drawn.controls.size() != model.controls.size())
             controls.prepend(QStringLiteral("screen"));
         if (!controls.isEmpty())
-            problems << QStringLiteral("the windows and the state of %1 disagree: %2").arg(drawn.name, controls.join(u' '));
+            problems
+                << QStringLiteral("the windows and the state of %1 disagree: %2").arg(drawn.name, controls.join(u' '));
     }
     return problems;
 }
