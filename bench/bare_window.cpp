@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare toolkit: one empty window of a screen's size, shown, painted once,
 // then the program ends. Start-up time and memory of the program are compared
 // with this.

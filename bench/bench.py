@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs every benchmark of a release build and prints one table.
 
 Start-up: startup_testek (the program up to its main screen's first paint,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation times, as a pupil meets them, through the same driver as the
 // probe: a click that opens a screen, up to the end of that screen's first
 // paint; a repaint of the shown screen; a hub's tab change; each lesson step;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up (as in src/app/main.cpp: application, appearance,
 // the 40 screens, the main screen shown), ended right after the main screen's
 // first paint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads, through Qt's accessibility interfaces:
 // the sentence a label is heard as, with the labels laid over it in place;
 // a name for every control shown in every state a pupil can reach; each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cone lessons as a pupil walks them: from the hub's cone tab through
 // every screen and step to the exercise screen, what each step reveals and
 // when the way on opens, that the "Mi a pi?" steps are optional, that a

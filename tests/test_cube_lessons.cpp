@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cube lessons as a pupil walks them: from the hub's cube tab through
 // every screen and step to the exercise screen, what each step reveals (and
 // exactly which controls), that a screen left half-way starts afresh, the

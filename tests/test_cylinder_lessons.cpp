@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cylinder lessons as a pupil walks them: from the hub's cylinder tab
 // through every screen and step to the exercise screen, what each step
 // reveals and which buttons it opens, that a screen left half-way starts

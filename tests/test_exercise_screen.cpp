@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise screen Form4 driven as a pupil would: choosing a topic,
 // answering seven questions, the score, leaving and coming back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings of one lesson show the same solid alike: measured on the
 // rendered pixels, a pupil counts the slices the text names, the pouring row
 // holds the cone and cylinder drawn above it, the wire-frame cuboid has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figure lint: every drawing parses and renders cleanly in Qt Svg, uses only
 // what Qt Svg draws, states its natural size in whole pixels, opens with its
 // title and one-sentence description (which the program reads from it), and

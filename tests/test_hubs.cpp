@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two hubs as a pupil uses them: the tab strip decides which texts and
 // which picture show and whether "Tovább >>" leads to a lesson; the hubs keep
 // their state while the pupil is away, each its own.

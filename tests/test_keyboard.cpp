@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program by keyboard alone: where the focus starts and goes, the answer
 // group as one stop, the focus after a lesson step, focus frames, F10, and
 // where a screen opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole session typed on the keyboard alone (tests/scripts/
 // keyboard_session.probe): after every press the screen shown is the one the
 // script expects, so no press navigates where the pupil did not mean to go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two prism lessons as a pupil walks them: from the hub's prism tab
 // through every screen and step to the exercise screen, what each step
 // reveals, that a screen left half-way starts afresh, the way back to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The probe's command interface, run as a separate process as reviewers use it.
 
 #include "support/test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the screen registry, navigation and the two ways of ending.
 
 #include "support/test_main.h"

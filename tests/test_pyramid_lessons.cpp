@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two pyramid lessons as a pupil walks them: from the hub's pyramid tab
 // through every screen and step to the exercise screen, what each step
 // reveals and which way on it opens, that a screen left half-way starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen model's binding: how each kind of control draws and behaves.
 
 #include "support/test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak test: a seeded random pupil clicks, types, switches tabs, marks
 // answers, picks topics, resizes and closes windows for thousands of actions,
 // restarting the program whenever it ends. After every action the rules of the

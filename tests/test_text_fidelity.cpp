@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions split over adjacent labels join cleanly, and a label laid over an
 // earlier one (a superscript, a coloured word over a run of spaces) covers
 // only spaces of it. Every state a pupil can reach reads as typeset text:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The two party-hat figures, src/figures/party-hats-ovals.svg and
 src/figures/party-hats-dots.svg, written whole from the table below.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the C++ table of every drawing's title, description and natural
 # size, read from the <title>, <desc> and <svg width height> of each SVG.
 #   cmake -DFIGURES=<dir of *.svg> -DOUTPUT=<file.cpp> -P figure_texts.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A hub is a tab strip with a general tab and one tab per solid. Both hubs

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program as a screen reader does, over the AT-SPI bus.
 
 Starts the program, finds it on the accessibility bus and walks its tree:

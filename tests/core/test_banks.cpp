@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen question banks: every record splits into a usable question.
 
 #include <QTest>

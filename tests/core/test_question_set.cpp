@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a question set: seven different pool positions in random order.
 
 #include <QTest>

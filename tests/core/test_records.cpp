@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a question record into question, correct number and answers.
 
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's session without any toolkit: the catalogue, navigation and
 // ending, and the hubs, the lessons and the exercise screen driven through
 // their state alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one walk of the lesson tests. A pupil enters a lesson from the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // testek-probe: builds the whole program headless and drives or inspects it.
 //   testek-probe dump            the live state as one JSON object
 //   testek-probe shots DIR       DIR/FormN.png for each screen, client area only
