@@ -190,7 +190,6 @@ void Program::screenShown(ScreenModel& model)
     window->raise();
     // Hiding the active window activates nothing by itself.
     window->activateWindow();
-    m_prepared[size_t(indexOf(model))] = true;
     m_reading = model.name();
     m_prepare.start(readingPauseMs);
 }
@@ -200,7 +199,11 @@ void Program::prepareNext()
     const ScreenModel* reading = m_session->screen(m_reading);
     if (m_session->ended() || !reading || !reading->shown())
         return;
-    for (const QString& link : reading->links()) {
+    // The shown screen first (the drawings its tabs and steps show), then
+    // the screens it leads to.
+    std::vector<QString> ahead{reading->name()};
+    ahead.insert(ahead.end(), reading->links().begin(), reading->links().end());
+    for (const QString& link : ahead) {
         const ScreenModel* next = m_session->screen(link);
         const int i = next ? indexOf(*next) : -1;
         if (i < 0 || m_prepared[size_t(i)])

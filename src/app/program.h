@@ -21,9 +21,10 @@ class ScreenWindow;
 // The program on the desktop: a pupil's session and the windows that show
 // it. A screen's window is built the first time the screen is shown or asked
 // for, then kept; hidden screens cost only their state. While the pupil reads
-// a screen, the windows of the screens it leads to are built and their
-// captions and drawings made ready, one a turn of the event loop, so that
-// the next click shows a ready window.
+// a screen, the drawings it has yet to show are made ready, then the windows
+// of the screens it leads to are built and their captions and drawings made
+// ready, one a turn of the event loop, so that the next click or tab shows
+// ready pixels.
 class Program : public QObject, private SessionView {
     Q_OBJECT
 public:

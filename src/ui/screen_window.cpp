@@ -382,6 +382,10 @@ void ScreenWindow::prepare()
         else if (auto* figure = qobject_cast<FigureView*>(control))
             figure->prepare();
     }
+    // Drawn once where nobody sees it, so that the glyphs of its captions are
+    // in the font caches before its first paint.
+    if (!isVisible())
+        m_client->grab();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)
