@@ -29,11 +29,10 @@ Every text, drawing and question is built in: the program needs no network
 and writes no files.]=])
 
 # dpkg-shlibdeps finds the Qt libraries the program links. It cannot see
-# the plugins Qt loads at run time: the X11 platform plugin, and the SVG icon
-# engine that draws the window icon. A plugin's package is named only when it
-# is not the package of the library it belongs to, which dpkg-shlibdeps names
-# already (on Debian 12 both come with their libraries, libqt6gui6 and
-# libqt6svg6).
+# the plugins Qt loads at run time: the X11 platform plugin (the window icon
+# is drawn by the program itself, with Qt Svg). A plugin's package is named
+# only when it is not the package of the library it belongs to, which
+# dpkg-shlibdeps names already (on Debian 12 it comes with libqt6gui6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 function(testek_debian_package_of file result)
@@ -47,7 +46,7 @@ function(testek_debian_package_of file result)
 endfunction()
 
 set(plugin_packages)
-foreach(pair "Qt6::Gui platforms/libqxcb.so" "Qt6::Svg iconengines/libqsvgicon.so")
+foreach(pair "Qt6::Gui platforms/libqxcb.so")
     separate_arguments(pair)
     list(GET pair 0 library)
     list(GET pair 1 plugin)

@@ -4,14 +4,42 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 
 namespace testek::ui {
 
 namespace {
 const QString family = QStringLiteral("DejaVu Sans Condensed");
-}
+
+// The program's icon, drawn from its SVG at each size the desktop asks for,
+// only when it asks: no icon plugin is loaded at start-up.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(path()).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("testek"); }
+
+private:
+    static QString path() { return QStringLiteral(":/icons/" TESTEK_APP_ID ".svg"); }
+};
+
+} // namespace
 
 void setUpAppearance(QApplication& app)
 {
@@ -42,7 +70,7 @@ void setUpAppearance(QApplication& app)
 
     // Every window shows the program's icon, and the desktop matches the
     // windows to the desktop entry of the same name.
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/" TESTEK_APP_ID ".svg")));
+    app.setWindowIcon(QIcon(new ProgramIconEngine));
     QGuiApplication::setDesktopFileName(QStringLiteral(TESTEK_APP_ID));
 }
 
