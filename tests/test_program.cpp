@@ -9,16 +9,12 @@
 #include "ui/widgets.h"
 
 #include "probe_commands.h"
+#include "support/soak_snapshot.h"
 
 using namespace testek;
 using namespace testek::ui;
 
 namespace {
-
-const Screen& screenDeclaration(const Driver& driver, const QString& name)
-{
-    return driver.program()->session().screen(name)->declaration();
-}
 
 // Two screens that lead to each other, each with an exit button; the resets
 // write down which windows are on the desktop while they run.
@@ -252,31 +248,10 @@ void ProgramTest::windowsAndStateReadAlike()
           "click Form30.Button1", "click Form31.Button4", "click Form31.Button5", "click Form31.Button6", "seed 5",
           "menu Form4.Kocka2", "choose Form4.RadioGroup1 1"})
         QVERIFY2(probe::run(driver, line)["ok"].toBool(), line);
-    for (const QString& name : driver.screenNames()) {
-        const ScreenSnapshot fromState = driver.modelSnapshot(name);
+    for (const QString& name : driver.screenNames())
         driver.program()->screen(name);
-        const ScreenSnapshot fromWindow = *driver.snapshot().screen(name);
-        QCOMPARE(fromWindow.controls.size(), fromState.controls.size());
-        for (size_t i = 0; i < fromState.controls.size(); ++i) {
-            ControlSnapshot a = fromWindow.controls[i];
-            ControlSnapshot b = fromState.controls[i];
-            // Only a window has a focus and is read by assistive technology.
-            a.focused = b.focused = false;
-            a.accessibleName = b.accessibleName = QString();
-            a.accessibleDescription = b.accessibleDescription = QString();
-            // An auto-size label takes the size of a caption written at run time.
-            if (a.kind == Kind::Label && a.autoSize && a.text != screenDeclaration(driver, name).controls[i].text)
-                a.box.setSize(b.box.size());
-            QVERIFY2(a == b, qPrintable(name + '.' + a.name));
-        }
-        ScreenSnapshot a = fromWindow;
-        ScreenSnapshot b = fromState;
-        a.controls.clear();
-        b.controls.clear();
-        a.focus = b.focus = QString();
-        a.focusFrame = b.focusFrame = false;
-        QVERIFY2(a == b, qPrintable(name));
-    }
+    const QStringList problems = soak::readingsDisagree(driver, driver.snapshot());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 TESTEK_TEST_MAIN(ProgramTest)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the soak test compares between two snapshots of the program.
+// What the soak test and the program test compare between two readings of
+// the program.
 
 #include "app/program.h"
 #include "driver.h"
