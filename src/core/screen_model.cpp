@@ -24,7 +24,7 @@ ScreenModel::ScreenModel(ui::Screen declaration) : m_decl(std::move(declaration)
 {
     m_controls.reserve(m_decl.controls.size());
     for (const ui::Control& c : m_decl.controls) {
-        if (!m_index.emplace(c.name, int(m_controls.size())).second)
+        if (indexOf(c.name) >= 0)
             throw std::invalid_argument(qPrintable(m_decl.name + QStringLiteral(": two controls named ") + c.name));
         m_controls.push_back(initialState(c));
     }
@@ -34,8 +34,12 @@ ScreenModel::~ScreenModel() = default;
 
 int ScreenModel::indexOf(const QString& control) const
 {
-    auto it = m_index.find(control);
-    return it == m_index.end() ? -1 : it->second;
+    // A screen has a few dozen controls at most: a look along them is
+    // cheaper than building an index for each of the 40 screens.
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        if (m_decl.controls[i].name == control)
+            return int(i);
+    return -1;
 }
 
 int ScreenModel::checkedIndex(const QString& control) const

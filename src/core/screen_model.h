@@ -114,7 +114,6 @@ private:
     ui::Screen m_decl;
     std::vector<QString> m_links;
     std::vector<ControlState> m_controls;
-    std::map<QString, int> m_index;
     std::map<QString, std::function<void()>> m_clicks;
     std::map<QString, std::function<void()>> m_commands;
     std::map<QString, std::function<void()>> m_tabChanges;
