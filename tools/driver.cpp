@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "catalogue/catalogue.h"
 #include "ui/appearance.h"
+#include "ui/figure_texts.h"
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
 

@@ -88,11 +88,6 @@ std::vector<ui::ScreenWindow*> Program::shownScreens() const
     return shown;
 }
 
-int Program::builtScreens() const
-{
-    return int(std::ranges::count_if(m_windows, [](const ui::ScreenWindow* w) { return w != nullptr; }));
-}
-
 void Program::navigate(ui::ScreenWindow& from, const QString& to)
 {
     m_session->navigate(from.model(), to);

@@ -48,7 +48,6 @@ public:
     // Every screen's window, building those not built yet.
     std::vector<ui::ScreenWindow*> screens();
     std::vector<ui::ScreenWindow*> shownScreens() const;
-    int builtScreens() const;
 
     // How long a screen has been shown before the screens it leads to are
     // made ready: longer than a start-up or a click, shorter than reading.

@@ -131,10 +131,17 @@ bool ScreenModel::usable(const QString& control) const
     return parent.isEmpty() || usable(parent);
 }
 
+int ScreenModel::pupilCanUse(const QString& control, ui::Kind kind) const
+{
+    const int i = indexOf(control);
+    if (!m_shown || i < 0 || m_decl.controls[size_t(i)].kind != kind || !usable(control))
+        return -1;
+    return i;
+}
+
 bool ScreenModel::click(const QString& button)
 {
-    const int i = indexOf(button);
-    if (!m_shown || i < 0 || m_decl.controls[size_t(i)].kind != ui::Kind::Button || !usable(button))
+    if (pupilCanUse(button, ui::Kind::Button) < 0)
         return false;
     auto it = m_clicks.find(button);
     if (it != m_clicks.end())
@@ -144,8 +151,8 @@ bool ScreenModel::click(const QString& button)
 
 bool ScreenModel::selectTab(const QString& strip, int index)
 {
-    const int i = indexOf(strip);
-    if (!m_shown || i < 0 || m_decl.controls[size_t(i)].kind != ui::Kind::TabStrip || !usable(strip))
+    const int i = pupilCanUse(strip, ui::Kind::TabStrip);
+    if (i < 0)
         return false;
     ControlState& s = m_controls[size_t(i)];
     if (index < 0 || index >= int(m_decl.controls[size_t(i)].items.size()))
@@ -163,8 +170,8 @@ bool ScreenModel::selectTab(const QString& strip, int index)
 
 bool ScreenModel::chooseItem(const QString& group, int index)
 {
-    const int i = indexOf(group);
-    if (!m_shown || i < 0 || m_decl.controls[size_t(i)].kind != ui::Kind::RadioGroup || !usable(group))
+    const int i = pupilCanUse(group, ui::Kind::RadioGroup);
+    if (i < 0)
         return false;
     ControlState& s = m_controls[size_t(i)];
     if (index < 0 || index >= s.items.size())
@@ -221,11 +228,6 @@ void ScreenModel::onTabChange(const QString& strip, std::function<void()> handle
 {
     checkedIndex(strip);
     m_tabChanges[strip] = std::move(handler);
-}
-
-bool ScreenModel::hasCommand(const QString& command) const
-{
-    return m_commands.contains(command);
 }
 
 } // namespace testek

@@ -96,7 +96,6 @@ public:
     void onCommand(const QString& command, std::function<void()> handler);
     void onTabChange(const QString& strip, std::function<void()> handler);
     void onEnter(const QString& control, std::function<void()> handler);
-    bool hasCommand(const QString& command) const;
 
     void setBehaviour(std::unique_ptr<ScreenBehaviour> behaviour) { m_behaviour = std::move(behaviour); }
     ScreenBehaviour* behaviour() const { return m_behaviour.get(); }
@@ -109,6 +108,8 @@ private:
     void setScreenShown(bool shown) { m_shown = shown; }
     void setLinks(std::vector<QString> links) { m_links = std::move(links); }
     int checkedIndex(const QString& control) const;
+    // The index of a control of that kind that the pupil can use now, or -1.
+    int pupilCanUse(const QString& control, ui::Kind kind) const;
     void changed(int index);
 
     ui::Screen m_decl;

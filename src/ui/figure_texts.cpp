@@ -11,4 +11,10 @@ const FigureText* figureText(const QString& drawing)
     return nullptr;
 }
 
+QSize figureNaturalSize(const QString& drawing)
+{
+    const FigureText* text = figureText(drawing);
+    return text ? QSize(text->width, text->height) : QSize();
+}
+
 } // namespace testek::ui

@@ -5,6 +5,7 @@
 // description, as its SVG states them in <title> and <desc>, and its natural
 // size. The table is generated from the SVG files at build time.
 
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -23,5 +24,7 @@ const std::vector<FigureText>& figureTexts();
 
 // The drawing's entry, or nullptr for an unknown drawing.
 const FigureText* figureText(const QString& drawing);
+// Its natural size, as its SVG states it; empty for an unknown drawing.
+QSize figureNaturalSize(const QString& drawing);
 
 } // namespace testek::ui

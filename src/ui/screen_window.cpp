@@ -269,21 +269,6 @@ void ScreenWindow::focusRequested(int index)
         widget->setFocus(reason);
 }
 
-void ScreenWindow::focusFirstControl()
-{
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        QWidget* widget = m_controls[i];
-        const Kind kind = m_decl.controls[i].kind;
-        if (kind == Kind::Label || kind == Kind::Figure || !widget->isVisibleTo(this) || !widget->isEnabled())
-            continue;
-        if (auto* group = qobject_cast<RadioGroupView*>(widget))
-            group->takeFocus();
-        else
-            widget->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-}
-
 bool ScreenWindow::showsFocusFrame() const
 {
     return m_focusFrame && testAttribute(Qt::WA_KeyboardFocusChange);

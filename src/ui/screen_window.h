@@ -52,9 +52,6 @@ public:
     void prepare();
     std::vector<QAction*> commands() const;
 
-    // Gives the focus to the first shown and enabled windowed control in
-    // declaration order, where the focus starts on a screen's first visit.
-    void focusFirstControl();
     // Whether the focused control shows its focus frame: once the screen has
     // been reached or operated by keyboard.
     bool showsFocusFrame() const;

@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QButtonGroup>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -230,28 +229,6 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 }
 
 // ---- FigureView
-
-QSize figureNaturalSize(const QString& resource)
-{
-    QFile file(QStringLiteral(":/figures/%1.svg").arg(resource));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(1024);
-    const qsizetype start = head.indexOf("<svg");
-    const qsizetype end = head.indexOf('>', start);
-    if (start < 0 || end < 0)
-        return {};
-    const QByteArray root = head.mid(start, end - start);
-    auto attribute = [&](const char* name) {
-        const QByteArray key = QByteArray(" ") + name + "=\"";
-        const qsizetype at = root.indexOf(key);
-        if (at < 0)
-            return 0;
-        const qsizetype from = at + key.size();
-        return root.mid(from, root.indexOf('"', from) - from).toInt();
-    };
-    return {attribute("width"), attribute("height")};
-}
 
 FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
 {

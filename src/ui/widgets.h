@@ -84,10 +84,6 @@ private:
     Font m_font;
 };
 
-// The natural size of a drawing, read from its root element's width and
-// height without parsing the drawing; empty when it has none.
-QSize figureNaturalSize(const QString& resource);
-
 // An SVG drawing at its natural size from the control's top-left, clipped to
 // the control, never scaled. It is parsed on first paint and kept as a pixmap
 // at the screen's device pixel ratio.
