@@ -18,14 +18,14 @@
 //
 //   navigation_bench [--samples=N] [Google Benchmark flags]
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
 #include "probe_commands.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
-#include "ui/appearance.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "appearance.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include <benchmark/benchmark.h>
 

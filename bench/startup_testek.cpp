@@ -3,10 +3,10 @@
 // the 40 screens, the main screen shown), ended right after the main screen's
 // first paint.
 
-#include "app/program.h"
-#include "catalogue/catalogue.h"
-#include "ui/appearance.h"
-#include "ui/screen_window.h"
+#include "program.h"
+#include "catalogue.h"
+#include "appearance.h"
+#include "screen_window.h"
 
 #include <QApplication>
 #include <QEvent>

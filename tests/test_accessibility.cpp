@@ -7,13 +7,13 @@
 
 #include "support/test_main.h"
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
 #include "probe_commands.h"
 #include "support/lesson_walk.h"
-#include "ui/screen_window.h"
-#include "ui/spoken_text.h"
-#include "ui/widgets.h"
+#include "screen_window.h"
+#include "spoken_text.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <private/qguiapplication_p.h>

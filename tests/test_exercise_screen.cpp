@@ -4,12 +4,12 @@
 
 #include "support/test_main.h"
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
 #include "exercises/banks/banks.h"
 #include "exercises/record.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include <QRadioButton>
 

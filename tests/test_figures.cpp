@@ -9,7 +9,7 @@
 #include "support/test_main.h"
 
 #include "driver.h"
-#include "ui/figure_texts.h"
+#include "figure_texts.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "support/test_main.h"
 
 #include "driver.h"
-#include "app/program.h"
-#include "ui/screen_window.h"
+#include "program.h"
+#include "screen_window.h"
 
 using namespace testek;
 

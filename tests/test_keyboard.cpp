@@ -5,13 +5,13 @@
 
 #include "support/test_main.h"
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "probe_commands.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include <QMenu>
 #include <QMenuBar>

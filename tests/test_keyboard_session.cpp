@@ -7,9 +7,9 @@
 
 #include "driver.h"
 #include "probe_commands.h"
-#include "app/program.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "program.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 
 #include "support/test_main.h"
 
-#include "ui/figure_texts.h"
+#include "figure_texts.h"
 
 #include <QDir>
 #include <QJsonArray>

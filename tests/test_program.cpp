@@ -3,10 +3,10 @@
 
 #include "support/test_main.h"
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include "probe_commands.h"
 #include "support/soak_snapshot.h"

@@ -3,11 +3,11 @@
 
 #include "support/test_main.h"
 
-#include "app/program.h"
-#include "catalogue/catalogue.h"
-#include "ui/appearance.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "program.h"
+#include "catalogue.h"
+#include "appearance.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include <QPainter>
 #include <QRadioButton>

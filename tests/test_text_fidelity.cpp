@@ -9,10 +9,10 @@
 #include "support/test_main.h"
 
 #include "driver.h"
-#include "app/program.h"
-#include "ui/appearance.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "program.h"
+#include "appearance.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"

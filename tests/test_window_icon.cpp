@@ -4,9 +4,9 @@
 
 #include "support/test_main.h"
 
-#include "app/program.h"
-#include "catalogue/catalogue.h"
-#include "ui/screen_window.h"
+#include "program.h"
+#include "catalogue.h"
+#include "screen_window.h"
 
 #include <QIcon>
 #include <QImage>

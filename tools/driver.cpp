@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "driver.h"
 
-#include "app/program.h"
-#include "catalogue/catalogue.h"
-#include "ui/appearance.h"
-#include "ui/figure_texts.h"
-#include "ui/screen_window.h"
-#include "ui/widgets.h"
+#include "program.h"
+#include "catalogue.h"
+#include "appearance.h"
+#include "figure_texts.h"
+#include "screen_window.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <QAction>

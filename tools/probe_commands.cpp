@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "probe_commands.h"
 
-#include "ui/appearance.h"
+#include "appearance.h"
 
 #include <QJsonArray>
 

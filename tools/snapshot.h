@@ -7,7 +7,7 @@
 // has: the keyboard focus and what assistive technology reads.
 
 #include "exercises/exercise_screen.h"
-#include "ui/model.h"
+#include "declarations.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/command_line.h"
-#include "app/program.h"
-#include "catalogue/catalogue.h"
-#include "ui/appearance.h"
+#include "command_line.h"
+#include "program.h"
+#include "catalogue.h"
+#include "appearance.h"
 
 #include <QApplication>
 

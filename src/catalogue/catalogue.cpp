@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/catalogue.h"
+#include "catalogue.h"
 
 #include "hubs/hubs.h"
 #include "lessons/lessons.h"
-#include "screens/menu/main_menu.h"
+#include "menu/main_menu.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // The catalogue: every screen of the program in creation order, gathered
 // from the screen modules and handed to the program.
 
-#include "core/session.h"
+#include "session.h"
 #include "exercises/exercise_screen.h"
 
 #include <vector>

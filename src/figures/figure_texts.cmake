@@ -40,7 +40,7 @@ foreach(svg ${svgs})
 endforeach()
 
 set(source "// Generated from src/figures/*.svg by figure_texts.cmake; do not edit.
-#include \"ui/figure_texts.h\"
+#include \"figure_texts.h\"
 
 namespace testek::ui {
 

@@ -3,8 +3,8 @@
 // ending, and the hubs, the lessons and the exercise screen driven through
 // their state alone.
 
-#include "catalogue/catalogue.h"
-#include "core/session.h"
+#include "catalogue.h"
+#include "session.h"
 #include "exercises/banks/banks.h"
 #include "exercises/record.h"
 

@@ -11,13 +11,13 @@
 // program as a pupil sees it", so that the source of that state can change
 // in one place.
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
-#include "ui/screen_window.h"
-#include "ui/text_layout.h"
-#include "ui/widgets.h"
+#include "screen_window.h"
+#include "text_layout.h"
+#include "widgets.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -4,7 +4,7 @@
 // What the soak test and the program test compare between two readings of
 // the program.
 
-#include "app/program.h"
+#include "program.h"
 #include "driver.h"
 
 #include <QStringList>

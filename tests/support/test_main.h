@@ -4,7 +4,7 @@
 // The main() of a widget test: the headless platform, the program's own
 // fonts, style and palette, then the test class.
 
-#include "ui/appearance.h"
+#include "appearance.h"
 
 #include <QApplication>
 #include <QTest>

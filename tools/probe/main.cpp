@@ -7,7 +7,7 @@
 
 #include "probe_commands.h"
 
-#include "ui/appearance.h"
+#include "appearance.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "session.h"
+#include "exercises/question_set.h"
+
+#include <functional>
+#include <optional>
+#include <memory>
+
+namespace testek::exercises {
+
+// Gives the exercise screen the source its draws take positions from.
+using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
+
+// Form4, the exercise screen; its draws use a ClockSeededSource unless
+// another source is given.
+ScreenDefinition exerciseScreen(RandomSourceFactory randomSource = {});
+
+// The exercise screen's state beyond its controls.
+struct ExerciseState {
+    int pool = 0;          // records in the topic's pool
+    QList<int> drawOrder;  // pool positions of the set, in asking order
+    int questionIndex = 0; // the question asked, counted from 0
+    int correctCount = 0;  // right answers so far
+
+    bool operator==(const ExerciseState&) const = default;
+};
+
+// The state of the exercise screen's set; empty for any other screen.
+std::optional<ExerciseState> exerciseState(const ScreenModel& screen);
+
+} // namespace testek::exercises

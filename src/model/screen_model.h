@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The live state of one screen: its declaration, every control's state
+// (shown, enabled, caption, selected tab, items, selected item, tag), the
+// keyboard focus and the handlers that its controls run. A view, when there
+// is one, draws this state and hands the pupil's actions back to it.
+
+#include "declarations.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace testek {
+
+// What a handler or the pupil can change of a control.
+struct ControlState {
+    bool shown = true;
+    bool enabled = true;
+    QString caption;   // label and button caption, radio group title
+    int tabIndex = -1; // tab strip: the selected tab
+    QStringList items; // radio group: its items
+    int itemIndex = -1;
+    int tag = 0;
+
+    bool operator==(const ControlState&) const = default;
+};
+
+// Code that a screen carries beyond its handlers (the exercise screen's
+// question set); destroyed with the screen.
+class ScreenBehaviour {
+public:
+    virtual ~ScreenBehaviour() = default;
+};
+
+// Told of every change, so that it can redraw what changed.
+class ScreenView {
+public:
+    virtual ~ScreenView() = default;
+    virtual void controlChanged(int index) = 0;
+    virtual void focusRequested(int index) = 0;
+};
+
+class ScreenModel {
+public:
+    explicit ScreenModel(ui::Screen declaration);
+    ScreenModel(const ScreenModel&) = delete;
+    ScreenModel& operator=(const ScreenModel&) = delete;
+    ~ScreenModel();
+
+    const ui::Screen& declaration() const { return m_decl; }
+    const QString& name() const { return m_decl.name; }
+    bool shown() const { return m_shown; }
+    // The screens its handlers can lead to.
+    const std::vector<QString>& links() const { return m_links; }
+
+    // Controls in declaration order; a name that the declaration lacks is a
+    // fault in the program, reported loudly.
+    int indexOf(const QString& control) const;
+    const std::vector<ControlState>& controls() const { return m_controls; }
+    const ControlState& control(const QString& name) const { return m_controls[size_t(checkedIndex(name))]; }
+
+    // What handlers do.
+    void setShown(const QString& control, bool shown);
+    void setEnabled(const QString& control, bool enabled);
+    void setCaption(const QString& control, const QString& caption);
+    // Replaces a radio group's items; none is selected afterwards.
+    void setItems(const QString& control, const QStringList& items);
+    void setTag(const QString& control, int tag);
+    // Moves the keyboard focus to a control, when the screen is drawn.
+    void requestFocus(const QString& control);
+    // Moves it where it starts on a screen's first visit: to the first shown
+    // and enabled windowed control in declaration order.
+    void requestFirstFocus();
+
+    // What the pupil does. Each acts only on a shown and enabled control of
+    // a shown screen, and answers whether it did.
+    bool click(const QString& button);
+    bool selectTab(const QString& strip, int index);
+    bool chooseItem(const QString& group, int index);
+    bool trigger(const QString& command);
+    // Enter pressed on a control that has no click of its own (a radio group).
+    bool enter(const QString& control);
+    // The control that has the keyboard focus, as the view reports it.
+    void noteFocus(const QString& control) { m_focus = control; }
+    const QString& focus() const { return m_focus; }
+    // Shown and enabled, itself and every control it lies on.
+    bool usable(const QString& control) const;
+
+    // Handlers, one per event.
+    void onClick(const QString& button, std::function<void()> handler);
+    void onCommand(const QString& command, std::function<void()> handler);
+    void onTabChange(const QString& strip, std::function<void()> handler);
+    void onEnter(const QString& control, std::function<void()> handler);
+
+    void setBehaviour(std::unique_ptr<ScreenBehaviour> behaviour) { m_behaviour = std::move(behaviour); }
+    ScreenBehaviour* behaviour() const { return m_behaviour.get(); }
+
+    void setView(ScreenView* view) { m_view = view; }
+    ScreenView* view() const { return m_view; }
+
+private:
+    friend class Session;
+    void setScreenShown(bool shown) { m_shown = shown; }
+    void setLinks(std::vector<QString> links) { m_links = std::move(links); }
+    int checkedIndex(const QString& control) const;
+    // The index of a control of that kind that the pupil can use now, or -1.
+    int pupilCanUse(const QString& control, ui::Kind kind) const;
+    void changed(int index);
+
+    ui::Screen m_decl;
+    std::vector<QString> m_links;
+    std::vector<ControlState> m_controls;
+    std::map<QString, std::function<void()>> m_clicks;
+    std::map<QString, std::function<void()>> m_commands;
+    std::map<QString, std::function<void()>> m_tabChanges;
+    std::map<QString, std::function<void()>> m_enters;
+    std::unique_ptr<ScreenBehaviour> m_behaviour;
+    ScreenView* m_view = nullptr;
+    QString m_focus;
+    bool m_shown = false;
+};
+
+} // namespace testek

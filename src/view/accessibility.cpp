@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibility.h"
+
+#include "figure_texts.h"
+#include "screen_window.h"
+#include "widgets.h"
+
+#include <QAccessibleWidget>
+#include <QTabBar>
+
+namespace testek::ui {
+
+namespace {
+
+// A container whose children are read in order, without the labels laid
+// over other labels: those are read within the sentence beneath them.
+class AccessibleFace : public QAccessibleWidget {
+public:
+    AccessibleFace(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return int(readChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = readChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(readChildren().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget*> readChildren() const
+    {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow())
+                continue;
+            if (auto* label = qobject_cast<LabelView*>(child); label && label->readWithin())
+                continue;
+            children << child;
+        }
+        return children;
+    }
+};
+
+class AccessibleScreen : public AccessibleFace {
+public:
+    explicit AccessibleScreen(ScreenWindow* screen) : AccessibleFace(screen, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->windowTitle() : AccessibleFace::text(t);
+    }
+};
+
+// The face of a tab strip, named by its selected tab.
+class AccessibleTabFace : public AccessibleFace {
+public:
+    explicit AccessibleTabFace(TabStripView* strip) : AccessibleFace(strip, QAccessible::Pane) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return AccessibleFace::text(t);
+        const auto* strip = static_cast<TabStripView*>(widget());
+        return strip->tabBar()->tabText(strip->tabIndex()).trimmed();
+    }
+};
+
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(LabelView* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<LabelView*>(widget());
+        if (t == QAccessible::Name)
+            return label->readWithin() ? QString() : label->spokenCaption();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        // A label read within another is not read on its own.
+        QAccessible::State s = QAccessibleWidget::state();
+        if (static_cast<LabelView*>(widget())->readWithin())
+            s.invisible = true;
+        return s;
+    }
+};
+
+class AccessibleFigure : public QAccessibleWidget {
+public:
+    explicit AccessibleFigure(FigureView* figure) : QAccessibleWidget(figure, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const FigureText* figure = figureText(static_cast<FigureView*>(widget())->resource());
+        if (t == QAccessible::Name)
+            return figure ? QString::fromUtf8(figure->title) : QString();
+        if (t == QAccessible::Description)
+            return figure ? QString::fromUtf8(figure->description) : QString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The group's name is its title without the frame's padding and colon.
+class AccessibleRadioGroup : public QAccessibleWidget {
+public:
+    explicit AccessibleRadioGroup(RadioGroupView* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        QString title = static_cast<RadioGroupView*>(widget())->caption().trimmed();
+        if (title.endsWith(u':'))
+            title.chop(1);
+        return title.trimmed();
+    }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    if (auto* screen = qobject_cast<ScreenWindow*>(object))
+        return new AccessibleScreen(screen);
+    if (auto* label = qobject_cast<LabelView*>(object))
+        return new AccessibleLabel(label);
+    if (auto* figure = qobject_cast<FigureView*>(object))
+        return new AccessibleFigure(figure);
+    if (auto* group = qobject_cast<RadioGroupView*>(object))
+        return new AccessibleRadioGroup(group);
+    if (auto* strip = qobject_cast<TabStripView*>(object))
+        return new AccessibleTabFace(strip);
+    // A screen's client area holds its controls.
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && qobject_cast<ScreenWindow*>(widget->parentWidget())
+        && static_cast<ScreenWindow*>(widget->parentWidget())->client() == widget)
+        return new AccessibleFace(widget, QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace testek::ui

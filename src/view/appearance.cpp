@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "appearance.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QSvgRenderer>
+
+namespace testek::ui {
+
+namespace {
+const QString family = QStringLiteral("DejaVu Sans Condensed");
+
+// The program's icon, drawn from its SVG at each size the desktop asks for,
+// only when it asks: no icon plugin is loaded at start-up.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(path()).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("testek"); }
+
+private:
+    static QString path() { return QStringLiteral(":/icons/" TESTEK_APP_ID ".svg"); }
+};
+
+} // namespace
+
+void setUpAppearance(QApplication& app)
+{
+    for (const char* face : {"DejaVuSansCondensed", "DejaVuSansCondensed-Bold", "DejaVuSansCondensed-Oblique",
+                             "DejaVuSansCondensed-BoldOblique"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
+
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    palette.setColor(QPalette::Window, buttonFace);
+    palette.setColor(QPalette::Button, buttonFace);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Light, buttonHighlight);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Dark, buttonShadow);
+    palette.setColor(QPalette::Shadow, buttonDarkShadow);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, buttonShadow);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, buttonShadow);
+    palette.setColor(QPalette::Disabled, QPalette::Text, buttonShadow);
+    app.setPalette(palette);
+    app.setFont(qtFont(regular(11)));
+
+    // Every window shows the program's icon, and the desktop matches the
+    // windows to the desktop entry of the same name.
+    app.setWindowIcon(QIcon(new ProgramIconEngine));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESTEK_APP_ID));
+}
+
+QFont qtFont(const Font& font)
+{
+    QFont f(family);
+    f.setPixelSize(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+QColor qtColour(Colour colour)
+{
+    switch (colour) {
+    case Colour::WindowText:
+    case Colour::Black: return {0, 0, 0};
+    case Colour::Maroon: return {128, 0, 0};
+    case Colour::Green: return {0, 128, 0};
+    case Colour::Teal: return {0, 128, 128};
+    case Colour::Gray: return {128, 128, 128};
+    case Colour::Red: return {255, 0, 0};
+    case Colour::Yellow: return {255, 255, 0};
+    case Colour::Blue: return {0, 0, 255};
+    case Colour::Fuchsia: return {255, 0, 255};
+    case Colour::White: return {255, 255, 255};
+    case Colour::ButtonFace: return buttonFace;
+    }
+    return {0, 0, 0};
+}
+
+QString colourName(Colour colour)
+{
+    switch (colour) {
+    case Colour::Black: return QStringLiteral("black");
+    case Colour::Maroon: return QStringLiteral("maroon");
+    case Colour::Green: return QStringLiteral("green");
+    case Colour::Teal: return QStringLiteral("teal");
+    case Colour::Gray: return QStringLiteral("gray");
+    case Colour::Red: return QStringLiteral("red");
+    case Colour::Yellow: return QStringLiteral("yellow");
+    case Colour::Blue: return QStringLiteral("blue");
+    case Colour::Fuchsia: return QStringLiteral("fuchsia");
+    case Colour::White: return QStringLiteral("white");
+    case Colour::WindowText:
+    case Colour::ButtonFace: return {};
+    }
+    return {};
+}
+
+} // namespace testek::ui

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "declarations.h"
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+namespace testek::ui {
+
+// Loads the bundled fonts and sets the style and palette every screen uses,
+// so that every machine draws the same pixels; sets the window icon.
+void setUpAppearance(QApplication& app);
+
+QFont qtFont(const Font& font);
+QColor qtColour(Colour colour);
+QString colourName(Colour colour); // empty for the desktop's own colours
+
+inline const QColor buttonFace{192, 192, 192};
+inline const QColor buttonHighlight{255, 255, 255};
+inline const QColor buttonShadow{128, 128, 128};
+inline const QColor buttonDarkShadow{64, 64, 64}; // the outer edge of a raised face
+
+} // namespace testek::ui

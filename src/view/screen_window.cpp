@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen_window.h"
+
+#include "accessibility.h"
+#include "appearance.h"
+#include "spoken_text.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <algorithm>
+
+#include <map>
+
+namespace testek::ui {
+
+namespace {
+
+// Watches every key and mouse press of the program. A key pressed on a
+// screen makes its focus frame show, and the last press tells whether a
+// navigation came from the keyboard.
+class InputWatch : public QObject {
+public:
+    static InputWatch& instance()
+    {
+        static InputWatch* watch = [] {
+            auto* w = new InputWatch(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+    bool keyboard = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride: // a shortcut takes its key before any KeyPress
+            keyboard = true;
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                if (auto* screen = qobject_cast<ScreenWindow*>(widget->window()))
+                    screen->showFocusFrame();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: keyboard = false; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
+ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
+{
+    installAccessibility();
+    setObjectName(m_decl.name);
+    setWindowTitle(m_decl.caption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(qtFont(m_decl.font));
+
+    int menuHeight = 0;
+    if (!m_decl.menu.empty()) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setObjectName(QStringLiteral("MainMenu1"));
+        m_menuBar->setNativeMenuBar(false);
+        for (const Menu& menu : m_decl.menu) {
+            QMenu* qmenu = m_menuBar->addMenu(menu.caption);
+            qmenu->setObjectName(menu.name);
+            for (const MenuCommand& command : menu.commands) {
+                QAction* action = qmenu->addAction(command.caption);
+                action->setObjectName(command.name);
+                m_commands[command.name] = action;
+            }
+        }
+        menuHeight = menuBarHeight;
+    }
+
+    const QSize clientSize = ui::clientSize(m_decl);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(m_decl.name + QStringLiteral("Client"));
+    m_client->setAutoFillBackground(true);
+    m_client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
+
+    const QSize windowSize(clientSize.width(), clientSize.height() + menuHeight);
+    if (m_decl.resizable) {
+        resize(windowSize);
+    } else {
+        setFixedSize(windowSize);
+    }
+    move(place);
+
+    if (m_menuBar) {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        f10->setContext(Qt::WindowShortcut);
+        connect(f10, &QShortcut::activated, this, &ScreenWindow::openFirstMenu);
+    }
+    InputWatch::instance();
+
+    // Controls in declaration order: creation order is paint order for labels
+    // and figures, and keyboard order for windowed controls.
+    std::vector<QWidget*> windowed;
+    for (const Control& c : m_decl.controls) {
+        QWidget* parent = m_client;
+        if (!c.parent.isEmpty())
+            parent = m_byName.at(c.parent);
+        const Font font = c.font.value_or(m_decl.font);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case Kind::Label: widget = new LabelView(c, font, parent); break;
+        case Kind::Button: widget = new ButtonView(c, font, parent); break;
+        case Kind::Figure: widget = new FigureView(c, parent); break;
+        case Kind::TabStrip: widget = new TabStripView(c, font, parent); break;
+        case Kind::RadioGroup: widget = new RadioGroupView(c, font, parent); break;
+        }
+        if (c.kind == Kind::Button || c.kind == Kind::TabStrip || c.kind == Kind::RadioGroup)
+            windowed.push_back(widget);
+        m_controls.push_back(widget);
+        m_byName[c.name] = widget;
+    }
+    // A label laid over an earlier one, or resting on its top edge, leaves
+    // its box to that label's caption.
+    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by parent, in declaration order
+    for (QWidget* widget : m_controls)
+        if (auto* label = qobject_cast<LabelView*>(widget))
+            labelsOf[label->parentWidget()].push_back(label);
+    for (const auto& [parent, labels] : labelsOf) {
+        std::vector<QRect> boxes;
+        for (const LabelView* label : labels)
+            boxes.push_back(label->geometry());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            std::vector<const LabelView*> overlays;
+            for (size_t j : overlaysOf(boxes, i))
+                overlays.push_back(labels[j]);
+            if (!overlays.empty())
+                labels[i]->setOverlays(std::move(overlays));
+        }
+    }
+    // A screen reader hears the labels laid over another within its sentence.
+    std::vector<LabelView*> labels;
+    std::vector<LabelPlace> places;
+    for (QWidget* widget : m_controls) {
+        if (auto* label = qobject_cast<LabelView*>(widget)) {
+            labels.push_back(label);
+            const auto parent = std::find(m_controls.begin(), m_controls.end(), label->parentWidget());
+            places.push_back({label->geometry(), label->caption(), int(parent - m_controls.begin())});
+        }
+    }
+    const std::vector<int> within = readWithinWhich(places);
+    std::map<LabelView*, std::vector<const LabelView*>> readOver;
+    for (size_t j = 0; j < labels.size(); ++j) {
+        if (within[j] >= 0) {
+            labels[j]->setReadWithin(labels[size_t(within[j])]);
+            readOver[labels[size_t(within[j])]].push_back(labels[j]);
+        }
+    }
+    for (auto& [beneath, overs] : readOver)
+        beneath->setReadOver(std::move(overs));
+    // Windowed controls lie above every label and figure of their parent.
+    for (QWidget* widget : windowed)
+        widget->raise();
+    // Keyboard order follows declaration order. A radio group's items stand
+    // together at its place; only its current item is a stop.
+    QWidget* previous = nullptr;
+    auto follow = [&previous](QWidget* target) {
+        if (previous)
+            QWidget::setTabOrder(previous, target);
+        previous = target;
+    };
+    for (QWidget* widget : windowed) {
+        if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+            for (int i = 0; group->item(i); ++i)
+                follow(group->item(i));
+            continue;
+        }
+        follow(widget->focusProxy() ? widget->focusProxy() : widget);
+    }
+    // The state as it is now, then every change as it comes.
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        controlChanged(int(i));
+        bind(int(i));
+    }
+    for (const auto& [name, action] : m_commands)
+        connect(action, &QAction::triggered, this, [this, name] { m_model.trigger(name); });
+    // The model keeps the control that has the keyboard focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* w = now; w && w != this; w = w->parentWidget())
+            for (size_t i = 0; i < m_controls.size(); ++i)
+                if (m_controls[i] == w) {
+                    m_model.noteFocus(m_decl.controls[i].name);
+                    return;
+                }
+    });
+    m_model.setView(this);
+}
+
+ScreenWindow::~ScreenWindow()
+{
+    m_model.setView(nullptr);
+}
+
+void ScreenWindow::bind(int index)
+{
+    const QString& name = m_decl.controls[size_t(index)].name;
+    QWidget* widget = m_controls[size_t(index)];
+    if (auto* button = qobject_cast<ButtonView*>(widget)) {
+        connect(button, &QPushButton::clicked, this, [this, name] { m_model.click(name); });
+    } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
+        connect(strip, &TabStripView::changed, this, [this, name, strip] {
+            if (!m_syncing)
+                m_model.selectTab(name, strip->tabIndex());
+        });
+    } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+        connect(group, &RadioGroupView::chosen, this, [this, name](int item) {
+            if (!m_syncing)
+                m_model.chooseItem(name, item);
+        });
+        connect(group, &RadioGroupView::entered, this, [this, name] { m_model.enter(name); });
+    }
+}
+
+void ScreenWindow::controlChanged(int index)
+{
+    const ControlState& state = m_model.controls()[size_t(index)];
+    QWidget* widget = m_controls[size_t(index)];
+    const bool wasSyncing = m_syncing;
+    m_syncing = true;
+    if (auto* label = qobject_cast<LabelView*>(widget)) {
+        label->setCaption(state.caption);
+    } else if (auto* button = qobject_cast<ButtonView*>(widget)) {
+        if (button->text() != state.caption)
+            button->setText(state.caption);
+    } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
+        strip->setTabIndex(state.tabIndex);
+    } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
+        group->setTag(state.tag);
+        if (group->items() != state.items)
+            group->setItems(state.items);
+        group->setItemIndex(state.itemIndex);
+    }
+    if (widget->isHidden() == state.shown)
+        widget->setVisible(state.shown);
+    if (widget->testAttribute(Qt::WA_Disabled) == state.enabled)
+        widget->setEnabled(state.enabled);
+    m_syncing = wasSyncing;
+}
+
+void ScreenWindow::focusRequested(int index)
+{
+    QWidget* widget = m_controls[size_t(index)];
+    // Moved by a key, the focus shows its frame at once.
+    const Qt::FocusReason reason = keyboardInUse() ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    if (auto* group = qobject_cast<RadioGroupView*>(widget))
+        group->takeFocus(reason);
+    else
+        widget->setFocus(reason);
+}
+
+bool ScreenWindow::showsFocusFrame() const
+{
+    return m_focusFrame && testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ScreenWindow::showFocusFrame()
+{
+    m_focusFrame = true;
+    if (testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    // The style draws focus frames only in windows with this attribute, which
+    // Qt sets only when Tab moves the focus, and which may be cleared again
+    // when the window is shown.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = focusWidget())
+        focus->update();
+}
+
+void ScreenWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_focusFrame)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_focusFrame && isActiveWindow())
+        showFocusFrame();
+}
+
+bool ScreenWindow::keyboardInUse()
+{
+    return InputWatch::instance().keyboard;
+}
+
+void ScreenWindow::openFirstMenu()
+{
+    if (!m_menuBar || m_menuBar->actions().isEmpty())
+        return;
+    QAction* first = m_menuBar->actions().constFirst();
+    m_menuBar->setActiveAction(first);
+    if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().constFirst());
+}
+
+QWidget* ScreenWindow::control(const QString& name) const
+{
+    auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : it->second;
+}
+
+LabelView* ScreenWindow::label(const QString& name) const
+{
+    return qobject_cast<LabelView*>(control(name));
+}
+ButtonView* ScreenWindow::button(const QString& name) const
+{
+    return qobject_cast<ButtonView*>(control(name));
+}
+FigureView* ScreenWindow::figure(const QString& name) const
+{
+    return qobject_cast<FigureView*>(control(name));
+}
+TabStripView* ScreenWindow::tabStrip(const QString& name) const
+{
+    return qobject_cast<TabStripView*>(control(name));
+}
+RadioGroupView* ScreenWindow::radioGroup(const QString& name) const
+{
+    return qobject_cast<RadioGroupView*>(control(name));
+}
+
+QAction* ScreenWindow::command(const QString& name) const
+{
+    auto it = m_commands.find(name);
+    return it == m_commands.end() ? nullptr : it->second;
+}
+
+std::vector<QAction*> ScreenWindow::commands() const
+{
+    std::vector<QAction*> all;
+    for (const Menu& menu : m_decl.menu)
+        for (const MenuCommand& command : menu.commands)
+            all.push_back(m_commands.at(command.name));
+    return all;
+}
+
+void ScreenWindow::prepare()
+{
+    ensurePolished();
+    for (QWidget* control : m_controls) {
+        if (auto* label = qobject_cast<LabelView*>(control))
+            label->layout();
+        else if (auto* figure = qobject_cast<FigureView*>(control))
+            figure->prepare();
+    }
+    // Drawn once where nobody sees it, so that the glyphs of its captions are
+    // in the font caches before its first paint.
+    if (!isVisible())
+        m_client->grab();
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent* event)
+{
+    // The menu bar spans the window; the controls keep their places and sizes.
+    if (m_menuBar)
+        m_menuBar->resize(width(), m_menuBar->height());
+    QWidget::resizeEvent(event);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    // The program itself decides what a close request means; the window
+    // never just disappears.
+    event->ignore();
+    if (onCloseRequest)
+        onCloseRequest();
+}
+
+} // namespace testek::ui

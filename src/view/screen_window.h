@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "screen_model.h"
+#include "declarations.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenuBar;
+
+namespace testek::ui {
+
+class ButtonView;
+class FigureView;
+class LabelView;
+class RadioGroupView;
+class TabStripView;
+
+// A top-level window built from a screen's declaration and state: its
+// caption, place, client size, frame, optional menu bar and its controls in
+// declaration order. It draws the screen's state as it changes and hands the
+// pupil's clicks, tab and item choices and menu commands to the screen.
+class ScreenWindow : public QWidget, private ScreenView {
+    Q_OBJECT
+public:
+    static constexpr QPoint place = screenPlace;
+
+    explicit ScreenWindow(ScreenModel& model);
+    ~ScreenWindow() override;
+
+    ScreenModel& model() const { return m_model; }
+    const Screen& declaration() const { return m_decl; }
+    QString name() const { return m_decl.name; }
+    QWidget* client() const { return m_client; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+    // The controls in declaration order, tab-strip children after their strip.
+    const std::vector<QWidget*>& controls() const { return m_controls; }
+    QWidget* control(const QString& name) const;
+    LabelView* label(const QString& name) const;
+    ButtonView* button(const QString& name) const;
+    FigureView* figure(const QString& name) const;
+    TabStripView* tabStrip(const QString& name) const;
+    RadioGroupView* radioGroup(const QString& name) const;
+    QAction* command(const QString& name) const;
+    // Makes the window ready to show at once: polished, its captions laid
+    // out and its drawings rasterised.
+    void prepare();
+    std::vector<QAction*> commands() const;
+
+    // Whether the focused control shows its focus frame: once the screen has
+    // been reached or operated by keyboard.
+    bool showsFocusFrame() const;
+    void showFocusFrame();
+    // Whether the last key or mouse press the program received was a key.
+    static bool keyboardInUse();
+
+    // Opens the first menu of the menu bar, its first command highlighted
+    // (F10).
+    void openFirstMenu();
+
+    // What a close request from the desktop does.
+    std::function<void()> onCloseRequest;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void controlChanged(int index) override;
+    void focusRequested(int index) override;
+    void bind(int index);
+
+    ScreenModel& m_model;
+    const Screen& m_decl;
+    bool m_syncing = false; // drawing the state: the widgets' own signals are not the pupil's
+    QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    std::vector<QWidget*> m_controls;
+    std::map<QString, QWidget*> m_byName;
+    std::map<QString, QAction*> m_commands;
+    bool m_focusFrame = false;
+};
+
+} // namespace testek::ui

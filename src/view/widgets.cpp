@@ -1,0 +1,588 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets.h"
+
+#include "appearance.h"
+#include "spoken_text.h"
+
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace testek::ui {
+
+namespace {
+
+void applyInitialState(QWidget* widget, const Control& declaration)
+{
+    widget->setObjectName(declaration.name);
+    widget->setGeometry(declaration.box);
+    if (declaration.hidden())
+        widget->hide();
+    if (declaration.disabled())
+        widget->setEnabled(false);
+}
+
+void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, qtColour(font.colour));
+    palette.setColor(QPalette::Inactive, role, qtColour(font.colour));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+// ---- LabelView
+
+LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
+    : QWidget(parent), m_decl(declaration), m_font(font), m_background(declaration.background()),
+      m_caption(declaration.text)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    applyInitialState(this, declaration);
+    relayout();
+}
+
+void LabelView::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    relayout();
+    update();
+    nameChanged();
+    if ((m_decl.state & ui::announced) && !caption.trimmed().isEmpty())
+        announce();
+}
+
+// The sentence of the label beneath changes as a label read within it
+// comes and goes.
+void LabelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_beneath)
+        m_beneath->nameChanged();
+}
+
+void LabelView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_beneath)
+        m_beneath->nameChanged();
+}
+
+void LabelView::nameChanged()
+{
+    if (m_beneath) {
+        m_beneath->nameChanged();
+        return;
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LabelView::announce()
+{
+    if (QAccessible::isActive() && !m_beneath) {
+        QAccessibleEvent event(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString LabelView::spokenCaption() const
+{
+    std::vector<OverlayText> overlays;
+    for (const LabelView* over : m_readOver)
+        if (!over->isHidden())
+            overlays.push_back({over->spokenCaption(), QRectF(over->geometry().translated(-pos()))});
+    std::vector<CaptionLine> lines;
+    if (!overlays.empty()) {
+        const TextLayout& layout = this->layout();
+        for (const TextLayout::Line& line : layout.lines)
+            lines.push_back({line.start, line.y, layout.lineHeight, line.xs});
+    }
+    return ui::spokenCaption(m_caption, lines, std::move(overlays));
+}
+
+void LabelView::setOverlays(std::vector<const LabelView*> overlays)
+{
+    m_overlays = std::move(overlays);
+    relayout();
+}
+
+void LabelView::relayout()
+{
+    m_layout.reset();
+    // The declared caption keeps the declared box, so its layout can wait
+    // for the first paint; another caption sizes an auto-size box now.
+    const bool declared = m_caption == m_decl.text;
+    if (declared || !autoSize())
+        setGeometry(m_decl.box);
+    else
+        setGeometry(QRect(m_decl.box.topLeft(), layout().size.expandedTo(QSize(1, 1))));
+}
+
+const TextLayout& LabelView::layout() const
+{
+    if (!m_layout) {
+        const bool declared = m_caption == m_decl.text;
+        std::vector<Overlay> overlays;
+        if (declared) {
+            for (const LabelView* over : m_overlays) {
+                const QPointF offset = over->pos() - pos();
+                const QRectF box = QRectF(over->geometry()).translated(-QPointF(pos()));
+                QRectF ink;
+                for (const QRectF& letter : inkBoxes(over->layout()))
+                    ink = ink.isNull() ? letter : ink.united(letter);
+                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
+            }
+        }
+        const TextRequest request{
+            .text = m_caption,
+            .font = m_font,
+            .width = m_decl.box.width(),
+            .height = declared || !autoSize() ? m_decl.box.height() : 0,
+            .wordWrap = wordWrap(),
+            .centred = centred(),
+            .fitWidth = declared && autoSize() && !wordWrap(),
+            .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
+                              ? m_decl.lineStarts
+                              : std::vector<int>{},
+            .overlays = std::move(overlays)};
+        m_layout = layOutText(request);
+    }
+    return *m_layout;
+}
+
+void LabelView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const TextLayout& layout = this->layout();
+    painter.fillRect(rect(), qtColour(m_background));
+    auto drawLines = [&](QPointF offset, const QColor& colour) {
+        painter.setPen(colour);
+        for (const auto& line : layout.lines) {
+            QFont font = layout.lineFont(line);
+            const bool underline = font.underline();
+            font.setUnderline(false);
+            painter.setFont(font);
+            for (const auto& glyph : layout.glyphs(line))
+                drawGlyph(painter, glyph, offset);
+            // One underline under the whole line, the gaps between words included.
+            if (underline && !line.text.isEmpty()) {
+                const QFontMetricsF metrics(font);
+                const qreal y = line.y + layout.ascent + metrics.underlinePos() + offset.y();
+                const qreal width = line.xs.back() - line.xs.front() - layout.spacing;
+                painter.fillRect(QRectF(line.xs.front() + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())),
+                                 colour);
+            }
+        }
+    };
+    if (isEnabled()) {
+        drawLines({0, 0}, qtColour(m_font.colour));
+    } else {
+        drawLines({1, 1}, buttonHighlight);
+        drawLines({0, 0}, buttonShadow);
+    }
+}
+
+// ---- ButtonView
+
+ButtonView::ButtonView(const Control& declaration, const Font& font, QWidget* parent)
+    : QPushButton(declaration.text, parent), m_font(font)
+{
+    setFont(qtFont(font));
+    setTextColour(this, font, QPalette::ButtonText);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    applyInitialState(this, declaration);
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isEnabled() && isVisible() && !event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Only Tab moves the focus from a button: an arrow pressed to pick
+        // an answer must not carry it on to a button that leaves the screen.
+        event->ignore();
+        return;
+    default: QPushButton::keyPressEvent(event);
+    }
+}
+
+// ---- FigureView
+
+FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyInitialState(this, declaration);
+}
+
+FigureView::~FigureView() = default;
+
+QSvgRenderer& FigureView::renderer()
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(QStringLiteral(":/figures/%1.svg").arg(m_resource));
+    return *m_renderer;
+}
+
+QSize FigureView::naturalSize()
+{
+    return renderer().isValid() ? renderer().defaultSize() : QSize();
+}
+
+void FigureView::prepare()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize natural = naturalSize();
+    if (natural.isEmpty())
+        return;
+    // Only the part that the box shows is ever rasterised.
+    const QSize visible = natural.boundedTo(size());
+    const QSize pixels = (QSizeF(visible) * ratio).toSize();
+    if (m_cache.size() == pixels && qFuzzyCompare(m_cache.devicePixelRatio(), ratio))
+        return;
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter imagePainter(&image);
+    renderer().render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(natural)));
+    imagePainter.end();
+    m_cache = QPixmap::fromImage(image);
+    m_cache.setDevicePixelRatio(ratio);
+}
+
+void FigureView::paintEvent(QPaintEvent*)
+{
+    prepare();
+    if (m_cache.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_cache);
+}
+
+// ---- TabStripView
+
+namespace {
+
+// Tabs as wide as their text (trailing spaces included) with the classic
+// padding, so that the seven tabs of a hub fit the strip's width.
+class ClassicTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const qreal text = QFontMetricsF(font()).horizontalAdvance(tabText(index));
+        return {qCeil(text) + 12, 20};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    // Classic tabs: raised edges, the selected one taller and joined to the face.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        const QFontMetricsF metrics(font());
+        auto paintTab = [&](int i) {
+            const bool selected = i == currentIndex();
+            QRect r = tabRect(i);
+            if (selected)
+                r.adjust(-2, 0, 2, 0);
+            else
+                r.adjust(0, 2, 0, -1);
+            painter.fillRect(r.adjusted(1, 1, -1, selected ? 1 : 0), buttonFace);
+            painter.setPen(buttonHighlight);
+            painter.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
+            painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 2, r.top());
+            painter.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
+            painter.setPen(buttonDarkShadow);
+            painter.drawLine(r.right() - 1, r.top() + 1, r.right(), r.top() + 2);
+            painter.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
+            painter.setPen(buttonShadow);
+            painter.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
+            painter.setPen(Qt::black);
+            const qreal baseline = r.top() + (r.height() + metrics.ascent() - metrics.descent()) / 2;
+            painter.drawText(QPointF(r.left() + (selected ? 8 : 6), baseline), tabText(i));
+            if (selected && hasFocus()) {
+                QRect focus(r.left() + 5, r.top() + 3, qCeil(metrics.horizontalAdvance(tabText(i).trimmed())) + 6,
+                            r.height() - 6);
+                painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                painter.drawRect(focus);
+            }
+        };
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex())
+                paintTab(i);
+        if (currentIndex() >= 0)
+            paintTab(currentIndex());
+    }
+};
+
+} // namespace
+
+TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget* parent)
+    : QWidget(parent), m_bar(new ClassicTabBar(this)), m_font(font)
+{
+    applyInitialState(this, declaration);
+    m_bar->setObjectName(declaration.name + QStringLiteral("Tabs"));
+    m_bar->setFont(qtFont(font));
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setUsesScrollButtons(false);
+    m_bar->setFocusPolicy(Qt::StrongFocus);
+    for (const QString& tab : declaration.items)
+        m_bar->setAccessibleTabName(m_bar->addTab(tab), tab.trimmed());
+    m_bar->setCurrentIndex(0);
+    m_bar->move(2, 0);
+    m_bar->resize(m_bar->sizeHint().boundedTo(QSize(width() - 4, 1000)));
+    setFocusProxy(m_bar);
+    connect(m_bar, &QTabBar::currentChanged, this, [this] {
+        update();
+        emit changed();
+    });
+}
+
+int TabStripView::tabIndex() const
+{
+    return m_bar->currentIndex();
+}
+
+void TabStripView::setTabIndex(int index)
+{
+    if (index != m_bar->currentIndex())
+        m_bar->setCurrentIndex(index);
+}
+
+QStringList TabStripView::tabs() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_bar->count(); ++i)
+        texts << m_bar->tabText(i);
+    return texts;
+}
+
+void TabStripView::paintEvent(QPaintEvent*)
+{
+    // The classic face: button face inside a raised edge, below the row of tabs.
+    QPainter painter(this);
+    const QRect face = rect().adjusted(0, m_bar->height() - 2, 0, 0);
+    painter.fillRect(face, buttonFace);
+    painter.setPen(buttonHighlight);
+    painter.drawLine(face.topLeft(), face.topRight());
+    painter.drawLine(face.topLeft(), face.bottomLeft());
+    // The selected tab joins the face: no edge below it.
+    const QRect selected = m_bar->tabRect(m_bar->currentIndex()).translated(m_bar->pos()).adjusted(-1, 0, 1, 0);
+    if (m_bar->currentIndex() >= 0)
+        painter.fillRect(QRect(selected.left(), face.top(), selected.width(), 1), buttonFace);
+    painter.setPen(buttonDarkShadow);
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+    painter.setPen(buttonShadow);
+    painter.drawLine(face.bottomLeft() + QPoint(1, -1), face.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(face.topRight() + QPoint(-1, 1), face.bottomRight() + QPoint(-1, -1));
+}
+
+// ---- RadioGroupView
+
+RadioGroupView::RadioGroupView(const Control& declaration, const Font& font, QWidget* parent)
+    : QWidget(parent), m_caption(declaration.text), m_font(font), m_tag(declaration.tag),
+      m_group(new QButtonGroup(this))
+{
+    setFont(qtFont(font));
+    setFocusPolicy(Qt::NoFocus);
+    applyInitialState(this, declaration);
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit chosen(id);
+    });
+    QStringList items;
+    for (const QString& item : declaration.items)
+        items << item;
+    setItems(items);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { setCurrent(id); });
+}
+
+QStringList RadioGroupView::items() const
+{
+    QStringList texts;
+    for (const QRadioButton* item : m_items)
+        texts << item->text();
+    return texts;
+}
+
+void RadioGroupView::setItems(const QStringList& items)
+{
+    // The items are kept and given their new texts, so that they keep their
+    // place in the keyboard order; only a change of their number adds or
+    // removes some. None is selected afterwards.
+    while (m_items.size() > size_t(items.size())) {
+        m_group->removeButton(m_items.back());
+        delete m_items.back();
+        m_items.pop_back();
+    }
+    m_group->setExclusive(false);
+    for (QRadioButton* item : m_items)
+        item->setChecked(false);
+    m_group->setExclusive(true);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (size_t(i) < m_items.size()) {
+            m_items[size_t(i)]->setText(items[i]);
+            continue;
+        }
+        auto* item = new QRadioButton(items[i], this);
+        item->setFont(qtFont(m_font));
+        setTextColour(item, m_font, QPalette::WindowText);
+        item->installEventFilter(this);
+        // A new item follows the others in the keyboard order.
+        if (!m_items.empty())
+            QWidget::setTabOrder(m_items.back(), item);
+        m_group->addButton(item, int(m_items.size()));
+        m_items.push_back(item);
+        item->show();
+    }
+    placeItems();
+    setCurrent(0);
+}
+
+int RadioGroupView::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void RadioGroupView::setItemIndex(int index)
+{
+    if (index == itemIndex())
+        return;
+    if (QRadioButton* selected = item(index)) {
+        selected->setChecked(true);
+        return;
+    }
+    m_group->setExclusive(false);
+    for (QRadioButton* item : m_items)
+        item->setChecked(false);
+    m_group->setExclusive(true);
+}
+
+QRadioButton* RadioGroupView::item(int index) const
+{
+    return index >= 0 && index < int(m_items.size()) ? m_items[size_t(index)] : nullptr;
+}
+
+bool RadioGroupView::holdsFocus() const
+{
+    const QWidget* focus = window()->focusWidget();
+    return focus && focus->parentWidget() == this && qobject_cast<const QRadioButton*>(focus);
+}
+
+void RadioGroupView::takeFocus(Qt::FocusReason reason)
+{
+    if (QRadioButton* current = currentItem())
+        current->setFocus(reason);
+}
+
+void RadioGroupView::setCurrent(int index)
+{
+    m_current = index;
+    for (size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->setFocusPolicy(int(i) == index ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// Selects the item `delta` places from the current one, round the ends.
+void RadioGroupView::step(int delta)
+{
+    const int n = int(m_items.size());
+    if (n == 0)
+        return;
+    const int next = ((m_current + delta) % n + n) % n;
+    m_items[size_t(next)]->setFocus(delta < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    m_items[size_t(next)]->click();
+}
+
+bool RadioGroupView::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* item = qobject_cast<QRadioButton*>(watched);
+    if (!item)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        const auto it = std::find(m_items.begin(), m_items.end(), item);
+        if (it != m_items.end())
+            setCurrent(int(it - m_items.begin()));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~(Qt::KeypadModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step(-1); return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step(+1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            emit entered();
+        return true;
+    default: return false;
+    }
+}
+
+void RadioGroupView::placeItems()
+{
+    const int n = int(m_items.size());
+    if (n == 0)
+        return;
+    const int h = textHeight(m_font);
+    const int space = height() - h - 5;
+    const int itemHeight = space / n;
+    const int top = h + 1 + (space % n) / 2;
+    for (int i = 0; i < n; ++i)
+        m_items[size_t(i)]->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
+}
+
+void RadioGroupView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFont font = qtFont(m_font);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int h = textHeight(m_font);
+    const int y = h / 2;
+    // Etched frame: a shadow line with a highlight line beside it.
+    const QRect frame(0, y, width() - 1, height() - y - 1);
+    painter.setPen(buttonShadow);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(buttonHighlight);
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    // The title on the group's background, breaking the top edge.
+    const int titleWidth = metrics.horizontalAdvance(m_caption);
+    painter.fillRect(QRect(8, 0, titleWidth, h), buttonFace);
+    painter.setPen(qtColour(m_font.colour));
+    painter.drawText(QPoint(8, metrics.ascent()), m_caption);
+}
+
+} // namespace testek::ui

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// One widget class per control kind; each is built from its declaration.
+
+#include "declarations.h"
+#include "text_layout.h"
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QRadioButton;
+class QSvgRenderer;
+class QTabBar;
+
+namespace testek::ui {
+
+// An opaque box filled with its background, its caption drawn from the top-left.
+class LabelView : public QWidget {
+    Q_OBJECT
+public:
+    LabelView(const Control& declaration, const Font& font, QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    const Font& labelFont() const { return m_font; }
+    Colour background() const { return m_background; }
+    bool wordWrap() const { return m_decl.state & ui::wordWrap; }
+    bool autoSize() const { return !(m_decl.state & ui::fixedSize); }
+    bool centred() const { return m_decl.state & ui::centred; }
+    // Where its caption goes; worked out when first needed.
+    const TextLayout& layout() const;
+    // Later labels laid over this one (exponents, indices, words over runs
+    // of spaces): its caption makes room for them.
+    void setOverlays(std::vector<const LabelView*> overlays);
+
+    // What a screen reader hears: the caption with the shown labels read
+    // within it in their places (each with those read within it).
+    QString spokenCaption() const;
+    void setReadOver(std::vector<const LabelView*> overlays) { m_readOver = std::move(overlays); }
+    // A label read within the sentence of the label beneath it, not on its own.
+    bool readWithin() const { return m_beneath != nullptr; }
+    void setReadWithin(LabelView* beneath) { m_beneath = beneath; }
+    // Tells a screen reader to speak the caption now, as a message.
+    void announce();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void relayout();
+    void nameChanged();
+
+    Control m_decl;
+    std::vector<const LabelView*> m_overlays;
+    std::vector<const LabelView*> m_readOver; // the labels read within this one
+    LabelView* m_beneath = nullptr;           // the label this one is read within
+    Font m_font;
+    Colour m_background;
+    QString m_caption;
+    mutable std::optional<TextLayout> m_layout;
+};
+
+// A push button: its caption centred in its own font and colour; a click, or
+// Space or Enter while it has the focus, runs its handler. Arrow keys do
+// nothing on it.
+class ButtonView : public QPushButton {
+    Q_OBJECT
+public:
+    ButtonView(const Control& declaration, const Font& font, QWidget* parent);
+    const Font& buttonFont() const { return m_font; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Font m_font;
+};
+
+// An SVG drawing at its natural size from the control's top-left, clipped to
+// the control, never scaled. It is parsed on first paint and kept as a pixmap
+// at the screen's device pixel ratio.
+class FigureView : public QWidget {
+    Q_OBJECT
+public:
+    FigureView(const Control& declaration, QWidget* parent);
+    ~FigureView() override;
+
+    QString resource() const { return m_resource; }
+    QSize naturalSize();
+    // Rasterises the drawing for the window's device pixel ratio now, so
+    // that its first paint only copies it.
+    void prepare();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QSvgRenderer& renderer();
+
+    QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    QPixmap m_cache;
+};
+
+// A row of tabs along the top of a face that holds labels and figures.
+class TabStripView : public QWidget {
+    Q_OBJECT
+public:
+    TabStripView(const Control& declaration, const Font& font, QWidget* parent);
+
+    int tabIndex() const;
+    void setTabIndex(int index);
+    QStringList tabs() const;
+    QTabBar* tabBar() const { return m_bar; }
+    const Font& stripFont() const { return m_font; }
+
+signals:
+    // The user selected another tab (TabControl1Change).
+    void changed();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QTabBar* m_bar;
+    Font m_font;
+};
+
+// An etched frame with its title and a column of radio items. The group is
+// one stop in the keyboard order: only its current item (the selected one,
+// else the one last focused, else the first) takes the focus by Tab; the
+// arrow keys select the item before or after it, Space selects it, and
+// Enter emits entered().
+class RadioGroupView : public QWidget {
+    Q_OBJECT
+public:
+    RadioGroupView(const Control& declaration, const Font& font, QWidget* parent);
+
+    QString caption() const { return m_caption; }
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    int itemIndex() const;
+    // Selects an item, or none for -1.
+    void setItemIndex(int index);
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    QRadioButton* item(int index) const;
+    const Font& groupFont() const { return m_font; }
+
+    // The item that stands for the group in the keyboard order.
+    QRadioButton* currentItem() const { return item(m_current); }
+    // Whether the keyboard focus is on one of the items.
+    bool holdsFocus() const;
+    // Gives the keyboard focus to the current item.
+    void takeFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
+
+signals:
+    // An item became the selected one.
+    void chosen(int index);
+    // Enter or Return on an item.
+    void entered();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeItems();
+    void setCurrent(int index);
+    void step(int delta);
+
+    QString m_caption;
+    Font m_font;
+    int m_tag;
+    QButtonGroup* m_group;
+    std::vector<QRadioButton*> m_items;
+    int m_current = 0;
+};
+
+} // namespace testek::ui
