@@ -76,7 +76,8 @@ void OverlaysTest::captionsBeneath_data()
         << std::vector<Control>{text({12, 20, 40, 16}, "kékkel"), text(line, "A        mentén")}
         << std::vector<int>{-1, 0};
     QTest::newRow("over an overlay too: on the one it covers most")
-        << std::vector<Control>{text(line, "A =        +"), text({24, 16, 14, 20}, "T "), text({34, 24, 24, 13}, "alap")}
+        << std::vector<Control>{text(line, "A =        +"), text({24, 16, 14, 20}, "T "),
+                                text({34, 24, 24, 13}, "alap")}
         << std::vector<int>{-1, 0, 0};
     QTest::newRow("mostly over an overlay: on that overlay")
         << std::vector<Control>{text({8, 232, 296, 26}, "Egy rétegben … mérőszáma."),
@@ -91,8 +92,7 @@ void OverlaysTest::captionsBeneath_data()
     QTest::newRow("exponent just past the line's end")
         << std::vector<Control>{text(line, "1 km"), text({202, 12, 8, 13}, "2")} << std::vector<int>{-1, 0};
     QTest::newRow("a sign just past a word is not an exponent")
-        << std::vector<Control>{text({0, 20, 40, 29}, "a*a"), text({40, 20, 23, 29}, " +")}
-        << std::vector<int>{-1, -1};
+        << std::vector<Control>{text({0, 20, 40, 29}, "a*a"), text({40, 20, 23, 29}, " +")} << std::vector<int>{-1, -1};
     QTest::newRow("a word just above is not an exponent")
         << std::vector<Control>{text({120, 4, 30, 16}, "szó"), text(line, "1 km     .")} << std::vector<int>{-1, -1};
     QTest::newRow("an exponent further away is its own")
@@ -152,11 +152,21 @@ void OverlaysTest::screensPairAsTheyRead_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("over");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("km² past the end of its line") << "Form2" << "Label19" << "Label14";
-    QTest::newRow("dm³ past the end of its line") << "Form39" << "Label5" << "Label4";
-    QTest::newRow("index on the caption, not on its base T") << "Form20" << "Label4" << "Label2";
-    QTest::newRow("index on its term, not on the caption beneath") << "Form32" << "Label6" << "Label4";
-    QTest::newRow("a term on the line beneath it") << "Form32" << "Label4" << "Label3";
+    QTest::newRow("km² past the end of its line") << "Form2"
+                                                  << "Label19"
+                                                  << "Label14";
+    QTest::newRow("dm³ past the end of its line") << "Form39"
+                                                  << "Label5"
+                                                  << "Label4";
+    QTest::newRow("index on the caption, not on its base T") << "Form20"
+                                                             << "Label4"
+                                                             << "Label2";
+    QTest::newRow("index on its term, not on the caption beneath") << "Form32"
+                                                                   << "Label6"
+                                                                   << "Label4";
+    QTest::newRow("a term on the line beneath it") << "Form32"
+                                                   << "Label4"
+                                                   << "Label3";
 }
 
 void OverlaysTest::screensPairAsTheyRead()
