@@ -85,7 +85,7 @@ void TextFidelityTest::laterLabelsCoverOnlySpaces()
             QImage ink(beneath->size(), QImage::Format_ARGB32_Premultiplied);
             ink.fill(Qt::transparent);
             QPainter painter(&ink);
-            painter.setFont(layout.lineFont(line));
+            painter.setFont(layout.lineFont());
             painter.setPen(Qt::black);
             for (const auto& glyph : layout.glyphs(line))
                 drawGlyph(painter, glyph);

@@ -50,13 +50,4 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls)
     return beneath;
 }
 
-std::vector<int> overlaysOf(const std::vector<int>& beneath, int caption)
-{
-    std::vector<int> over;
-    for (size_t j = 0; j < beneath.size(); ++j)
-        if (beneath[j] == caption)
-            over.push_back(int(j));
-    return over;
-}
-
 } // namespace testek::ui

@@ -22,8 +22,4 @@ namespace testek::ui {
 // declared before or after it.
 std::vector<int> captionsBeneath(const std::vector<Control>& controls);
 
-// The labels laid over control `caption`, in declaration order, given the
-// relation above.
-std::vector<int> overlaysOf(const std::vector<int>& beneath, int caption);
-
 } // namespace testek::ui

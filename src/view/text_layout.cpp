@@ -368,7 +368,7 @@ qreal TextLayout::advance(QStringView text) const
     return w;
 }
 
-QFont TextLayout::lineFont(const Line&) const
+QFont TextLayout::lineFont() const
 {
     return font;
 }

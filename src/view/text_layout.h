@@ -56,8 +56,8 @@ struct TextLayout {
 
     // The width of a piece of text drawn with the caption's spacing and scale.
     qreal advance(QStringView text) const;
-    // The font a line is drawn in.
-    QFont lineFont(const Line& line) const;
+    // The font every line is drawn in.
+    QFont lineFont() const;
     // The line's visible characters with their positions; spaces are only gaps.
     std::vector<Glyph> glyphs(const Line& line) const;
 };
