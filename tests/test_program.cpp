@@ -148,7 +148,7 @@ void ProgramTest::focusStartsOnFirstControlAndIsRestored()
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
     QVERIFY(driver.key("Form1.Button2", "enter").ok); // Térfogat
     QCOMPARE(driver.snapshot().shown, QStringList({"Form3"}));
-    driver.program()->navigate(*driver.program()->screen("Form3"), "Form1");
+    driver.program()->session().navigate(driver.program()->screen("Form3")->model(), "Form1");
     QCoreApplication::processEvents();
     QCOMPARE(driver.snapshot().active, QString("Form1"));
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
@@ -203,7 +203,7 @@ void ProgramTest::endedProgramTakesNoMoreActions()
     // Ending hides and resets nothing.
     QVERIFY(second.isVisible());
     QCOMPARE(log.size(), size_t(1));
-    program.navigate(second, "First");
+    program.session().navigate(second.model(), "First");
     QVERIFY(!first.isVisible());
     program.destroyScreens();
     QCOMPARE(destroyed, 2);
@@ -266,7 +266,7 @@ void ProgramTest::farWindowsAreGivenBackAndBuiltAgain()
     for (const char* line :
          {"click Form1.Button3", "resize Form4 700 500", "seed 5", "menu Form4.Kocka2", "choose Form4.RadioGroup1 1"})
         QVERIFY2(probe::run(driver, line)["ok"].toBool(), line);
-    driver.program()->navigate(*driver.program()->screen("Form4"), "Form1");
+    driver.program()->session().navigate(driver.program()->screen("Form4")->model(), "Form1");
     // Back on the main screen the exercises are one click away: kept.
     QVERIFY(builtWindows(driver).contains("Form4"));
     const QPointer<ScreenWindow> first = driver.program()->builtScreen(*driver.program()->session().screen("Form4"));
@@ -288,7 +288,7 @@ void ProgramTest::farWindowsAreGivenBackAndBuiltAgain()
         QVERIFY2(a == b, qPrintable(a.name));
     }
 
-    driver.program()->navigate(*driver.program()->screen("Form2"), "Form1");
+    driver.program()->session().navigate(driver.program()->screen("Form2")->model(), "Form1");
     QVERIFY(driver.click("Form1.Button3").ok);
     ScreenWindow* again = driver.program()->builtScreen(*driver.program()->session().screen("Form4"));
     QVERIFY(again && again->isVisible());

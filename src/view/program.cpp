@@ -50,7 +50,7 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
     ui::ScreenWindow*& window = m_windows[size_t(i)];
     if (!window) {
         window = new ui::ScreenWindow(*m_session->screens()[size_t(i)]);
-        window->onCloseRequest = [this, i] { m_session->requestClose(*m_session->screens()[size_t(i)]); };
+        window->onCloseRequest = [this] { m_session->requestClose(); };
         // Built again, it stands where its last window stood, at the size
         // the pupil gave it.
         if (const std::optional<QRect>& last = m_geometry[size_t(i)])
@@ -93,11 +93,6 @@ std::vector<ui::ScreenWindow*> Program::shownScreens() const
         if (window && window->isVisible())
             shown.push_back(window);
     return shown;
-}
-
-void Program::navigate(ui::ScreenWindow& from, const QString& to)
-{
-    m_session->navigate(from.model(), to);
 }
 
 QPoint placeInside(const QRect& frame, const QRect& area)
