@@ -283,7 +283,7 @@ void FigureView::prepare()
     QPainter imagePainter(&image);
     renderer().render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(natural)));
     imagePainter.end();
-    m_cache = QPixmap::fromImage(image);
+    m_cache = QPixmap::fromImage(std::move(image));
     m_cache.setDevicePixelRatio(ratio);
 }
 
