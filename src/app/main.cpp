@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "sheet_command.h"
 #include "program.h"
 #include "catalogue.h"
 #include "appearance.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv)
 {
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
+    if (startUp.sheet)
+        return testek::writeSheet(*startUp.sheet, argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
     QApplication app(argc, argv);
