@@ -64,8 +64,8 @@ QString pageText(const QString& pdf, int page)
 int pageCount(const QString& pdf)
 {
     const Run r = run("pdfinfo", {pdf});
-    const QRegularExpressionMatch m = QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption)
-                                          .match(r.out);
+    const QRegularExpressionMatch m =
+        QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption).match(r.out);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -159,10 +159,14 @@ void SheetTest::holdsTheScreensDrawAndItsKey_data()
     QTest::addColumn<int>("questions");   // 0: the default
     QTest::addColumn<quint32>("seed");
 
-    QTest::newRow("menu path, default count") << "Felszín/Kocka" << "Kocka1" << 0 << 7u;
-    QTest::newRow("command name, long answers") << "Gla2" << "Gla2" << 0 << 42u;
-    QTest::newRow("units, three questions") << "Mértékegységek/Terület" << "Terlet1" << 3 << 5u;
-    QTest::newRow("the whole bank, over pages") << "Henger1" << "Henger1" << 15 << 1u;
+    QTest::newRow("menu path, default count") << "Felszín/Kocka"
+                                              << "Kocka1" << 0 << 7u;
+    QTest::newRow("command name, long answers") << "Gla2"
+                                                << "Gla2" << 0 << 42u;
+    QTest::newRow("units, three questions") << "Mértékegységek/Terület"
+                                            << "Terlet1" << 3 << 5u;
+    QTest::newRow("the whole bank, over pages") << "Henger1"
+                                                << "Henger1" << 15 << 1u;
 }
 
 void SheetTest::holdsTheScreensDrawAndItsKey()
@@ -186,9 +190,11 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
     if (count > int(asked.size())) {
         // Beyond the screen's seven, the sheet goes on as the same draw would.
         const auto topics = exercises::exerciseTopics();
-        const exercises::QuestionSheet longer = exercises::drawSheet(*exercises::findTopic(topics, command), count, seed);
+        const exercises::QuestionSheet longer = exercises::drawSheet(*exercises::findTopic(topics, command), count,
+                                                                     seed);
         for (size_t i = asked.size(); i < longer.questions.size(); ++i)
-            asked.push_back({longer.questions[i].question, longer.questions[i].answers, longer.questions[i].correctNumber});
+            asked.push_back(
+                {longer.questions[i].question, longer.questions[i].answers, longer.questions[i].correctNumber});
     }
     asked.resize(size_t(count));
 
@@ -210,15 +216,16 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
 
     qsizetype from = 0;
     for (size_t i = 0; i < asked.size(); ++i) {
-        const QString question = QString("%1. %2").arg(i + 1).arg(exercises::withUnitExponents(asked[i].question).simplified());
+        const QString question = QString("%1. %2").arg(i + 1).arg(
+            exercises::withUnitExponents(asked[i].question).simplified());
         const qsizetype at = questionPages.indexOf(question, from);
         QVERIFY2(at >= 0, qPrintable("not on the sheet, in its place: " + question));
         from = at + question.size();
         for (int a = 0; a < asked[i].answers.size(); ++a)
             QVERIFY2(questionPages.contains(answerLine(a, asked[i].answers[a])),
                      qPrintable("answer missing: " + answerLine(a, asked[i].answers[a])));
-        const QString keyLine = QString("%1. %2").arg(i + 1).arg(answerLine(asked[i].correct - 1,
-                                                                            asked[i].answers[asked[i].correct - 1]));
+        const QString keyLine = QString("%1. %2").arg(i + 1).arg(
+            answerLine(asked[i].correct - 1, asked[i].answers[asked[i].correct - 1]));
         QVERIFY2(key.contains(keyLine), qPrintable("not in the key: " + keyLine));
         QVERIFY2(!key.contains(question), qPrintable("a question on the key page: " + question));
     }

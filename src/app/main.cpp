@@ -18,7 +18,10 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
     testek::Program program(testek::catalogue());
+    program.setZoom(startUp.zoom);
     program.start();
+    if (startUp.zoomToFit)
+        program.zoomToFit();
     app.exec();
     program.destroyScreens();
     return 0;

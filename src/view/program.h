@@ -8,6 +8,8 @@
 
 #include <QMargins>
 
+class QScreen;
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -55,6 +57,21 @@ public:
     // Whether screens are still to be made ready for the shown one.
     bool preparing() const { return m_prepare.isActive(); }
 
+    // Projector mode. Draws every screen at `percent` (see ui::setZoom) and
+    // keeps the shown ones inside their display.
+    void setZoom(int percent);
+    // The largest zoom at which every screen, frame included, fits the
+    // available area of the display the main screen is on.
+    int fittingZoom() const;
+    // Sets the fitting zoom now, or, before the desktop has framed the shown
+    // screen, as soon as it has: the frame is part of what has to fit.
+    void zoomToFit();
+    // F11: the shown screen fills its display, scaled as large as every
+    // screen fits it, centred on the screen's background; the screens it
+    // leads to follow it full screen. Again: back to the window and its zoom.
+    void toggleFullScreen();
+    bool fullScreen() const { return m_fullScreen; }
+
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }
     bool ended() const { return m_session->ended(); }
@@ -74,13 +91,18 @@ private:
     void sessionEnded() override;
     int indexOf(const ScreenModel& model) const;
     void prepareNext();
+    void addProjectorKeys(ui::ScreenWindow& window);
+    QSize largestWindow() const;
+    QScreen* display() const;
 
     std::unique_ptr<Session> m_session;
     std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
     std::vector<bool> m_prepared;
     QTimer m_prepare;
     QString m_reading;                                 // the screen whose neighbours are being made ready
-    std::map<const QWidget*, QMargins> m_frameMargins; // of each screen when last shown
+    std::map<const QWidget*, QMargins> m_frameMargins; // of each screen when last shown, in device pixels
+    bool m_fullScreen = false;
+    int m_windowedZoom = 100; // the zoom to go back to from full screen
 };
 
 // Where a window whose outer frame is `frame` goes so that it lies inside

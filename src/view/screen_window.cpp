@@ -376,10 +376,42 @@ void ScreenWindow::prepare()
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)
 {
-    // The menu bar spans the window; the controls keep their places and sizes.
-    if (m_menuBar)
-        m_menuBar->resize(width(), m_menuBar->height());
+    placeContent();
     QWidget::resizeEvent(event);
+}
+
+void ScreenWindow::placeContent()
+{
+    // In a window the menu bar spans it and the controls keep their places
+    // and sizes; full screen, the menu bar and the client area are centred.
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    QPoint origin;
+    if (m_fullScreen)
+        origin = QPoint((width() - m_client->width()) / 2, (height() - m_client->height() - menuHeight) / 2);
+    if (m_menuBar)
+        m_menuBar->setGeometry(origin.x(), origin.y(), m_fullScreen ? m_client->width() : width(), menuHeight);
+    m_client->move(origin + QPoint(0, menuHeight));
+}
+
+void ScreenWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    const QSize windowSize(m_client->width(), m_client->height() + menuHeight);
+    if (on) {
+        m_windowedGeometry = geometry();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (!m_decl.resizable)
+            setFixedSize(windowSize);
+        setGeometry(m_windowedGeometry);
+    }
+    placeContent();
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)

@@ -25,12 +25,12 @@ constexpr qreal mm(qreal millimetres)
 }
 
 constexpr qreal margin = mm(18);
-constexpr qreal numberWidth = mm(9);    // the question's number, before its text
-constexpr qreal answerGap = mm(4);      // between two answer columns
-constexpr qreal answersAbove = mm(2);   // from the question to its answers
-constexpr qreal answerRowGap = mm(1);   // between two rows of answers
-constexpr qreal minWorkRoom = mm(16);   // blank room under a question at the least
-constexpr qreal maxWorkRoom = mm(45);   // and at the most, when a page has space left
+constexpr qreal numberWidth = mm(9);  // the question's number, before its text
+constexpr qreal answerGap = mm(4);    // between two answer columns
+constexpr qreal answersAbove = mm(2); // from the question to its answers
+constexpr qreal answerRowGap = mm(1); // between two rows of answers
+constexpr qreal minWorkRoom = mm(16); // blank room under a question at the least
+constexpr qreal maxWorkRoom = mm(45); // and at the most, when a page has space left
 constexpr int answerColumns[] = {5, 3, 2, 1};
 
 QFont sheetFont(qreal points, bool bold = false)
@@ -61,8 +61,7 @@ public:
     // The box a text takes when wrapped to `width`.
     QRectF measure(const QFont& font, qreal width, const QString& text) const
     {
-        return QFontMetricsF(font, m_painter.device())
-            .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+        return QFontMetricsF(font, m_painter.device()).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
     }
 
     QuestionBlock layOut(int index, const QuestionRecord& record) const
@@ -137,7 +136,8 @@ public:
         // Name, class and date, each a label and a line to write on.
         m_painter.setFont(m_text);
         const QFontMetricsF metrics(m_text, m_painter.device());
-        const std::pair<QString, qreal> fields[] = {{QStringLiteral("Név:"), 0.5}, {QStringLiteral("Osztály:"), 0.2}, {QStringLiteral("Dátum:"), 0.3}};
+        const std::pair<QString, qreal> fields[] = {
+            {QStringLiteral("Név:"), 0.5}, {QStringLiteral("Osztály:"), 0.2}, {QStringLiteral("Dátum:"), 0.3}};
         qreal x = at.x();
         for (const auto& [label, share] : fields) {
             const qreal width = m_width * share;
@@ -180,8 +180,8 @@ public:
             const int correct = record.correctNumber - 1;
             const bool known = correct >= 0 && correct < record.answers.size();
             const QString answer = known ? exercises::withUnitExponents(record.answers[correct]) : QString();
-            const QRectF answerBox =
-                measure(m_text, m_width - numberWidth - letterWidth, answer).translated(at.x() + numberWidth + letterWidth, y);
+            const QRectF answerBox = measure(m_text, m_width - numberWidth - letterWidth, answer)
+                                         .translated(at.x() + numberWidth + letterWidth, y);
             m_painter.setFont(m_bold);
             m_painter.drawText(QPointF(at.x(), y + QFontMetricsF(m_bold, m_painter.device()).ascent()),
                                QString::number(i + 1) + u'.');
@@ -227,10 +227,10 @@ int printSheet(const exercises::QuestionSheet& sheet, QIODevice& device)
     while (next < blocks.size()) {
         size_t end = next;
         qreal used = 0;
-        while (end < blocks.size()
-               && (end == next || top + used + blocks[end].height + minWorkRoom <= area.bottom()))
+        while (end < blocks.size() && (end == next || top + used + blocks[end].height + minWorkRoom <= area.bottom()))
             used += blocks[end++].height + minWorkRoom;
-        const qreal room = std::min(maxWorkRoom, minWorkRoom + std::max(0.0, area.bottom() - top - used) / qreal(end - next));
+        const qreal room = std::min(maxWorkRoom,
+                                    minWorkRoom + std::max(0.0, area.bottom() - top - used) / qreal(end - next));
         for (; next < end; ++next) {
             sheetPainter.draw(blocks[next], {area.left(), top});
             top += blocks[next].height + room;

@@ -29,17 +29,28 @@ void QuestionSheetTest::unitExponents_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("printed");
 
-    QTest::newRow("area unit") << "Hány cm2 a felszíne?" << "Hány cm² a felszíne?";
-    QTest::newRow("volume unit at the end") << "294 dm3" << "294 dm³";
-    QTest::newRow("every unit of a line") << "1 m2 = 100 dm2 = 10000 cm2" << "1 m² = 100 dm² = 10000 cm²";
-    QTest::newRow("metre and kilometre") << "3 m3, 4 km2" << "3 m³, 4 km²";
-    QTest::newRow("suffix after a hyphen") << "1 dm2-re" << "1 dm²-re";
-    QTest::newRow("word run on after the exponent") << "360 cm2felszínű" << "360 cm²felszínű";
-    QTest::newRow("before punctuation") << "15000 mm2?" << "15000 mm²?";
-    QTest::newRow("plain numbers stay") << "8 cm 3 mm" << "8 cm 3 mm";
-    QTest::newRow("a number after a unit is no exponent") << "cm23" << "cm23";
-    QTest::newRow("a formula's factor stays") << "A=(a*b*c)2" << "A=(a*b*c)2";
-    QTest::newRow("letters before the unit make a word") << "film2" << "film2";
+    QTest::newRow("area unit") << "Hány cm2 a felszíne?"
+                               << "Hány cm² a felszíne?";
+    QTest::newRow("volume unit at the end") << "294 dm3"
+                                            << "294 dm³";
+    QTest::newRow("every unit of a line") << "1 m2 = 100 dm2 = 10000 cm2"
+                                          << "1 m² = 100 dm² = 10000 cm²";
+    QTest::newRow("metre and kilometre") << "3 m3, 4 km2"
+                                         << "3 m³, 4 km²";
+    QTest::newRow("suffix after a hyphen") << "1 dm2-re"
+                                           << "1 dm²-re";
+    QTest::newRow("word run on after the exponent") << "360 cm2felszínű"
+                                                    << "360 cm²felszínű";
+    QTest::newRow("before punctuation") << "15000 mm2?"
+                                        << "15000 mm²?";
+    QTest::newRow("plain numbers stay") << "8 cm 3 mm"
+                                        << "8 cm 3 mm";
+    QTest::newRow("a number after a unit is no exponent") << "cm23"
+                                                          << "cm23";
+    QTest::newRow("a formula's factor stays") << "A=(a*b*c)2"
+                                              << "A=(a*b*c)2";
+    QTest::newRow("letters before the unit make a word") << "film2"
+                                                         << "film2";
 }
 
 void QuestionSheetTest::unitExponents()
@@ -54,12 +65,18 @@ void QuestionSheetTest::topicByName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path"); // empty: no topic
 
-    QTest::newRow("menu path") << "Felszín/Kocka" << "Felszín/Kocka";
-    QTest::newRow("command name") << "Kocka2" << "Térfogat/Kocka";
-    QTest::newRow("letter case aside") << "mértékegységek/terület" << "Mértékegységek/Terület";
-    QTest::newRow("caption alone is ambiguous") << "Kocka" << "";
-    QTest::newRow("no accents") << "Felszin/Kocka" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("menu path") << "Felszín/Kocka"
+                               << "Felszín/Kocka";
+    QTest::newRow("command name") << "Kocka2"
+                                  << "Térfogat/Kocka";
+    QTest::newRow("letter case aside") << "mértékegységek/terület"
+                                       << "Mértékegységek/Terület";
+    QTest::newRow("caption alone is ambiguous") << "Kocka"
+                                                << "";
+    QTest::newRow("no accents") << "Felszin/Kocka"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void QuestionSheetTest::topicByName()
@@ -76,9 +93,12 @@ void QuestionSheetTest::nearestNamesOfATypo_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("nearest");
 
-    QTest::newRow("accents missing") << "Felszin/Kocka" << "Felszín/Kocka";
-    QTest::newRow("command with a typo") << "Henger3" << "Henger1";
-    QTest::newRow("slash missing") << "TérfogatKúp" << "Térfogat/Kúp";
+    QTest::newRow("accents missing") << "Felszin/Kocka"
+                                     << "Felszín/Kocka";
+    QTest::newRow("command with a typo") << "Henger3"
+                                         << "Henger1";
+    QTest::newRow("slash missing") << "TérfogatKúp"
+                                   << "Térfogat/Kúp";
 }
 
 void QuestionSheetTest::nearestNamesOfATypo()
