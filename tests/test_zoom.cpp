@@ -159,8 +159,7 @@ void ZoomTest::zoomToFitFitsEveryScreen()
         const qreal ratio = window->devicePixelRatioF();
         QCOMPARE(qRound(ratio * 100), zoom);
         const QSizeF size = QSizeF(window->size()) * ratio + frame;
-        QVERIFY2(size.width() <= available.width() && size.height() <= available.height(),
-                 qPrintable(window->name()));
+        QVERIFY2(size.width() <= available.width() && size.height() <= available.height(), qPrintable(window->name()));
         const QSizeF larger = QSizeF(window->size()) * ((zoom + 1) / 100.0) + frame;
         tight = tight || larger.width() > available.width() || larger.height() > available.height();
     }
@@ -283,7 +282,8 @@ void ZoomTest::tapActsAsAClick()
     QVERIFY(driver.tap("Form1", centreOf("Form1", "Button3")).ok);
     QVERIFY(driver.menu("Form4.Kocka1").ok);
     ui::RadioGroupView* group = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
-    const QPoint item = group->item(2)->mapTo(driver.program()->screen("Form4")->client(), QPoint(8, group->item(2)->height() / 2));
+    const QPoint item = group->item(2)->mapTo(driver.program()->screen("Form4")->client(),
+                                              QPoint(8, group->item(2)->height() / 2));
     QVERIFY(driver.tap("Form4", (QPointF(item) * ratio).toPoint()).ok);
     QCOMPARE(driver.snapshot().screen("Form4")->control("RadioGroup1")->itemIndex, 2);
 }
