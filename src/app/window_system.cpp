@@ -77,8 +77,9 @@ QString failure(const QString& chosen)
             }
         } else if (name == QLatin1String("xcb")) {
             const QString display = environment("DISPLAY");
-            reasons << (display.isEmpty() ? QStringLiteral("DISPLAY is not set")
-                                          : QStringLiteral("the X display %1 (DISPLAY) cannot be reached").arg(display));
+            reasons << (display.isEmpty()
+                            ? QStringLiteral("DISPLAY is not set")
+                            : QStringLiteral("the X display %1 (DISPLAY) cannot be reached").arg(display));
         } else if (wayland) {
             QString display = environment("WAYLAND_DISPLAY");
             if (display.isEmpty())
