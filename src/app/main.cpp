@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "window_system.h"
 #include "program.h"
 #include "catalogue.h"
 #include "appearance.h"
@@ -11,7 +12,9 @@ int main(int argc, char** argv)
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
+    testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
+    guard.release();
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
     testek::Program program(testek::catalogue());
