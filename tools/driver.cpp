@@ -89,6 +89,7 @@ ControlSnapshot fromModel(const ScreenModel& screen, size_t i)
     switch (decl.kind) {
     case ui::Kind::Label:
         c.text = state.caption;
+        c.box = ui::LabelView::boxFor(decl, *c.font, state.caption);
         c.wordWrap = decl.state & ui::wordWrap;
         c.autoSize = !(decl.state & ui::fixedSize);
         c.centred = decl.state & ui::centred;

@@ -4,6 +4,7 @@
 #include "exercises/question_sheet.h"
 
 #include <QCommandLineParser>
+#include <QByteArray>
 #include <QRandomGenerator>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -38,6 +39,21 @@ QString usage(const QCommandLineParser& parser)
     return text
            + QStringLiteral(
                "\nQt's own options, such as -platform NAME, -style NAME and -reverse, are accepted too.\n");
+}
+
+// The platform plugin named on the command line, read as QGuiApplication
+// reads it: "-platform NAME" or "--platform NAME" (it takes no "=NAME").
+QString platformArgument(int argc, char** argv)
+{
+    QString platform;
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray argument(argv[i]);
+        if (argument.startsWith("--"))
+            argument.remove(0, 1);
+        if (argument == "-platform")
+            platform = QString::fromLocal8Bit(argv[++i]);
+    }
+    return platform;
 }
 
 StartUp misuse(const QCommandLineParser& parser, const QString& error)
@@ -203,8 +219,10 @@ StartUp readCommandLine(int argc, char** argv)
     // A chosen platform plugin (offscreen, vnc, ...) needs no display; the
     // default one needs an X11 or Wayland display, and Qt aborts without one.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const bool platformChosen = parser.isSet(QStringLiteral("platform"))
-                                || !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
+    QString platform = platformArgument(argc, argv);
+    if (platform.isEmpty())
+        platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    const bool platformChosen = !platform.isEmpty();
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
                          || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
     if (!platformChosen && !display) {
@@ -213,6 +231,7 @@ StartUp readCommandLine(int argc, char** argv)
                           .arg(program));
         return {.run = false, .exitCode = 1};
     }
+    startUp.platform = platform;
     return startUp;
 }
 

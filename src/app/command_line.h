@@ -22,6 +22,7 @@ struct StartUp {
     std::optional<SheetRequest> sheet;
     int zoom = 100;         // percent
     bool zoomToFit = false; // the largest zoom at which every screen fits the display
+    QString platform;       // the platform plugin chosen by -platform or QT_QPA_PLATFORM, if any
 };
 
 // The exit status of input a command cannot work with: a topic, a number or

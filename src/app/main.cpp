@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 #include "sheet_command.h"
+#include "window_system.h"
 #include "program.h"
 #include "catalogue.h"
 #include "appearance.h"
@@ -14,7 +15,9 @@ int main(int argc, char** argv)
         return testek::writeSheet(*startUp.sheet, argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
+    testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
+    guard.release();
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
     testek::Program program(testek::catalogue());

@@ -19,7 +19,9 @@ Program::Program(std::vector<ScreenDefinition> definitions)
     : m_session(std::make_unique<Session>(std::move(definitions)))
 {
     m_windows.resize(m_session->screens().size(), nullptr);
-    m_prepared.resize(m_windows.size(), false);
+    m_readiness.resize(m_windows.size(), 0);
+    m_frameMargins.resize(m_windows.size());
+    m_geometry.resize(m_windows.size());
     m_session->setView(this);
     m_prepare.setSingleShot(true);
     connect(&m_prepare, &QTimer::timeout, this, &Program::prepareNext);
@@ -54,6 +56,10 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
         window = new ui::ScreenWindow(*m_session->screens()[size_t(i)]);
         window->onCloseRequest = [this] { m_session->requestClose(); };
         addProjectorKeys(*window);
+        // Built again, it stands where its last window stood, at the size
+        // the pupil gave it.
+        if (const std::optional<QRect>& last = m_geometry[size_t(i)])
+            window->setGeometry(*last);
     }
     return window;
 }
@@ -78,6 +84,7 @@ ui::ScreenWindow* Program::mainScreen()
 
 std::vector<ui::ScreenWindow*> Program::screens()
 {
+    m_keepAll = true;
     std::vector<ui::ScreenWindow*> all;
     for (const auto& model : m_session->screens())
         all.push_back(screen(*model));
@@ -178,11 +185,12 @@ void Program::screenShown(ScreenModel& model)
     // shown they are not known: the window is kept inside by its client
     // area, and by its frame as soon as the desktop has framed it.
     QMargins margins;
-    const bool known = window->isVisible() || m_frameMargins.count(window) || from;
+    const std::optional<QMargins>& last = m_frameMargins[size_t(indexOf(model))];
+    const bool known = window->isVisible() || last || from;
     if (window->isVisible())
         margins = frameMargins(*window);
-    else if (auto last = m_frameMargins.find(window); last != m_frameMargins.end())
-        margins = last->second / window->devicePixelRatioF();
+    else if (last)
+        margins = *last / window->devicePixelRatioF();
     else if (from)
         margins = frameMargins(*from);
     if (from && !window->isVisible()) {
@@ -206,25 +214,62 @@ void Program::screenShown(ScreenModel& model)
     m_prepare.start(readingPauseMs);
 }
 
+namespace {
+
+enum Readiness { NotReady, ArrivalReady, AllReady };
+
+} // namespace
+
 void Program::prepareNext()
 {
     const ScreenModel* reading = m_session->screen(m_reading);
     if (m_session->ended() || !reading || !reading->shown())
         return;
-    // The shown screen first (the drawings its tabs and steps show), then
-    // the screens it leads to.
+    releaseFarWindows(*reading);
+    // The shown screen first, with every drawing its tabs and steps can
+    // show; then what the screens it leads to show on arrival.
     std::vector<QString> ahead{reading->name()};
     ahead.insert(ahead.end(), reading->links().begin(), reading->links().end());
     for (const QString& link : ahead) {
         const ScreenModel* next = m_session->screen(link);
         const int i = next ? indexOf(*next) : -1;
-        if (i < 0 || m_prepared[size_t(i)])
+        const int wanted = next == reading ? AllReady : ArrivalReady;
+        if (i < 0 || m_readiness[size_t(i)] >= wanted)
             continue;
-        m_prepared[size_t(i)] = true;
-        screen(*next)->prepare();
+        m_readiness[size_t(i)] = wanted;
+        screen(*next)->prepare(wanted == AllReady ? ui::ScreenWindow::Reach::Everything
+                                                  : ui::ScreenWindow::Reach::Arrival);
         // One screen a turn, so that the pupil's next click waits for none.
         m_prepare.start(0);
         return;
+    }
+}
+
+void Program::releaseFarWindows(const ScreenModel& reading)
+{
+    if (m_keepAll)
+        return;
+    std::vector<bool> near(m_windows.size(), false);
+    near[size_t(indexOf(reading))] = true;
+    for (const QString& link : reading.links())
+        if (const ScreenModel* next = m_session->screen(link))
+            near[size_t(indexOf(*next))] = true;
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        ui::ScreenWindow*& window = m_windows[i];
+        if (!window || window->isVisible())
+            continue;
+        if (!near[i]) {
+            // Its screen's state stays; the window is built again from it.
+            m_geometry[i] = window->geometry();
+            delete window;
+            window = nullptr;
+            m_readiness[i] = NotReady;
+        } else if (m_readiness[i] == AllReady) {
+            // The drawings only a tab or a step of that screen shows wait
+            // until it is shown again.
+            window->releaseHiddenFigures();
+            m_readiness[i] = ArrivalReady;
+        }
     }
 }
 
@@ -274,8 +319,9 @@ int Program::fittingZoom() const
     const qreal ratio = screen->devicePixelRatio();
     for (ui::ScreenWindow* window : shownScreens())
         frame = deviceFrame(*window);
-    if (frame.isNull() && !m_frameMargins.empty())
-        frame = m_frameMargins.begin()->second;
+    for (const std::optional<QMargins>& last : m_frameMargins)
+        if (frame.isNull() && last)
+            frame = *last;
     const qreal desktop = ui::desktopScale(screen);
     const QSizeF window = QSizeF(largestWindow()) * desktop;
     return ui::fittingZoom(window.toSize(), frame, (QSizeF(screen->availableGeometry().size()) * ratio).toSize());
@@ -313,7 +359,8 @@ void Program::zoomToFit()
 {
     const std::vector<ui::ScreenWindow*> shown = shownScreens();
     QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
-    if (handle && !handle->isExposed() && m_frameMargins.empty())
+    const bool framed = std::ranges::any_of(m_frameMargins, [](const auto& last) { return last.has_value(); });
+    if (handle && !handle->isExposed() && !framed)
         new OnceExposed(*handle, [this] { setZoom(fittingZoom()); });
     else
         setZoom(fittingZoom());
@@ -356,7 +403,7 @@ void Program::toggleFullScreen()
 void Program::screenHidden(ScreenModel& model)
 {
     if (ui::ScreenWindow* window = builtScreen(model)) {
-        m_frameMargins[window] = deviceFrame(*window);
+        m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
         window->hide();
     }
 }
@@ -371,7 +418,6 @@ void Program::destroyScreens()
 {
     // The windows go first, then the screens' state in creation order.
     m_prepare.stop();
-    m_frameMargins.clear();
     std::vector<ui::ScreenWindow*> windows;
     windows.swap(m_windows);
     for (ui::ScreenWindow* window : windows)

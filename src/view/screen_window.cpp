@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -206,6 +207,10 @@ void ScreenWindow::connectToModel()
                 }
     });
     m_model.setView(this);
+    // A window built again for a screen already visited takes the focus
+    // where the pupil left it.
+    if (const int focus = m_model.indexOf(m_model.focus()); focus >= 0)
+        focusRequested(focus);
 }
 
 ScreenWindow::~ScreenWindow()
@@ -359,19 +364,33 @@ std::vector<QAction*> ScreenWindow::commands() const
     return all;
 }
 
-void ScreenWindow::prepare()
+void ScreenWindow::prepare(Reach reach)
 {
     ensurePolished();
     for (QWidget* control : m_controls) {
         if (auto* label = qobject_cast<LabelView*>(control))
             label->layout();
         else if (auto* figure = qobject_cast<FigureView*>(control))
-            figure->prepare();
+            if (reach == Reach::Everything || figure->isVisibleTo(this))
+                figure->prepare();
     }
-    // Drawn once where nobody sees it, so that the glyphs of its captions are
-    // in the font caches before its first paint.
-    if (!isVisible())
-        m_client->grab();
+    if (isVisible())
+        return;
+    // Drawn once into a picture of one pixel, so that the glyphs of its
+    // captions are in the font caches before its first paint: the text is
+    // shaped and its glyphs rasterised before the painter clips them away,
+    // and no picture of the whole window is made.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&scratch);
+    m_client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+void ScreenWindow::releaseHiddenFigures()
+{
+    for (QWidget* control : m_controls)
+        if (auto* figure = qobject_cast<FigureView*>(control); figure && !figure->isVisibleTo(this))
+            figure->release();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)

@@ -47,9 +47,14 @@ public:
     TabStripView* tabStrip(const QString& name) const;
     RadioGroupView* radioGroup(const QString& name) const;
     QAction* command(const QString& name) const;
+    // How much of a window is made ready: what it shows when its screen is
+    // next shown, or every drawing its tabs and steps can show as well.
+    enum class Reach { Arrival, Everything };
     // Makes the window ready to show at once: polished, its captions laid
-    // out and its drawings rasterised.
-    void prepare();
+    // out, its glyphs rasterised and its drawings within reach rasterised.
+    void prepare(Reach reach = Reach::Everything);
+    // The drawings not shown in the window give back their pixels.
+    void releaseHiddenFigures();
     std::vector<QAction*> commands() const;
 
     // Whether the focused control shows its focus frame: once the screen has
