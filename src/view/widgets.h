@@ -38,6 +38,10 @@ public:
     bool centred() const { return m_decl.state & ui::centred; }
     // Where its caption goes; worked out when first needed.
     const TextLayout& layout() const;
+    // The box a label of this declaration takes for a caption: the declared
+    // one, or at the declared place the caption's own size when the label
+    // sizes itself to a caption other than the declared.
+    static QRect boxFor(const Control& declaration, const Font& font, const QString& caption);
     // The labels laid over this one's caption (exponents, indices, words over
     // runs of spaces): they are set within its lines and read within its
     // sentence.
@@ -76,6 +80,8 @@ private:
     void textChanged();
     // The placement of one of its overlays in its own layout.
     Placement placementOf(const LabelView* over) const;
+    static TextRequest request(const Control& declaration, const Font& font, const QString& caption,
+                               std::vector<Overlay> overlays);
 
     Control m_decl;
     std::vector<const LabelView*> m_overlays;
@@ -133,6 +139,9 @@ public:
     // Rasterises the drawing for the window's device pixel ratio now, so
     // that its first paint only copies it.
     void prepare();
+    // Gives back the parsed drawing and its pixels; both are made again
+    // when it is next painted or made ready.
+    void release();
 
 protected:
     void paintEvent(QPaintEvent*) override;
