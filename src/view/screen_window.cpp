@@ -152,20 +152,25 @@ void ScreenWindow::linkOverlays()
 {
     // A label laid over another's caption is set within that caption's line
     // and read within its sentence.
-    const std::vector<int> beneath = captionsBeneath(m_decl.controls);
+    const std::vector<int> beneath = captionsBeneath(m_decl.controls, m_decl.font);
     std::map<LabelView*, std::vector<const LabelView*>> overlays;
+    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by face, in declaration order
     for (size_t j = 0; j < m_controls.size(); ++j) {
+        auto* label = qobject_cast<LabelView*>(m_controls[j]);
+        if (!label)
+            continue;
+        labelsOf[label->parentWidget()].push_back(label);
         if (beneath[j] < 0)
             continue;
-        auto* over = static_cast<LabelView*>(m_controls[j]);
         auto* caption = static_cast<LabelView*>(m_controls[size_t(beneath[j])]);
-        over->setReadWithin(caption);
-        overlays[caption].push_back(over);
+        label->setBeneath(caption);
+        overlays[caption].push_back(label);
     }
-    for (auto& [caption, overs] : overlays) {
-        caption->setOverlays(overs);
-        caption->setReadOver(std::move(overs));
-    }
+    for (auto& [caption, overs] : overlays)
+        caption->setOverlays(std::move(overs));
+    // Each face draws its labels' text over all their backgrounds.
+    for (auto& [face, labels] : labelsOf)
+        (new TextLayer(face, std::move(labels)))->raise();
 }
 
 void ScreenWindow::setKeyboardOrder(const std::vector<QWidget*>& windowed)
