@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "overlays.h"
 #include "spoken_text.h"
 #include "widgets.h"
 
@@ -74,7 +75,6 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
     placeClient();
     const std::vector<QWidget*> windowed = buildControls();
     linkOverlays();
-    linkReadingOrder();
     // Windowed controls lie above every label and figure of their parent.
     for (QWidget* widget : windowed)
         widget->raise();
@@ -149,48 +149,22 @@ std::vector<QWidget*> ScreenWindow::buildControls()
 
 void ScreenWindow::linkOverlays()
 {
-    // A label laid over an earlier one, or resting on its top edge, leaves
-    // its box to that label's caption.
-    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by parent, in declaration order
-    for (QWidget* widget : m_controls)
-        if (auto* label = qobject_cast<LabelView*>(widget))
-            labelsOf[label->parentWidget()].push_back(label);
-    for (const auto& [parent, labels] : labelsOf) {
-        std::vector<QRect> boxes;
-        for (const LabelView* label : labels)
-            boxes.push_back(label->geometry());
-        for (size_t i = 0; i < labels.size(); ++i) {
-            std::vector<const LabelView*> overlays;
-            for (size_t j : overlaysOf(boxes, i))
-                overlays.push_back(labels[j]);
-            if (!overlays.empty())
-                labels[i]->setOverlays(std::move(overlays));
-        }
+    // A label laid over another's caption is set within that caption's line
+    // and read within its sentence.
+    const std::vector<int> beneath = captionsBeneath(m_decl.controls);
+    std::map<LabelView*, std::vector<const LabelView*>> overlays;
+    for (size_t j = 0; j < m_controls.size(); ++j) {
+        if (beneath[j] < 0)
+            continue;
+        auto* over = static_cast<LabelView*>(m_controls[j]);
+        auto* caption = static_cast<LabelView*>(m_controls[size_t(beneath[j])]);
+        over->setReadWithin(caption);
+        overlays[caption].push_back(over);
     }
-}
-
-void ScreenWindow::linkReadingOrder()
-{
-    // A screen reader hears the labels laid over another within its sentence.
-    std::vector<LabelView*> labels;
-    std::vector<LabelPlace> places;
-    for (QWidget* widget : m_controls) {
-        if (auto* label = qobject_cast<LabelView*>(widget)) {
-            labels.push_back(label);
-            const auto parent = std::find(m_controls.begin(), m_controls.end(), label->parentWidget());
-            places.push_back({label->geometry(), label->caption(), int(parent - m_controls.begin())});
-        }
+    for (auto& [caption, overs] : overlays) {
+        caption->setOverlays(overs);
+        caption->setReadOver(std::move(overs));
     }
-    const std::vector<int> within = readWithinWhich(places);
-    std::map<LabelView*, std::vector<const LabelView*>> readOver;
-    for (size_t j = 0; j < labels.size(); ++j) {
-        if (within[j] >= 0) {
-            labels[j]->setReadWithin(labels[size_t(within[j])]);
-            readOver[labels[size_t(within[j])]].push_back(labels[j]);
-        }
-    }
-    for (auto& [beneath, overs] : readOver)
-        beneath->setReadOver(std::move(overs));
 }
 
 void ScreenWindow::setKeyboardOrder(const std::vector<QWidget*>& windowed)

@@ -78,7 +78,6 @@ private:
     void placeClient();
     std::vector<QWidget*> buildControls(); // the windowed ones, in declaration order
     void linkOverlays();
-    void linkReadingOrder();
     void setKeyboardOrder(const std::vector<QWidget*>& windowed);
     void connectToModel();
 

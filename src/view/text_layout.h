@@ -88,12 +88,6 @@ TextLayout layOutText(const TextRequest& request);
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
 
-// Which labels lie over label i, given the boxes of one parent's labels in
-// declaration order: later ones that overlap its box, and any that rests on
-// its top edge within its width (an exponent raised above the line, declared
-// before or after it) while lying over no other label.
-std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i);
-
 // Whether an overlay is an exponent or an index of the glyph `base` before
 // it (and hugs it) rather than a term or word laid over a gap: it is set
 // smaller than the caption, or in its size but raised or lowered, and its
