@@ -42,23 +42,26 @@ QString list(const std::vector<QString>& items)
 
 QString colour(Colour c)
 {
-    static const char* names[] = {"WindowText", "Black", "Maroon", "Green", "Teal",  "Gray",
-                                  "Red",        "Yellow", "Blue",  "Fuchsia", "White", "ButtonFace"};
+    static const char* names[] = {"WindowText", "Black",  "Maroon", "Green",   "Teal",  "Gray",
+                                  "Red",        "Yellow", "Blue",   "Fuchsia", "White", "ButtonFace"};
     return QStringLiteral("Colour::") + QLatin1String(names[int(c)]);
 }
 
 QString font(const Font& f)
 {
     auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-    return QStringLiteral("Font{%1, %2, %3, %4, %5}").arg(f.size).arg(flag(f.bold), flag(f.italic), flag(f.underline), colour(f.colour));
+    return QStringLiteral("Font{%1, %2, %3, %4, %5}")
+        .arg(f.size)
+        .arg(flag(f.bold), flag(f.italic), flag(f.underline), colour(f.colour));
 }
 
 QString control(const Control& c)
 {
     static const char* kinds[] = {"Label", "Button", "Figure", "TabStrip", "RadioGroup"};
-    QStringList fields{QStringLiteral(".kind = Kind::") + QLatin1String(kinds[int(c.kind)]),
-                       QStringLiteral(".name = ") + literal(c.name),
-                       QStringLiteral(".box = {%1, %2, %3, %4}").arg(c.box.x()).arg(c.box.y()).arg(c.box.width()).arg(c.box.height())};
+    QStringList fields{
+        QStringLiteral(".kind = Kind::") + QLatin1String(kinds[int(c.kind)]),
+        QStringLiteral(".name = ") + literal(c.name),
+        QStringLiteral(".box = {%1, %2, %3, %4}").arg(c.box.x()).arg(c.box.y()).arg(c.box.width()).arg(c.box.height())};
     if (!c.text.isEmpty())
         fields << QStringLiteral(".text = ") + literal(c.text);
     if (c.font)
@@ -78,7 +81,7 @@ QString control(const Control& c)
         for (int s : c.lineStarts)
             starts << QString::number(s);
         fields << QStringLiteral(".breaksBefore = ") + list(c.breaksBefore)
-                  << QStringLiteral(".lineStarts = {") + starts.join(QStringLiteral(", ")) + u'}';
+               << QStringLiteral(".lineStarts = {") + starts.join(QStringLiteral(", ")) + u'}';
     }
     return QStringLiteral("Control{") + fields.join(QStringLiteral(", ")) + u'}';
 }
@@ -93,7 +96,8 @@ QString controls(const std::vector<Control>& all)
 
 QString screen(const Screen& s)
 {
-    return QStringLiteral("Screen{.name = %1, .caption = %2, .size = {%3, %4}, .resizable = %5, .font = %6, .controls = %7}")
+    return QStringLiteral(
+               "Screen{.name = %1, .caption = %2, .size = {%3, %4}, .resizable = %5, .font = %6, .controls = %7}")
         .arg(literal(s.name), literal(s.caption))
         .arg(s.size.width())
         .arg(s.size.height())
@@ -114,7 +118,8 @@ QString lessonScreen(const lessons::LessonScreen& s)
     static const char* roles[] = {"Back", "Next", "Hub", "Exercises", "Exit"};
     QStringList navigation;
     for (const lessons::Navigation& n : s.navigation)
-        navigation << QStringLiteral("{%1, Role::%2, %3}").arg(literal(n.button), QLatin1String(roles[int(n.role)]), literal(n.target));
+        navigation << QStringLiteral("{%1, Role::%2, %3}")
+                          .arg(literal(n.button), QLatin1String(roles[int(n.role)]), literal(n.target));
     QStringList steps;
     for (const lessons::Step& step : s.steps)
         steps << QStringLiteral("{%1, %2}").arg(literal(step.button), changes(step.changes));
@@ -123,8 +128,8 @@ QString lessonScreen(const lessons::LessonScreen& s)
         .arg(literal(s.name), literal(s.caption))
         .arg(s.size.width())
         .arg(s.size.height())
-        .arg(font(s.font), controls(s.controls), navigation.join(QStringLiteral(", ")), steps.join(QStringLiteral(", ")),
-             changes(s.reset));
+        .arg(font(s.font), controls(s.controls), navigation.join(QStringLiteral(", ")),
+             steps.join(QStringLiteral(", ")), changes(s.reset));
 }
 
 QString generate(const content::Content& content)
@@ -137,11 +142,13 @@ QString generate(const content::Content& content)
          "using namespace ui;\nusing namespace lessons;\n\n";
     // One builder a screen, so that a screen's declaration is made only
     // when it is first needed.
-    s << "menu::MainMenu mainMenu()\n{\n    return {.screen = " << screen(content.mainMenu.screen) << ",\n        .links = {";
+    s << "menu::MainMenu mainMenu()\n{\n    return {.screen = " << screen(content.mainMenu.screen)
+      << ",\n        .links = {";
     QStringList links;
     for (const menu::MenuLink& l : content.mainMenu.links)
         links << QStringLiteral("{%1, %2}").arg(literal(l.button), literal(l.target));
-    s << links.join(QStringLiteral(", ")) << "},\n        .closeButton = " << literal(content.mainMenu.closeButton) << "};\n}\n\n";
+    s << links.join(QStringLiteral(", ")) << "},\n        .closeButton = " << literal(content.mainMenu.closeButton)
+      << "};\n}\n\n";
     for (const hubs::Hub& hub : content.hubs) {
         QStringList tabs;
         for (const hubs::HubTab& t : hub.tabs)
@@ -160,8 +167,8 @@ QString generate(const content::Content& content)
         QStringList records;
         for (const QString& r : bank.records)
             records << QStringLiteral("            ") + literal(r);
-        s << "        {.topic = " << literal(bank.topic) << ", .menu = " << literal(bank.menu) << ", .menuCaption = "
-          << literal(bank.menuCaption) << ", .command = " << literal(bank.command)
+        s << "        {.topic = " << literal(bank.topic) << ", .menu = " << literal(bank.menu)
+          << ", .menuCaption = " << literal(bank.menuCaption) << ", .command = " << literal(bank.command)
           << ", .commandCaption = " << literal(bank.commandCaption) << ",\n         .records = {\n"
           << records.join(QStringLiteral(",\n")) << "}},\n";
     }
@@ -175,7 +182,8 @@ QString generate(const content::Content& content)
         QStringList screens;
         for (const lessons::LessonScreen& ls : lesson.screens)
             screens << QStringLiteral("lesson") + ls.name + QStringLiteral("()");
-        s << "            {.hub = " << literal(lesson.hub) << ", .screens = {" << screens.join(QStringLiteral(", ")) << "}},\n";
+        s << "            {.hub = " << literal(lesson.hub) << ", .screens = {" << screens.join(QStringLiteral(", "))
+          << "}},\n";
     }
     s << "        },\n        .banks = banks()};\n    return content;\n}\n\n} // namespace testek::content\n";
     s.flush();

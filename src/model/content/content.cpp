@@ -52,7 +52,8 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
                 bankFiles.emplace_back(parseBank(file.name, file.text), file.name);
             } else if (kind == u"menu") {
                 if (mainMenu)
-                    faults << at({file.name}, QStringLiteral("a second main menu; the first is %1").arg(mainMenuAt.file));
+                    faults << at({file.name},
+                                 QStringLiteral("a second main menu; the first is %1").arg(mainMenuAt.file));
                 mainMenu = parseMainMenu(file.name, file.text);
                 mainMenuAt = {file.name};
             } else {
@@ -71,7 +72,9 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
     std::map<QString, Where> screens;
     auto declare = [&](const QString& name, const Where& where) {
         if (auto it = screens.find(name); it != screens.end())
-            faults << at(where, QStringLiteral("%1 is declared already, at %2:%3").arg(name, it->second.file).arg(it->second.line));
+            faults << at(
+                where,
+                QStringLiteral("%1 is declared already, at %2:%3").arg(name, it->second.file).arg(it->second.line));
         else if (!screenNumber(name))
             faults << at(where, QStringLiteral("\"%1\" is no screen name Form<number>").arg(name));
         else
@@ -89,7 +92,8 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
 
     for (const menu::MenuLink& link : mainMenu->links)
         if (std::ranges::find(known, link.target) == known.end())
-            faults << at(mainMenuAt, QStringLiteral("%1 leads to \"%2\", which is no screen").arg(link.button, link.target));
+            faults << at(mainMenuAt,
+                         QStringLiteral("%1 leads to \"%2\", which is no screen").arg(link.button, link.target));
 
     // Each lesson, checked against every screen; a fault names its screen's line.
     for (const auto& [lesson, file] : lessonFiles) {
@@ -103,8 +107,9 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
     }
 
     // The hubs' tab rows and the lessons they lead to.
-    std::sort(hubFiles.begin(), hubFiles.end(),
-              [](const auto& a, const auto& b) { return screenNumber(a.first.hub.screen.name) < screenNumber(b.first.hub.screen.name); });
+    std::sort(hubFiles.begin(), hubFiles.end(), [](const auto& a, const auto& b) {
+        return screenNumber(a.first.hub.screen.name) < screenNumber(b.first.hub.screen.name);
+    });
     std::map<QString, std::pair<const LessonFile*, QString>> lessonByFirst;
     for (const auto& [lesson, file] : lessonFiles)
         if (!lesson.lesson.screens.empty())
@@ -118,13 +123,15 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
             auto it = lessonByFirst.find(tab.lesson);
             if (it == lessonByFirst.end()) {
                 faults << at({hubFiles[h].second, hub.line},
-                             QStringLiteral("the tab \"%1\" leads to %2, which starts no lesson").arg(tab.caption.trimmed(), tab.lesson));
+                             QStringLiteral("the tab \"%1\" leads to %2, which starts no lesson")
+                                 .arg(tab.caption.trimmed(), tab.lesson));
                 continue;
             }
             const LessonFile* lesson = it->second.first;
             if (lesson->lesson.hub != hub.hub.screen.name)
-                faults << at({it->second.second, 1}, QStringLiteral("the lesson's hub is %1, but the tab \"%2\" of %3 leads to it")
-                                                         .arg(lesson->lesson.hub, tab.caption.trimmed(), hub.hub.screen.name));
+                faults << at({it->second.second, 1},
+                             QStringLiteral("the lesson's hub is %1, but the tab \"%2\" of %3 leads to it")
+                                 .arg(lesson->lesson.hub, tab.caption.trimmed(), hub.hub.screen.name));
             ++rows[lesson];
             place[lesson] = {t, h};
         }
@@ -132,7 +139,7 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
     for (const auto& [lesson, file] : lessonFiles)
         if (rows[&lesson] != 1)
             faults << at({file, 1}, rows[&lesson] == 0 ? QStringLiteral("no hub's tab leads to the lesson")
-                                                        : QStringLiteral("more than one tab leads to the lesson"));
+                                                       : QStringLiteral("more than one tab leads to the lesson"));
 
     // The banks' places on the menu bar.
     std::map<int, std::pair<QString, QString>> menus; // place: name, caption
@@ -142,12 +149,16 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
         const QuestionBank& b = bank.bank;
         auto [menu, added] = menus.try_emplace(bank.menuPlace, b.menu, b.menuCaption);
         if (!added && menu->second != std::pair{b.menu, b.menuCaption})
-            faults << at({file}, QStringLiteral("menu place %1 holds %2 \"%3\" elsewhere").arg(bank.menuPlace).arg(menu->second.first, menu->second.second));
+            faults << at({file}, QStringLiteral("menu place %1 holds %2 \"%3\" elsewhere")
+                                     .arg(bank.menuPlace)
+                                     .arg(menu->second.first, menu->second.second));
         for (const auto& [p, m] : menus)
             if (p != bank.menuPlace && m.first == b.menu)
                 faults << at({file}, QStringLiteral("the menu %1 stands at place %2 elsewhere").arg(b.menu).arg(p));
         if (auto [c, fresh] = commands.try_emplace({bank.menuPlace, bank.commandPlace}, file); !fresh)
-            faults << at({file}, QStringLiteral("command place %1 of %2 is taken by %3").arg(bank.commandPlace).arg(b.menu, c->second));
+            faults << at(
+                {file},
+                QStringLiteral("command place %1 of %2 is taken by %3").arg(bank.commandPlace).arg(b.menu, c->second));
         if (auto [c, fresh] = commandNames.try_emplace(b.command, file); !fresh)
             faults << at({file}, QStringLiteral("the command %1 is %2's too").arg(b.command, c->second));
     }
@@ -159,7 +170,9 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
         int expected = 1;
         for (const auto& [key, file] : commands)
             if (key.first == p && key.second != expected++)
-                faults << at({file}, QStringLiteral("the commands' places in %1 have a gap before %2").arg(m.first).arg(key.second));
+                faults << at(
+                    {file},
+                    QStringLiteral("the commands' places in %1 have a gap before %2").arg(m.first).arg(key.second));
     }
     if (!faults.isEmpty())
         throw ContentError(faults);

@@ -14,9 +14,9 @@ namespace testek::content {
 
 struct Content {
     menu::MainMenu mainMenu;
-    std::vector<hubs::Hub> hubs;            // by screen number
-    std::vector<lessons::Lesson> lessons;   // by tab, a tab's lessons in hub order
-    std::vector<QuestionBank> banks;        // in menu bar order
+    std::vector<hubs::Hub> hubs;          // by screen number
+    std::vector<lessons::Lesson> lessons; // by tab, a tab's lessons in hub order
+    std::vector<QuestionBank> banks;      // in menu bar order
 };
 
 // One content file: its name (its kind is its extension) and its text.

@@ -47,7 +47,10 @@ public:
         }
     }
 
-    void fault(int line, const QString& message) { m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message); }
+    void fault(int line, const QString& message)
+    {
+        m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message);
+    }
     void finish() const
     {
         if (!m_faults.isEmpty())
@@ -135,8 +138,8 @@ private:
 const QHash<QString, Colour>& colours()
 {
     static const QHash<QString, Colour> names{
-        {"black", black}, {"maroon", maroon}, {"green", green},   {"teal", teal},   {"gray", gray},
-        {"red", red},     {"yellow", yellow}, {"blue", blue},     {"fuchsia", fuchsia}, {"white", white},
+        {"black", black}, {"maroon", maroon}, {"green", green}, {"teal", teal},       {"gray", gray},
+        {"red", red},     {"yellow", yellow}, {"blue", blue},   {"fuchsia", fuchsia}, {"white", white},
     };
     return names;
 }
@@ -144,8 +147,8 @@ const QHash<QString, Colour>& colours()
 const QHash<QString, State>& stateWords()
 {
     static const QHash<QString, State> words{
-        {"hidden", hidden},   {"disabled", disabled}, {"wrap", wordWrap},       {"fixed", fixedSize},
-        {"centred", centred}, {"announced", announced},
+        {"hidden", hidden},   {"disabled", disabled}, {"wrap", wordWrap},
+        {"fixed", fixedSize}, {"centred", centred},   {"announced", announced},
     };
     return words;
 }
@@ -208,7 +211,8 @@ public:
         if (header.tokens.size() > 2)
             m_screen.caption = header.tokens[2].text;
         if (!m_screen.name.startsWith(u"Form") || m_screen.name.size() < 5)
-            m_r.fault(header.number, QStringLiteral("a screen's name is Form and its number, not \"%1\"").arg(m_screen.name));
+            m_r.fault(header.number,
+                      QStringLiteral("a screen's name is Form and its number, not \"%1\"").arg(m_screen.name));
     }
 
     int line() const { return m_line; }
@@ -236,7 +240,8 @@ public:
             if (auto font = readFont(m_r, line, at, true))
                 m_screen.font = *font;
             else
-                m_r.fault(line.number, QStringLiteral("a font is written: font <size> [bold] [italic] [underline] [colour]"));
+                m_r.fault(line.number,
+                          QStringLiteral("a font is written: font <size> [bold] [italic] [underline] [colour]"));
         } else if (word == u"size") {
             if (t.size() != 3 || !number(t[1]) || !number(t[2]))
                 m_r.fault(line.number, QStringLiteral("a size is written: size <width> <height>"));
@@ -263,8 +268,9 @@ public:
             c.lineStarts = lineStartsBefore(c.text, c.breaksBefore);
             for (size_t i = 0; i < c.breaksBefore.size(); ++i)
                 if (c.lineStarts[i] < 0)
-                    m_r.fault(m_controlLines[c.name], QStringLiteral("%1: the line break before \"%2\" is not in its caption")
-                                                          .arg(c.name, c.breaksBefore[i]));
+                    m_r.fault(m_controlLines[c.name],
+                              QStringLiteral("%1: the line break before \"%2\" is not in its caption")
+                                  .arg(c.name, c.breaksBefore[i]));
         }
     }
 
@@ -282,7 +288,8 @@ private:
             {"label", Kind::Label}, {"button", Kind::Button}, {"figure", Kind::Figure}, {"tabs", Kind::TabStrip}};
         Control c{.kind = kinds[t[0].text]};
         if (t.size() < 6 || t[1].quoted || !number(t[2]) || !number(t[3]) || !number(t[4]) || !number(t[5])) {
-            m_r.fault(line.number, QStringLiteral("a control is written: %1 <name> <x> <y> <width> <height> ...").arg(t[0].text));
+            m_r.fault(line.number,
+                      QStringLiteral("a control is written: %1 <name> <x> <y> <width> <height> ...").arg(t[0].text));
             return;
         }
         c.name = t[1].text;
@@ -304,7 +311,8 @@ private:
                 c.text += w.text;
                 hasText = true;
             } else if (hasText) {
-                m_r.fault(line.number, QStringLiteral("%1: \"%2\" after the caption; the caption comes last").arg(c.name, w.text));
+                m_r.fault(line.number,
+                          QStringLiteral("%1: \"%2\" after the caption; the caption comes last").arg(c.name, w.text));
             } else if (stateWords().contains(w.text)) {
                 state |= stateWords()[w.text];
             } else if (w.text == u"background" && at + 1 < t.size() && backgrounds().contains(t[at + 1].text)) {
@@ -313,15 +321,17 @@ private:
                 c.parent = t[++at].text;
                 const Control* strip = m_screen.control(c.parent);
                 if (!strip || strip->kind != Kind::TabStrip)
-                    m_r.fault(line.number, QStringLiteral("%1 lies in %2, which is no tab strip declared above it")
-                                               .arg(c.name, c.parent));
+                    m_r.fault(
+                        line.number,
+                        QStringLiteral("%1 lies in %2, which is no tab strip declared above it").arg(c.name, c.parent));
             } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !hasFigure) {
                 c.figure = w.text.chopped(4);
                 hasFigure = true;
             } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
                        || colours().contains(w.text)) {
-                m_r.fault(line.number, QStringLiteral("%1: \"%2\" belongs to the font, which comes before the state")
-                                           .arg(c.name, w.text));
+                m_r.fault(
+                    line.number,
+                    QStringLiteral("%1: \"%2\" belongs to the font, which comes before the state").arg(c.name, w.text));
             } else {
                 m_r.fault(line.number, QStringLiteral("%1: \"%2\" is neither a font, a state nor a %3")
                                            .arg(c.name, w.text, c.kind == Kind::Figure ? "drawing" : "caption"));
@@ -445,15 +455,16 @@ LessonFile parseLesson(const QString& file, const QString& text)
         } else if (screen->read(line)) {
         } else if (t[0].is(u"nav")) {
             if (t.size() < 3 || t.size() > 4 || !roles.contains(t[2].text)) {
-                r.fault(line.number, QStringLiteral("a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]"));
+                r.fault(line.number,
+                        QStringLiteral(
+                            "a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]"));
                 continue;
             }
             const Role role = roles[t[2].text];
             if ((role == Role::Exit) != (t.size() == 3))
                 r.fault(line.number, role == Role::Exit ? QStringLiteral("exit leads to no screen")
                                                         : QStringLiteral("%1 leads to a screen").arg(t[2].text));
-            result.lesson.screens.back().navigation.push_back(
-                {t[1].text, role, t.size() == 4 ? t[3].text : QString()});
+            result.lesson.screens.back().navigation.push_back({t[1].text, role, t.size() == 4 ? t[3].text : QString()});
         } else if (t[0].is(u"step")) {
             if (t.size() < 3 || t[1].quoted) {
                 r.fault(line.number, QStringLiteral("a step is written: step <button> <changes>"));
@@ -508,7 +519,8 @@ HubFile parseHub(const QString& file, const QString& text)
             general = true;
         } else if (t[0].is(u"tab")) {
             if (t.size() != 4 || !t[1].quoted || t[2].quoted || t[3].quoted) {
-                r.fault(line.number, QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
+                r.fault(line.number,
+                        QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
                 continue;
             }
             hub.tabs.push_back({t[1].text, t[2].text, t[3].text});
@@ -529,7 +541,8 @@ HubFile parseHub(const QString& file, const QString& text)
         r.fault(result.line, QStringLiteral("a hub has a general tab: general \"<caption>\""));
     if (hub.tabs.empty())
         r.fault(result.line, QStringLiteral("a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>"));
-    for (auto [button, role] : {std::pair{hub.nextButton, "next"}, {hub.backButton, "back"}, {hub.exitButton, "exit"}}) {
+    for (auto [button, role] :
+         {std::pair{hub.nextButton, "next"}, {hub.backButton, "back"}, {hub.exitButton, "exit"}}) {
         const Control* c = hub.screen.control(button);
         if (button.isEmpty())
             r.fault(result.line, QStringLiteral("a hub names its %1 button: %1 <button>").arg(role));
@@ -550,7 +563,8 @@ HubFile parseHub(const QString& file, const QString& text)
         r.fault(result.line, QStringLiteral("a hub has one tab strip"));
     for (const hubs::HubTab& tab : hub.tabs)
         if (const Control* figure = hub.screen.control(tab.figure); figure && figure->parent != hub.strip)
-            r.fault(screen->controlLine(tab.figure), QStringLiteral("%1 is a tab's figure but not on the tab strip").arg(tab.figure));
+            r.fault(screen->controlLine(tab.figure),
+                    QStringLiteral("%1 is a tab's figure but not on the tab strip").arg(tab.figure));
     r.finish();
     return result;
 }
