@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in content as the model's lists.
 #include "content/content.h"
+#include "exercises/exercise_screen.h"
 #include "lessons/lessons.h"
 
 namespace testek::lessons {
@@ -17,3 +18,12 @@ const std::vector<const Lesson*>& allLessons()
 }
 
 } // namespace testek::lessons
+
+namespace testek::exercises {
+
+std::vector<ExerciseTopic> exerciseTopics()
+{
+    return exerciseTopics(content::shippedContent().banks);
+}
+
+} // namespace testek::exercises

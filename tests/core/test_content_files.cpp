@@ -78,26 +78,24 @@ const QString hubText = QStringLiteral(
     "general \"Általános ismeretek\"\n"
     "tab     \"Gömb   \"  Image1  Form41\n");
 
-const QString menuText = QStringLiteral(
-    "screen Form1 \"Testek\"\n"
-    "button Button1 480  48  75 25  13 bold italic  \"Felszín\"\n"
-    "button Button2 416 376 145 25  11 bold         \"Kilépés a programból\"\n"
-    "go    Button1 Form2\n"
-    "close Button2\n");
+const QString menuText = QStringLiteral("screen Form1 \"Testek\"\n"
+                                        "button Button1 480  48  75 25  13 bold italic  \"Felszín\"\n"
+                                        "button Button2 416 376 145 25  11 bold         \"Kilépés a programból\"\n"
+                                        "go    Button1 Form2\n"
+                                        "close Button2\n");
 
-const QString bankText = QStringLiteral(
-    "topic   \"surface of the sphere\"\n"
-    "menu    1 Felszn1 \"Felszín\"\n"
-    "command 1 Gomb1   \"Gömb\"\n"
-    "records\n"
-    "Kérdés 1?|1|a|b|\n"
-    "Kérdés 2?|2|a|b|\n"
-    "Kérdés 3?|1|a|b|\n"
-    "Kérdés # 4?|2|a|b|\n"
-    "Kérdés 5?|1|a|b|\n"
-    "\n"
-    "Kérdés 6?|2|a|b|\n"
-    "Kérdés 7?|1|a|b|\n");
+const QString bankText = QStringLiteral("topic   \"surface of the sphere\"\n"
+                                        "menu    1 Felszn1 \"Felszín\"\n"
+                                        "command 1 Gomb1   \"Gömb\"\n"
+                                        "records\n"
+                                        "Kérdés 1?|1|a|b|\n"
+                                        "Kérdés 2?|2|a|b|\n"
+                                        "Kérdés 3?|1|a|b|\n"
+                                        "Kérdés # 4?|2|a|b|\n"
+                                        "Kérdés 5?|1|a|b|\n"
+                                        "\n"
+                                        "Kérdés 6?|2|a|b|\n"
+                                        "Kérdés 7?|1|a|b|\n");
 
 QString readFile(const QString& path)
 {
@@ -187,9 +185,9 @@ void ContentFilesTest::lessonLinesReadAsTheirTables()
     QCOMPARE(s.navigation[2].target, QStringLiteral("Form4"));
     // A line ending in a comma goes on; the changes keep their order.
     QCOMPARE(s.steps.size(), size_t(1));
-    QCOMPARE(s.steps[0].changes, (std::vector<lessons::Change>{lessons::show("Image1"), lessons::show("Label2"),
-                                                              lessons::disable("Button4"),
-                                                              lessons::enable("Button3")}));
+    QCOMPARE(s.steps[0].changes,
+             (std::vector<lessons::Change>{lessons::show("Image1"), lessons::show("Label2"),
+                                           lessons::disable("Button4"), lessons::enable("Button3")}));
     QCOMPARE(s.reset, (std::vector<lessons::Change>{lessons::hide("Image1"), lessons::hide("Label2"),
                                                     lessons::enable("Button4")}));
 }
@@ -309,10 +307,8 @@ void ContentFilesTest::faultsAcrossFiles_data()
     QTest::addColumn<std::vector<SourceFile>>("files");
     QTest::addColumn<QString>("expected"); // empty: sound
 
-    const std::vector<SourceFile> sound{{"main.menu", menuText},
-                                        {"surface.hub", hubText},
-                                        {"sphere.lesson", sphereLesson},
-                                        {"sphere.bank", bankText}};
+    const std::vector<SourceFile> sound{
+        {"main.menu", menuText}, {"surface.hub", hubText}, {"sphere.lesson", sphereLesson}, {"sphere.bank", bankText}};
     const auto with = [&](const QString& file, const QString& from, const QString& to) {
         std::vector<SourceFile> files = sound;
         for (SourceFile& f : files)
@@ -434,7 +430,8 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(compiler.waitForFinished());
     QCOMPARE(compiler.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(compiler.readAllStandardError()),
-             faulty.fileName() + ":4: Form41: step Button4 (show) names Label9, which is not a control of the screen\n");
+             faulty.fileName()
+                 + ":4: Form41: step Button4 (show) names Label9, which is not a control of the screen\n");
     QVERIFY2(!QFile::exists(dir.filePath("out.cpp")), "no source is written from faulty content");
 
     // Sound, the same files compile.

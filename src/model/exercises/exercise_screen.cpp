@@ -208,6 +208,14 @@ ScreenDefinition exerciseScreen(std::vector<QuestionBank> banks, RandomSourceFac
             }};
 }
 
+std::vector<ExerciseTopic> exerciseTopics(const std::vector<QuestionBank>& banks)
+{
+    std::vector<ExerciseTopic> topics;
+    for (const QuestionBank& bank : banks)
+        topics.push_back({bank.menuCaption, bank.command, bank.commandCaption, &bank});
+    return topics;
+}
+
 std::optional<ExerciseState> exerciseState(const ScreenModel& screen)
 {
     if (const auto* exercise = dynamic_cast<const ExerciseScreen*>(screen.behaviour()))

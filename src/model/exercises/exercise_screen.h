@@ -5,6 +5,7 @@
 #include "exercises/question_set.h"
 
 #include <functional>
+#include <vector>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,22 @@ using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
 // the bank's place; its draws use a ClockSeededSource unless another source
 // is given.
 ScreenDefinition exerciseScreen(std::vector<QuestionBank> banks, RandomSourceFactory randomSource = {});
+
+// A topic of the exercise screen's menu bar and the bank its command draws from.
+struct ExerciseTopic {
+    QString menu;    // the menu's caption: "Felszín"
+    QString command; // the command's name: "Kocka1"
+    QString caption; // the command's caption: "Kocka"
+    const QuestionBank* bank = nullptr;
+
+    // The menu path as the screen shows it: "Felszín/Kocka".
+    QString path() const { return menu + u'/' + caption; }
+};
+
+// The topics of the banks, in their order, which is the menu order.
+std::vector<ExerciseTopic> exerciseTopics(const std::vector<QuestionBank>& banks);
+// Every topic of the compiled-in content; defined with that content.
+std::vector<ExerciseTopic> exerciseTopics();
 
 // The exercise screen's state beyond its controls.
 // Where the pupil is in a set.
