@@ -92,7 +92,7 @@ StartUp readSheet(const QString& topicName, const std::optional<QString>& questi
             QStringLiteral("no topic \"%1\"; the nearest are %2 (--sheet list lists them all).")
                 .arg(topicName, u'"' + exercises::nearestTopicNames(topics, topicName).join(u"\", \"") + u'"'));
 
-    const int bankSize = int(topic->bank->size());
+    const int bankSize = int(topic->bank->records.size());
     int count = std::min(exercises::QuestionSet::setSize, bankSize);
     if (questionCount) {
         bool number = false;
