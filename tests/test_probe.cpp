@@ -2,6 +2,7 @@
 // The probe's command interface, run as a separate process as reviewers use it.
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "figure_texts.h"
 
@@ -60,7 +61,7 @@ void ProbeTest::dumpPrintsTheLiveState()
     QCOMPARE(state["ended"].toBool(), false);
     QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
     const QJsonArray screens = state["screens"].toArray();
-    QCOMPARE(screens.size(), 40);
+    QCOMPARE(screens.size(), testek::screenCount());
     const QJsonObject form1 = screens[0].toObject();
     for (const char* key :
          {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable", "controls", "menu"})
@@ -195,7 +196,7 @@ void ProbeTest::shotsWriteEveryScreen()
 {
     QTemporaryDir dir;
     QCOMPARE(probe({"shots", dir.path()}).exitCode, 0);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= testek::screenCount(); ++i) {
         const QImage image(dir.filePath(QString("Form%1.png").arg(i)));
         QVERIFY2(!image.isNull(), qPrintable(QString("Form%1").arg(i)));
         QCOMPARE(image.width(), i == 9 ? 591 : 592);

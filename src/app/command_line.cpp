@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "exercises/question_sheet.h"
+#include "zoom.h"
 
 #include <QCommandLineParser>
 #include <QByteArray>
@@ -69,8 +70,8 @@ StartUp badValue(const QString& error)
     return {.run = false, .exitCode = badInput};
 }
 
-constexpr int minZoom = 100;
-constexpr int maxZoom = 400;
+using ui::maxZoom;
+using ui::minZoom;
 
 } // namespace
 
@@ -91,7 +92,7 @@ StartUp readSheet(const QString& topicName, const std::optional<QString>& questi
             QStringLiteral("no topic \"%1\"; the nearest are %2 (--sheet list lists them all).")
                 .arg(topicName, u'"' + exercises::nearestTopicNames(topics, topicName).join(u"\", \"") + u'"'));
 
-    const int bankSize = int(topic->bank->size());
+    const int bankSize = int(topic->bank->records.size());
     int count = std::min(exercises::QuestionSet::setSize, bankSize);
     if (questionCount) {
         bool number = false;

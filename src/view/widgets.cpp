@@ -454,7 +454,7 @@ void FigureView::paintEvent(QPaintEvent*)
 namespace {
 
 // Tabs as wide as their text (trailing spaces included) with the classic
-// padding, so that the seven tabs of a hub fit the strip's width.
+// padding, so that every tab of a hub fits the strip's width.
 class ClassicTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
