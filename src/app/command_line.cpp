@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "exercises/question_sheet.h"
+#include "zoom.h"
 
 #include <QCommandLineParser>
 #include <QByteArray>
@@ -69,8 +70,8 @@ StartUp badValue(const QString& error)
     return {.run = false, .exitCode = badInput};
 }
 
-constexpr int minZoom = 100;
-constexpr int maxZoom = 400;
+using ui::maxZoom;
+using ui::minZoom;
 
 } // namespace
 
