@@ -105,8 +105,7 @@ QString described(const QStringList& clicks)
 }
 
 // Every state a screen's steps reach on one visit, each with its clicks.
-template<typename Row>
-void forEveryState(Row row)
+template <typename Row> void forEveryState(Row row)
 {
     for (const lessons::Lesson* lesson : lessons::allLessons())
         for (size_t i = 0; i < lesson->screens.size(); ++i)
