@@ -15,6 +15,8 @@ namespace testek::ui {
 // bounds the style's cache of drawn pictures.
 void setUpAppearance(QApplication& app);
 inline constexpr int pixmapCacheKiB = 1024;
+// Loads the bundled fonts only, for drawing without windows.
+void loadBundledFonts();
 
 QFont qtFont(const Font& font);
 QColor qtColour(Colour colour);

@@ -64,6 +64,12 @@ public:
     // Whether the last key or mouse press the program received was a key.
     static bool keyboardInUse();
 
+    // Full screen: the window fills its display, the screen's menu bar and
+    // client area centred in it on the window's background; back again, the
+    // window has its own size and place.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return m_fullScreen; }
+
     // Opens the first menu of the menu bar, its first command highlighted
     // (F10).
     void openFirstMenu();
@@ -85,6 +91,7 @@ private:
     void linkOverlays();
     void setKeyboardOrder(const std::vector<QWidget*>& windowed);
     void connectToModel();
+    void placeContent();
 
     void controlChanged(int index) override;
     void focusRequested(int index) override;
@@ -99,6 +106,8 @@ private:
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
     bool m_focusFrame = false;
+    bool m_fullScreen = false;
+    QRect m_windowedGeometry; // before full screen
 };
 
 } // namespace testek::ui
