@@ -30,7 +30,6 @@ using namespace testek::ui;
 
 Q_DECLARE_METATYPE(std::vector<CaptionLine>)
 Q_DECLARE_METATYPE(std::vector<OverlayText>)
-Q_DECLARE_METATYPE(std::vector<LabelPlace>)
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(const walk::Lesson*)
 
@@ -236,8 +235,6 @@ class AccessibilityTest : public QObject {
 private slots:
     void spokenCaption_data();
     void spokenCaption();
-    void readWithinWhich_data();
-    void readWithinWhich();
     void labelsReadAsTheyShow_data();
     void labelsReadAsTheyShow();
     void everyShownControlIsRead_data();
@@ -309,46 +306,6 @@ void AccessibilityTest::spokenCaption()
     QFETCH(std::vector<OverlayText>, overlays);
     QFETCH(QString, spoken);
     QCOMPARE(ui::spokenCaption(caption, lines, overlays), spoken);
-}
-
-void AccessibilityTest::readWithinWhich_data()
-{
-    QTest::addColumn<std::vector<LabelPlace>>("labels");
-    QTest::addColumn<std::vector<int>>("within");
-    const QRect line{0, 20, 200, 16};
-    QTest::newRow("apart, each on its own")
-        << std::vector<LabelPlace>{{line, "Egy"}, {{0, 40, 200, 16}, "Kettő"}} << std::vector<int>{-1, -1};
-    QTest::newRow("laid over an earlier one")
-        << std::vector<LabelPlace>{{line, "A        mentén"}, {{12, 20, 40, 16}, "kékkel"}} << std::vector<int>{-1, 0};
-    QTest::newRow("over an overlay too: within the one it covers most")
-        << std::vector<LabelPlace>{{line, "A =        +"}, {{24, 16, 14, 20}, "T "}, {{34, 24, 24, 13}, "alap"}}
-        << std::vector<int>{-1, 0, 0};
-    QTest::newRow("mostly over an overlay: within that overlay")
-        << std::vector<LabelPlace>{{{8, 232, 296, 26}, "Egy rétegben … mérőszáma."},
-                                   {{272, 256, 63, 13}, "(         db )"},
-                                   {{280, 248, 12, 20}, "T"},
-                                   {{296, 256, 8, 13}, "a"}}
-        << std::vector<int>{-1, 0, 1, 1};
-    QTest::newRow("on another face: never")
-        << std::vector<LabelPlace>{{line, "A        mentén", 0}, {{12, 20, 40, 16}, "kékkel", 1}}
-        << std::vector<int>{-1, -1};
-    QTest::newRow("exponent just above, declared before its line")
-        << std::vector<LabelPlace>{{{120, 4, 9, 16}, "2"}, {line, "1 km     ."}} << std::vector<int>{1, -1};
-    QTest::newRow("exponent just past the line's end")
-        << std::vector<LabelPlace>{{line, "1 km"}, {{202, 12, 8, 13}, "2"}} << std::vector<int>{-1, 0};
-    QTest::newRow("a sign just past a word is not an exponent")
-        << std::vector<LabelPlace>{{{0, 20, 40, 29}, "a*a"}, {{40, 20, 23, 29}, " +"}} << std::vector<int>{-1, -1};
-    QTest::newRow("a word just above is not an exponent")
-        << std::vector<LabelPlace>{{{120, 4, 30, 16}, "szó"}, {line, "1 km     ."}} << std::vector<int>{-1, -1};
-    QTest::newRow("an exponent further away is its own")
-        << std::vector<LabelPlace>{{{120, 0, 9, 16}, "2"}, {line, "1 km     ."}} << std::vector<int>{-1, -1};
-}
-
-void AccessibilityTest::readWithinWhich()
-{
-    QFETCH(std::vector<LabelPlace>, labels);
-    QFETCH(std::vector<int>, within);
-    QCOMPARE(ui::readWithinWhich(labels), within);
 }
 
 void AccessibilityTest::labelsReadAsTheyShow_data()

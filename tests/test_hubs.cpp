@@ -238,7 +238,7 @@ void HubsTest::returningShowsTheTabLeft()
         const QString lesson = driver.snapshot().shown.value(0);
         // The lesson's way back only shows the hub, as every lesson does.
         Program* program = driver.program();
-        program->navigate(*program->screen(lesson), hub);
+        program->session().navigate(program->screen(lesson)->model(), hub);
         QCOMPARE(driver.snapshot().shown, QStringList{hub});
         verifyTabContent(driver, h, tab);
         // A second "Tovább >>" opens the same lesson again.

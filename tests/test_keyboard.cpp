@@ -42,7 +42,7 @@ QString focus(const Driver& d)
 // Shows a screen as a navigation from the shown one does.
 void go(Driver& d, const QString& screen)
 {
-    d.program()->navigate(*onScreen(d), screen);
+    d.program()->session().navigate(onScreen(d)->model(), screen);
     QCoreApplication::processEvents();
 }
 

@@ -144,7 +144,7 @@ void ProgramTest::focusStartsOnFirstControlAndIsRestored()
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
     QVERIFY(driver.key("Form1.Button2", "enter").ok); // Térfogat
     QCOMPARE(driver.snapshot().shown, QStringList({"Form3"}));
-    driver.program()->navigate(*driver.program()->screen("Form3"), "Form1");
+    driver.program()->session().navigate(driver.program()->screen("Form3")->model(), "Form1");
     QCoreApplication::processEvents();
     QCOMPARE(driver.snapshot().active, QString("Form1"));
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
@@ -199,7 +199,7 @@ void ProgramTest::endedProgramTakesNoMoreActions()
     // Ending hides and resets nothing.
     QVERIFY(second.isVisible());
     QCOMPARE(log.size(), size_t(1));
-    program.navigate(second, "First");
+    program.session().navigate(second.model(), "First");
     QVERIFY(!first.isVisible());
     program.destroyScreens();
     QCOMPARE(destroyed, 2);

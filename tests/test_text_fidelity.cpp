@@ -14,6 +14,8 @@
 #include "screen_window.h"
 #include "widgets.h"
 
+#include "overlays.h"
+
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -83,7 +85,7 @@ void TextFidelityTest::laterLabelsCoverOnlySpaces()
             QImage ink(beneath->size(), QImage::Format_ARGB32_Premultiplied);
             ink.fill(Qt::transparent);
             QPainter painter(&ink);
-            painter.setFont(layout.lineFont(line));
+            painter.setFont(layout.lineFont());
             painter.setPen(Qt::black);
             for (const auto& glyph : layout.glyphs(line))
                 drawGlyph(painter, glyph);
@@ -214,20 +216,13 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
     };
     const QImage shot = driver.shot(form->name());
     const qreal ratio = shot.devicePixelRatio();
-    // Which labels lie over which, from the declared boxes of each parent's labels.
-    std::map<QWidget*, std::vector<LabelView*>> byParent;
-    for (QWidget* w : form->controls())
-        if (auto* label = qobject_cast<LabelView*>(w))
-            byParent[label->parentWidget()].push_back(label);
+    // Which labels lie over which caption, from the declaration.
+    const std::vector<int> beneath = captionsBeneath(form->declaration().controls);
     std::set<std::pair<const LabelView*, const LabelView*>> overlaps;
-    for (const auto& [parent, all] : byParent) {
-        std::vector<QRect> boxes;
-        for (const LabelView* l : all)
-            boxes.push_back(l->geometry());
-        for (size_t i = 0; i < all.size(); ++i)
-            for (size_t j : overlaysOf(boxes, i))
-                overlaps.insert({all[i], all[j]});
-    }
+    for (size_t j = 0; j < beneath.size(); ++j)
+        if (beneath[j] >= 0)
+            overlaps.insert({qobject_cast<LabelView*>(form->controls()[size_t(beneath[j])]),
+                             qobject_cast<LabelView*>(form->controls()[j])});
     std::vector<LabelView*> labels;
     for (QWidget* w : form->controls())
         if (auto* label = qobject_cast<LabelView*>(w); label && label->isVisibleTo(form))

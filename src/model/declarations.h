@@ -29,7 +29,7 @@ inline constexpr Colour blue = Colour::Blue;
 inline constexpr Colour fuchsia = Colour::Fuchsia;
 inline constexpr Colour white = Colour::White;
 
-// A font of the face "MS Sans Serif": em height in pixels, style, colour.
+// A font of the program's one face: em height in pixels, style, colour.
 struct Font {
     int size = 11;
     bool bold = false;

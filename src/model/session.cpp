@@ -96,7 +96,7 @@ void Session::end()
         m_view->sessionEnded();
 }
 
-void Session::requestClose(ScreenModel&)
+void Session::requestClose()
 {
     end();
 }

@@ -61,7 +61,7 @@ public:
     void end();
     // A close request from the desktop, or the main menu's exit button:
     // closing any screen ends the program.
-    void requestClose(ScreenModel& screen);
+    void requestClose();
 
     bool ended() const { return m_ended; }
     // Destroys every screen in creation order; destruction hooks run.

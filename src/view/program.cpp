@@ -48,7 +48,7 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
     ui::ScreenWindow*& window = m_windows[size_t(i)];
     if (!window) {
         window = new ui::ScreenWindow(*m_session->screens()[size_t(i)]);
-        window->onCloseRequest = [this, i] { m_session->requestClose(*m_session->screens()[size_t(i)]); };
+        window->onCloseRequest = [this] { m_session->requestClose(); };
     }
     return window;
 }
@@ -86,11 +86,6 @@ std::vector<ui::ScreenWindow*> Program::shownScreens() const
         if (window && window->isVisible())
             shown.push_back(window);
     return shown;
-}
-
-void Program::navigate(ui::ScreenWindow& from, const QString& to)
-{
-    m_session->navigate(from.model(), to);
 }
 
 QPoint placeInside(const QRect& frame, const QRect& area)

@@ -55,10 +55,6 @@ public:
     // Whether screens are still to be made ready for the shown one.
     bool preparing() const { return m_prepare.isActive(); }
 
-    // Shows the target where the own screen stands, inside the available
-    // area of its display, applies the own screen's reset, hides the own
-    // screen. A target reached by a key shows its focus frame at once.
-    void navigate(ui::ScreenWindow& from, const QString& to);
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }
     bool ended() const { return m_session->ended(); }
@@ -70,6 +66,9 @@ signals:
     void endRequested();
 
 private:
+    // A screen shown in place of another takes that screen's place on its
+    // display, its frame kept inside the display's available area; reached
+    // by a key, it shows its focus frame at once.
     void screenShown(ScreenModel& screen) override;
     void screenHidden(ScreenModel& screen) override;
     void sessionEnded() override;

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "appearance.h"
+#include "overlays.h"
 #include "spoken_text.h"
 #include "widgets.h"
 
@@ -68,26 +69,45 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
     setWindowTitle(m_decl.caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(qtFont(m_decl.font));
+    InputWatch::instance();
 
-    int menuHeight = 0;
-    if (!m_decl.menu.empty()) {
-        m_menuBar = new QMenuBar(this);
-        m_menuBar->setObjectName(QStringLiteral("MainMenu1"));
-        m_menuBar->setNativeMenuBar(false);
-        for (const Menu& menu : m_decl.menu) {
-            QMenu* qmenu = m_menuBar->addMenu(menu.caption);
-            qmenu->setObjectName(menu.name);
-            for (const MenuCommand& command : menu.commands) {
-                QAction* action = qmenu->addAction(command.caption);
-                action->setObjectName(command.name);
-                m_commands[command.name] = action;
-            }
+    buildMenuBar();
+    placeClient();
+    const std::vector<QWidget*> windowed = buildControls();
+    linkOverlays();
+    // Windowed controls lie above every label and figure of their parent.
+    for (QWidget* widget : windowed)
+        widget->raise();
+    setKeyboardOrder(windowed);
+    connectToModel();
+}
+
+void ScreenWindow::buildMenuBar()
+{
+    if (m_decl.menu.empty())
+        return;
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    m_menuBar->setNativeMenuBar(false);
+    for (const Menu& menu : m_decl.menu) {
+        QMenu* qmenu = m_menuBar->addMenu(menu.caption);
+        qmenu->setObjectName(menu.name);
+        for (const MenuCommand& command : menu.commands) {
+            QAction* action = qmenu->addAction(command.caption);
+            action->setObjectName(command.name);
+            m_commands[command.name] = action;
         }
-        menuHeight = menuBarHeight;
     }
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &ScreenWindow::openFirstMenu);
+}
 
+void ScreenWindow::placeClient()
+{
+    // The client area lies below the menu bar; the window is their sum.
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
     const QSize clientSize = ui::clientSize(m_decl);
-
     m_client = new QWidget(this);
     m_client->setObjectName(m_decl.name + QStringLiteral("Client"));
     m_client->setAutoFillBackground(true);
@@ -96,27 +116,20 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
         m_menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
 
     const QSize windowSize(clientSize.width(), clientSize.height() + menuHeight);
-    if (m_decl.resizable) {
+    if (m_decl.resizable)
         resize(windowSize);
-    } else {
+    else
         setFixedSize(windowSize);
-    }
     move(place);
+}
 
-    if (m_menuBar) {
-        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-        f10->setContext(Qt::WindowShortcut);
-        connect(f10, &QShortcut::activated, this, &ScreenWindow::openFirstMenu);
-    }
-    InputWatch::instance();
-
+std::vector<QWidget*> ScreenWindow::buildControls()
+{
     // Controls in declaration order: creation order is paint order for labels
     // and figures, and keyboard order for windowed controls.
     std::vector<QWidget*> windowed;
     for (const Control& c : m_decl.controls) {
-        QWidget* parent = m_client;
-        if (!c.parent.isEmpty())
-            parent = m_byName.at(c.parent);
+        QWidget* parent = c.parent.isEmpty() ? m_client : m_byName.at(c.parent);
         const Font font = c.font.value_or(m_decl.font);
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -131,47 +144,31 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
         m_controls.push_back(widget);
         m_byName[c.name] = widget;
     }
-    // A label laid over an earlier one, or resting on its top edge, leaves
-    // its box to that label's caption.
-    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by parent, in declaration order
-    for (QWidget* widget : m_controls)
-        if (auto* label = qobject_cast<LabelView*>(widget))
-            labelsOf[label->parentWidget()].push_back(label);
-    for (const auto& [parent, labels] : labelsOf) {
-        std::vector<QRect> boxes;
-        for (const LabelView* label : labels)
-            boxes.push_back(label->geometry());
-        for (size_t i = 0; i < labels.size(); ++i) {
-            std::vector<const LabelView*> overlays;
-            for (size_t j : overlaysOf(boxes, i))
-                overlays.push_back(labels[j]);
-            if (!overlays.empty())
-                labels[i]->setOverlays(std::move(overlays));
-        }
+    return windowed;
+}
+
+void ScreenWindow::linkOverlays()
+{
+    // A label laid over another's caption is set within that caption's line
+    // and read within its sentence.
+    const std::vector<int> beneath = captionsBeneath(m_decl.controls);
+    std::map<LabelView*, std::vector<const LabelView*>> overlays;
+    for (size_t j = 0; j < m_controls.size(); ++j) {
+        if (beneath[j] < 0)
+            continue;
+        auto* over = static_cast<LabelView*>(m_controls[j]);
+        auto* caption = static_cast<LabelView*>(m_controls[size_t(beneath[j])]);
+        over->setReadWithin(caption);
+        overlays[caption].push_back(over);
     }
-    // A screen reader hears the labels laid over another within its sentence.
-    std::vector<LabelView*> labels;
-    std::vector<LabelPlace> places;
-    for (QWidget* widget : m_controls) {
-        if (auto* label = qobject_cast<LabelView*>(widget)) {
-            labels.push_back(label);
-            const auto parent = std::find(m_controls.begin(), m_controls.end(), label->parentWidget());
-            places.push_back({label->geometry(), label->caption(), int(parent - m_controls.begin())});
-        }
+    for (auto& [caption, overs] : overlays) {
+        caption->setOverlays(overs);
+        caption->setReadOver(std::move(overs));
     }
-    const std::vector<int> within = readWithinWhich(places);
-    std::map<LabelView*, std::vector<const LabelView*>> readOver;
-    for (size_t j = 0; j < labels.size(); ++j) {
-        if (within[j] >= 0) {
-            labels[j]->setReadWithin(labels[size_t(within[j])]);
-            readOver[labels[size_t(within[j])]].push_back(labels[j]);
-        }
-    }
-    for (auto& [beneath, overs] : readOver)
-        beneath->setReadOver(std::move(overs));
-    // Windowed controls lie above every label and figure of their parent.
-    for (QWidget* widget : windowed)
-        widget->raise();
+}
+
+void ScreenWindow::setKeyboardOrder(const std::vector<QWidget*>& windowed)
+{
     // Keyboard order follows declaration order. A radio group's items stand
     // together at its place; only its current item is a stop.
     QWidget* previous = nullptr;
@@ -188,6 +185,10 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
         }
         follow(widget->focusProxy() ? widget->focusProxy() : widget);
     }
+}
+
+void ScreenWindow::connectToModel()
+{
     // The state as it is now, then every change as it comes.
     for (size_t i = 0; i < m_controls.size(); ++i) {
         controlChanged(int(i));

@@ -73,6 +73,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The steps of building the window, in order.
+    void buildMenuBar();
+    void placeClient();
+    std::vector<QWidget*> buildControls(); // the windowed ones, in declaration order
+    void linkOverlays();
+    void setKeyboardOrder(const std::vector<QWidget*>& windowed);
+    void connectToModel();
+
     void controlChanged(int index) override;
     void focusRequested(int index) override;
     void bind(int index);

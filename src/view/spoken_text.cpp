@@ -139,36 +139,4 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
     return out.simplified().replace(spaceBeforeStop, QStringLiteral("\\1"));
 }
 
-std::vector<int> readWithinWhich(const std::vector<LabelPlace>& labels)
-{
-    auto area = [](const QRect& a, const QRect& b) {
-        const QRect common = a.intersected(b);
-        return common.isEmpty() ? 0 : common.width() * common.height();
-    };
-    std::vector<int> within(labels.size(), -1);
-    for (size_t j = 0; j < labels.size(); ++j) {
-        const LabelPlace& over = labels[j];
-        const QString caption = over.caption.trimmed();
-        const bool exponent = !caption.isEmpty()
-                              && std::all_of(caption.begin(), caption.end(), [](QChar c) { return c.isDigit(); });
-        int most = 0;
-        int beside = -1;
-        for (size_t i = 0; i < labels.size(); ++i) {
-            const LabelPlace& under = labels[i];
-            if (i == j || under.parent != over.parent)
-                continue;
-            const int common = area(over.box, under.box);
-            if (i < j && common > most) {
-                most = common;
-                within[j] = int(i);
-            } else if (exponent && beside < 0 && common == 0 && over.box.intersects(under.box.adjusted(0, -3, 4, 0))) {
-                beside = int(i);
-            }
-        }
-        if (within[j] < 0)
-            within[j] = beside;
-    }
-    return within;
-}
-
 } // namespace testek::ui

@@ -6,7 +6,6 @@
 // characters, index subscripts as subscript characters, coloured words in
 // the runs of spaces left for them), runs of spaces read as one.
 
-#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -29,20 +28,6 @@ struct OverlayText {
 };
 
 QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines, std::vector<OverlayText> overlays);
-
-// A label of a screen, in declaration order.
-struct LabelPlace {
-    QRect box; // in its parent's coordinates
-    QString caption;
-    int parent = 0; // which face holds it: labels of different faces never meet
-};
-
-// For each label, the one whose sentence it is read within, or -1 for a
-// label read on its own: a label laid over earlier ones is read within the
-// one it covers most (which may itself be read within another); an exponent
-// (a number) that touches none, within the first label it sits just above or
-// just past the end of.
-std::vector<int> readWithinWhich(const std::vector<LabelPlace>& labels);
 
 // The text in superscript or subscript characters, or empty where one of
 // its characters has none.

@@ -346,28 +346,6 @@ int lineOf(const TextLayout& layout, const QRectF& box)
     return best;
 }
 
-std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i)
-{
-    const QRect& caption = boxes[i];
-    auto liesOverAny = [&](size_t j) {
-        for (size_t k = 0; k < boxes.size(); ++k)
-            if (k != j && boxes[k].intersects(boxes[j]))
-                return true;
-        return false;
-    };
-    std::vector<size_t> over;
-    for (size_t j = 0; j < boxes.size(); ++j) {
-        if (j == i)
-            continue;
-        const QRect& other = boxes[j];
-        const bool rests = other.bottom() + 1 == caption.top() && other.left() >= caption.left()
-                           && other.right() <= caption.right();
-        if ((j > i && other.intersects(caption)) || (rests && !liesOverAny(j)))
-            over.push_back(j);
-    }
-    return over;
-}
-
 bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line, QChar base)
 {
     if (!base.isLetterOrNumber() && base != u')' && base != u']')
@@ -390,7 +368,7 @@ qreal TextLayout::advance(QStringView text) const
     return w;
 }
 
-QFont TextLayout::lineFont(const Line&) const
+QFont TextLayout::lineFont() const
 {
     return font;
 }

@@ -56,8 +56,8 @@ struct TextLayout {
 
     // The width of a piece of text drawn with the caption's spacing and scale.
     qreal advance(QStringView text) const;
-    // The font a line is drawn in.
-    QFont lineFont(const Line& line) const;
+    // The font every line is drawn in.
+    QFont lineFont() const;
     // The line's visible characters with their positions; spaces are only gaps.
     std::vector<Glyph> glyphs(const Line& line) const;
 };
@@ -87,12 +87,6 @@ TextLayout layOutText(const TextRequest& request);
 // The line of a layout that a box overlaps most, or the first line for a box
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
-
-// Which labels lie over label i, given the boxes of one parent's labels in
-// declaration order: later ones that overlap its box, and any that rests on
-// its top edge within its width (an exponent raised above the line, declared
-// before or after it) while lying over no other label.
-std::vector<size_t> overlaysOf(const std::vector<QRect>& boxes, size_t i);
 
 // Whether an overlay is an exponent or an index of the glyph `base` before
 // it (and hugs it) rather than a term or word laid over a gap: it is set

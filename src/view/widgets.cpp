@@ -172,7 +172,7 @@ void LabelView::paintEvent(QPaintEvent*)
     auto drawLines = [&](QPointF offset, const QColor& colour) {
         painter.setPen(colour);
         for (const auto& line : layout.lines) {
-            QFont font = layout.lineFont(line);
+            QFont font = layout.lineFont();
             const bool underline = font.underline();
             font.setUnderline(false);
             painter.setFont(font);

@@ -101,15 +101,18 @@ public:
     {
     }
 
-    // The common step list of the fifteen topic handlers.
-    void TopicClick(const QuestionBank& bank);
+    // What every topic command's handler (Kocka1Click, …) does: starts a
+    // set of the topic's bank.
+    void startTopic(const QuestionBank& bank);
+    // The check button's handler keeps its declared name: check the marked
+    // answer, or go on to the next question.
     void Button3Click();
 
     ExerciseState state() const;
 
 private:
-    void DrawQuestionSet();
-    void ShowQuestion(const QString& record);
+    void drawQuestionSet();
+    void showQuestion(const QString& record);
 
     static constexpr auto question = "KerdesLabel";
     static constexpr auto verdict = "Label1";
@@ -124,7 +127,7 @@ private:
     int m_correctCount = 0;
 };
 
-void ExerciseScreen::TopicClick(const QuestionBank& bank)
+void ExerciseScreen::startTopic(const QuestionBank& bank)
 {
     m_form.setEnabled(checkButton, true);
     m_form.setCaption(checkButton, checkCaption);
@@ -134,18 +137,18 @@ void ExerciseScreen::TopicClick(const QuestionBank& bank)
     m_form.setCaption(verdict, blank);
     m_correctCount = 0;
     m_questionSet.fill(bank);
-    DrawQuestionSet();
+    drawQuestionSet();
 }
 
-void ExerciseScreen::DrawQuestionSet()
+void ExerciseScreen::drawQuestionSet()
 {
     m_questionSet.draw();
     m_questionIndex = 0;
     if (!m_questionSet.drawOrder().isEmpty())
-        ShowQuestion(m_questionSet.record(0));
+        showQuestion(m_questionSet.record(0));
 }
 
-void ExerciseScreen::ShowQuestion(const QString& record)
+void ExerciseScreen::showQuestion(const QString& record)
 {
     m_form.setCaption(questionNumber, QString::number(m_questionIndex + 1) + questionNumberEnd);
     const QuestionRecord split = splitRecord(record);
@@ -183,7 +186,7 @@ void ExerciseScreen::Button3Click()
     m_form.setCaption(verdict, blank);
     ++m_questionIndex;
     if (m_questionIndex < m_questionSet.drawOrder().size()) {
-        ShowQuestion(m_questionSet.record(m_questionIndex));
+        showQuestion(m_questionSet.record(m_questionIndex));
         return;
     }
     m_form.setEnabled(checkButton, false);
@@ -229,7 +232,7 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
                 form.setBehaviour(std::move(owned));
                 for (const TopicMenu& menu : topicMenus())
                     for (const Topic& topic : menu.topics)
-                        form.onCommand(topic.command, [exercise, bank = topic.bank] { exercise->TopicClick(*bank); });
+                        form.onCommand(topic.command, [exercise, bank = topic.bank] { exercise->startTopic(*bank); });
                 form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick("Button2", [&session] { session.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });

@@ -35,11 +35,6 @@ QuestionSet::QuestionSet() : QuestionSet(std::make_unique<ClockSeededSource>()) 
 
 QuestionSet::QuestionSet(std::unique_ptr<RandomSource> source) : m_source(std::move(source)) {}
 
-void QuestionSet::setRandomSource(std::unique_ptr<RandomSource> source)
-{
-    m_source = std::move(source);
-}
-
 void QuestionSet::fill(const QuestionBank& bank)
 {
     m_pool.clear();

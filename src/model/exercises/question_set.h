@@ -52,8 +52,6 @@ public:
     QuestionSet();
     explicit QuestionSet(std::unique_ptr<RandomSource> source);
 
-    void setRandomSource(std::unique_ptr<RandomSource> source);
-
     // Replaces the pool by the bank's records, in bank order.
     void fill(const QuestionBank& bank);
     void setPool(QStringList records);

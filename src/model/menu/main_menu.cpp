@@ -28,7 +28,7 @@ ScreenDefinition mainMenu()
                 form.onClick("Button2", [&] { session.navigate(form, "Form3"); });
                 form.onClick("Button3", [&] { session.navigate(form, "Form4"); });
                 // Closes the main screen, which ends the program.
-                form.onClick("Button4", [&] { session.requestClose(form); });
+                form.onClick("Button4", [&] { session.requestClose(); });
             }};
 }
 

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "overlays.h"
+
+#include <algorithm>
+
+namespace testek::ui {
+
+namespace {
+
+int commonArea(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : common.width() * common.height();
+}
+
+bool isExponent(const Control& c)
+{
+    const QString caption = c.text.trimmed();
+    return !caption.isEmpty() && std::ranges::all_of(caption, [](QChar ch) { return ch.isDigit(); });
+}
+
+} // namespace
+
+std::vector<int> captionsBeneath(const std::vector<Control>& controls)
+{
+    const int n = int(controls.size());
+    std::vector<int> beneath(size_t(n), -1);
+    for (int j = 0; j < n; ++j) {
+        const Control& over = controls[size_t(j)];
+        if (over.kind != Kind::Label)
+            continue;
+        int most = 0;
+        int restsOn = -1;
+        for (int i = 0; i < n; ++i) {
+            const Control& under = controls[size_t(i)];
+            if (i == j || under.kind != Kind::Label || under.parent != over.parent)
+                continue;
+            const int common = commonArea(over.box, under.box);
+            if (i < j && common > most) {
+                most = common;
+                beneath[size_t(j)] = i;
+            } else if (restsOn < 0 && common == 0 && isExponent(over)
+                       && over.box.intersects(under.box.adjusted(0, -3, 4, 0))) {
+                restsOn = i;
+            }
+        }
+        if (beneath[size_t(j)] < 0)
+            beneath[size_t(j)] = restsOn;
+    }
+    return beneath;
+}
+
+} // namespace testek::ui

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Which label lies over which caption. A screen sets some captions as one
+// line with labels laid over their runs of spaces (a coloured word, a term,
+// an exponent or index); the layout sets such a label within the caption
+// beneath it, a screen reader hears it within that caption's sentence, and
+// the typesetting check measures it there. All three ask this one relation.
+
+#include "declarations.h"
+
+#include <vector>
+
+namespace testek::ui {
+
+// For each control, in declaration order, the index of the label whose
+// caption it is laid over, or -1. Only labels of one parent meet. A label
+// is laid over the earlier label its box covers most (which may itself be
+// laid over another). An exponent (a caption of digits) that covers no
+// label belongs to the first label of its parent it rests on, raised at
+// most 3 px above its top edge or reaching at most 4 px past its right end,
+// declared before or after it.
+std::vector<int> captionsBeneath(const std::vector<Control>& controls);
+
+} // namespace testek::ui

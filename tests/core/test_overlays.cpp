@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which label lies over which caption: small fixtures for each rule, and
+// every screen of the catalogue, where labels that overlap always end up in
+// one caption and the relation never loops.
+
+#include "catalogue.h"
+#include "overlays.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace testek;
+using namespace testek::ui;
+
+Q_DECLARE_METATYPE(std::vector<Control>)
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class OverlaysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsBeneath_data();
+    void captionsBeneath();
+    void everyScreenJoinsOverlappingLabels_data();
+    void everyScreenJoinsOverlappingLabels();
+    void screensPairAsTheyRead_data();
+    void screensPairAsTheyRead();
+};
+
+namespace {
+
+Control text(QRect box, const QString& caption, const QString& parent = {})
+{
+    Control c = label(QString(), box, caption, screenFont);
+    c.parent = parent;
+    return c;
+}
+
+const Screen& screenNamed(const std::vector<ScreenDefinition>& all, const QString& name)
+{
+    for (const ScreenDefinition& d : all)
+        if (d.screen.name == name)
+            return d.screen;
+    throw std::invalid_argument(name.toStdString());
+}
+
+int indexOf(const Screen& screen, const QString& name)
+{
+    for (size_t i = 0; i < screen.controls.size(); ++i)
+        if (screen.controls[i].name == name)
+            return int(i);
+    return -1;
+}
+
+// The caption at the bottom of a chain of labels laid over each other.
+int rootOf(const std::vector<int>& beneath, int i)
+{
+    while (beneath[size_t(i)] >= 0)
+        i = beneath[size_t(i)];
+    return i;
+}
+
+} // namespace
+
+void OverlaysTest::captionsBeneath_data()
+{
+    QTest::addColumn<std::vector<Control>>("controls");
+    QTest::addColumn<std::vector<int>>("beneath");
+    const QRect line{0, 20, 200, 16};
+    QTest::newRow("apart, each on its own")
+        << std::vector<Control>{text(line, "Egy"), text({0, 40, 200, 16}, "Kettő")} << std::vector<int>{-1, -1};
+    QTest::newRow("laid over an earlier one")
+        << std::vector<Control>{text(line, "A        mentén"), text({12, 20, 40, 16}, "kékkel")}
+        << std::vector<int>{-1, 0};
+    QTest::newRow("an earlier label is never laid over a later one")
+        << std::vector<Control>{text({12, 20, 40, 16}, "kékkel"), text(line, "A        mentén")}
+        << std::vector<int>{-1, 0};
+    QTest::newRow("over an overlay too: on the one it covers most")
+        << std::vector<Control>{text(line, "A =        +"), text({24, 16, 14, 20}, "T "),
+                                text({34, 24, 24, 13}, "alap")}
+        << std::vector<int>{-1, 0, 0};
+    QTest::newRow("mostly over an overlay: on that overlay")
+        << std::vector<Control>{text({8, 232, 296, 26}, "Egy rétegben … mérőszáma."),
+                                text({272, 256, 63, 13}, "(         db )"), text({280, 248, 12, 20}, "T"),
+                                text({296, 256, 8, 13}, "a")}
+        << std::vector<int>{-1, 0, 1, 1};
+    QTest::newRow("on another face: never")
+        << std::vector<Control>{text(line, "A        mentén"), text({12, 20, 40, 16}, "kékkel", "TabControl1")}
+        << std::vector<int>{-1, -1};
+    QTest::newRow("exponent just above, declared before its line")
+        << std::vector<Control>{text({120, 4, 9, 16}, "2"), text(line, "1 km     .")} << std::vector<int>{1, -1};
+    QTest::newRow("exponent just past the line's end")
+        << std::vector<Control>{text(line, "1 km"), text({202, 12, 8, 13}, "2")} << std::vector<int>{-1, 0};
+    QTest::newRow("a sign just past a word is not an exponent")
+        << std::vector<Control>{text({0, 20, 40, 29}, "a*a"), text({40, 20, 23, 29}, " +")} << std::vector<int>{-1, -1};
+    QTest::newRow("a word just above is not an exponent")
+        << std::vector<Control>{text({120, 4, 30, 16}, "szó"), text(line, "1 km     .")} << std::vector<int>{-1, -1};
+    QTest::newRow("an exponent further away is its own")
+        << std::vector<Control>{text({120, 0, 9, 16}, "2"), text(line, "1 km     .")} << std::vector<int>{-1, -1};
+    QTest::newRow("a drawing beneath is no caption")
+        << std::vector<Control>{figure("Image1", line, "cube-net"), text({12, 20, 40, 16}, "kékkel")}
+        << std::vector<int>{-1, -1};
+}
+
+void OverlaysTest::captionsBeneath()
+{
+    QFETCH(std::vector<Control>, controls);
+    QFETCH(std::vector<int>, beneath);
+    QCOMPARE(ui::captionsBeneath(controls), beneath);
+}
+
+void OverlaysTest::everyScreenJoinsOverlappingLabels_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const ScreenDefinition& d : catalogue())
+        QTest::newRow(qPrintable(d.screen.name)) << d.screen.name;
+}
+
+void OverlaysTest::everyScreenJoinsOverlappingLabels()
+{
+    QFETCH(QString, screen);
+    const std::vector<ScreenDefinition> all = catalogue();
+    const std::vector<Control>& controls = screenNamed(all, screen).controls;
+    const std::vector<int> beneath = ui::captionsBeneath(controls);
+    QCOMPARE(beneath.size(), controls.size());
+    for (size_t j = 0; j < controls.size(); ++j) {
+        const int i = beneath[j];
+        if (i < 0)
+            continue;
+        QVERIFY2(controls[j].kind == Kind::Label && controls[size_t(i)].kind == Kind::Label
+                     && controls[j].parent == controls[size_t(i)].parent,
+                 qPrintable(controls[j].name + " lies over " + controls[size_t(i)].name));
+        // No chain of labels comes back to where it started.
+        std::set<int> seen{int(j)};
+        for (int k = i; k >= 0; k = beneath[size_t(k)])
+            QVERIFY2(seen.insert(k).second, qPrintable(controls[j].name + " lies over itself"));
+    }
+    // Two labels of one face that overlap belong to one caption.
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& a = controls[i];
+            const Control& b = controls[j];
+            if (a.kind != Kind::Label || b.kind != Kind::Label || a.parent != b.parent || !a.box.intersects(b.box))
+                continue;
+            QVERIFY2(rootOf(beneath, int(i)) == rootOf(beneath, int(j)),
+                     qPrintable(a.name + " and " + b.name + " overlap in two captions"));
+        }
+}
+
+void OverlaysTest::screensPairAsTheyRead_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("km² past the end of its line") << "Form2"
+                                                  << "Label19"
+                                                  << "Label14";
+    QTest::newRow("dm³ past the end of its line") << "Form39"
+                                                  << "Label5"
+                                                  << "Label4";
+    QTest::newRow("index on the caption, not on its base T") << "Form20"
+                                                             << "Label4"
+                                                             << "Label2";
+    QTest::newRow("index on its term, not on the caption beneath") << "Form32"
+                                                                   << "Label6"
+                                                                   << "Label4";
+    QTest::newRow("a term on the line beneath it") << "Form32"
+                                                   << "Label4"
+                                                   << "Label3";
+}
+
+void OverlaysTest::screensPairAsTheyRead()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, over);
+    QFETCH(QString, caption);
+    const std::vector<ScreenDefinition> all = catalogue();
+    const Screen& s = screenNamed(all, screen);
+    const std::vector<int> beneath = ui::captionsBeneath(s.controls);
+    const int j = indexOf(s, over);
+    QVERIFY(j >= 0);
+    QCOMPARE(beneath[size_t(j)] >= 0 ? s.controls[size_t(beneath[size_t(j)])].name : QString(), caption);
+}
+
+QTEST_GUILESS_MAIN(OverlaysTest)
+#include "test_overlays.moc"
