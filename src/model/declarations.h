@@ -113,6 +113,9 @@ struct Screen {
     Font font = regular(11);
     std::vector<Control> controls;
     std::vector<Menu> menu;
+    // Its place in its lesson's chain, counted from 1; 0 for a screen of no lesson.
+    int lessonStep = 0;
+    int lessonSteps = 0;
 
     const Control* control(const QString& controlName) const;
 };

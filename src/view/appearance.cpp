@@ -7,6 +7,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 
@@ -39,7 +41,36 @@ private:
     static QString path() { return QStringLiteral(":/icons/" TESTEK_APP_ID ".svg"); }
 };
 
+// The toolkit's look, with a focus frame that a pupil sees: a solid line
+// focusFrameWidth wide in the window text's black, far above 3:1 against the
+// button face.
+class FocusFrameStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        drawFocusFrame(*painter, option->rect);
+    }
+};
+
 } // namespace
+
+void drawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(focusFrameColour, focusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // The pen's middle runs half its width inside the rectangle.
+    const qreal inset = focusFrameWidth / 2.0;
+    painter.drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
 
 void setUpAppearance(QApplication& app)
 {
@@ -47,7 +78,7 @@ void setUpAppearance(QApplication& app)
                              "DejaVuSansCondensed-BoldOblique"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
 
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;
     palette.setColor(QPalette::Window, buttonFace);
     palette.setColor(QPalette::Button, buttonFace);

@@ -232,7 +232,13 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
                 form.setBehaviour(std::move(owned));
                 for (const TopicMenu& menu : topicMenus())
                     for (const Topic& topic : menu.topics)
-                        form.onCommand(topic.command, [exercise, bank = topic.bank] { exercise->startTopic(*bank); });
+                        // The chosen topic is confirmed with its menu, as two
+                        // topics of one name stand under two menus.
+                        form.onCommand(topic.command, [&form, exercise, bank = topic.bank,
+                                                       chosen = menu.caption + QStringLiteral(", ") + topic.caption] {
+                            form.announce(chosen);
+                            exercise->startTopic(*bank);
+                        });
                 form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick("Button2", [&session] { session.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });
