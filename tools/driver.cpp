@@ -320,6 +320,7 @@ std::optional<KeyPress> keyNamed(const QString& name)
         {"left", {Qt::Key_Left, {}}},   {"right", {Qt::Key_Right, {}}},
         {"up", {Qt::Key_Up, {}}},       {"down", {Qt::Key_Down, {}}},
         {"f10", {Qt::Key_F10, {}}},     {"escape", {Qt::Key_Escape, {}}},
+        {"f2", {Qt::Key_F2, {}}},
     };
     const auto it = keys.find(name);
     return it == keys.end() ? std::nullopt : std::optional(it->second);

@@ -307,9 +307,9 @@ void ScreenWindow::controlChanged(int index)
     }
     // A control that loses the focus by the action leaves it free; where it
     // goes is decided when the action ends, after what it revealed is known.
-    if (QWidget* focused = focusWidget();
-        m_acting && focused && focused->hasFocus() && (focused == widget || widget->isAncestorOf(focused))
-        && (!state.shown || !state.enabled)) {
+    if (QWidget* focused = focusWidget(); m_acting && focused && focused->hasFocus()
+                                          && (focused == widget || widget->isAncestorOf(focused))
+                                          && (!state.shown || !state.enabled)) {
         m_lostFocus = focused;
         focused->clearFocus();
     }
@@ -444,8 +444,7 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             while (reading->readWithin())
                 reading = reading->beneath();
             const QString text = spokenMaths(reading->spokenCaption());
-            if (!text.isEmpty()
-                && std::ranges::none_of(placed, [&text](const Item& i) { return i.text == text; }))
+            if (!text.isEmpty() && std::ranges::none_of(placed, [&text](const Item& i) { return i.text == text; }))
                 placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))

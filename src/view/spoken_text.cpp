@@ -46,6 +46,12 @@ const std::vector<std::pair<QString, QString>> unitWords{
     {"mm", "milliméter"}, {"cm", "centiméter"}, {"dm", "deciméter"}, {"km", "kilométer"}, {"m", "méter"},
 };
 
+// The denominators of fractions, as their parts are named.
+const std::vector<std::pair<QString, QString>> fractionWords{
+    {"2", "ketted"}, {"3", "harmad"},  {"4", "negyed"},   {"5", "ötöd"},   {"6", "hatod"},
+    {"7", "heted"},  {"8", "nyolcad"}, {"9", "kilenced"}, {"10", "tized"},
+};
+
 // How the reading of a written form goes, one row a form, applied in order:
 // a pattern and what is said for it (\1 and \2 stand for its parts).
 struct SpokenForm {
@@ -88,15 +94,15 @@ std::vector<SpokenForm> spokenForms()
     // An edge named with its length between slashes: "a /5/".
     form(QStringLiteral("(?<![\\p{L}])([a-z])\\s*/(\\d+)/"), "\\1 egyenlő \\2");
     // Fractions: "6 2/5" is six and two fifths, "3/4" three quarters.
-    for (const auto& [denominator, word] : std::vector<std::pair<QString, QString>>{
-             {"2", "ketted"}, {"3", "harmad"}, {"4", "negyed"}, {"5", "ötöd"}, {"6", "hatod"},
-             {"7", "heted"}, {"8", "nyolcad"}, {"9", "kilenced"}, {"10", "tized"}}) {
+    for (const auto& [denominator, word] : fractionWords) {
         form("(\\d+) (\\d+)/" + denominator + "(?!\\d)", "\\1 egész \\2 " + word);
         form("(\\d+)/" + denominator + "(?!\\d)", "\\1 " + word);
     }
     // Arrows are left out; the buttons' ">>" and "<<" too.
     form(QStringLiteral("-+>"), ", ");
     form(QStringLiteral("<<|>>"), " ");
+    // A dash before a list item is a pause.
+    form(QStringLiteral("(^|\\s)-{2,}\\s*"), "\\1");
     // Operators.
     form(QStringLiteral("[*·×]"), " szorozva ");
     form(QStringLiteral("="), " egyenlő ");
@@ -142,14 +148,15 @@ QString outOf(int count)
 {
     // The suffix follows the vowels of the number's last word (három: -ból,
     // négy: -ből), the article its first sound (az egy, az öt, az ötven).
-    static const QString backUnits = QStringLiteral("368");           // három, hat, nyolc
-    static const QString backTens = QStringLiteral("2368");           // húsz, harminc, hatvan, nyolcvan
+    static const QString backUnits = QStringLiteral("368"); // három, hat, nyolc
+    static const QString backTens = QStringLiteral("2368"); // húsz, harminc, hatvan, nyolcvan
     const QString digits = QString::number(count);
-    const bool back = count % 10 != 0 ? backUnits.contains(digits.back())
+    const bool back = count % 10 != 0    ? backUnits.contains(digits.back())
                       : count % 100 != 0 ? backTens.contains(digits[digits.size() - 2])
                                          : count == 100; // száz
     const bool vowel = count == 1 || (count >= 1000 && count < 2000) || digits.startsWith(u'5');
-    return (vowel ? QStringLiteral("az ") : QStringLiteral("a ")) + digits + (back ? QStringLiteral("-ból") : QStringLiteral("-ből"));
+    return (vowel ? QStringLiteral("az ") : QStringLiteral("a ")) + digits
+           + (back ? QStringLiteral("-ból") : QStringLiteral("-ből"));
 }
 
 QString superscripted(QStringView text)
