@@ -37,10 +37,9 @@ QStringList symbolsLeft(const QString& spoken)
 }
 
 const std::vector<const QuestionBank*> allBanks{
-    &banks::cubeSurface,    &banks::cuboidSurface,   &banks::prismSurface, &banks::cylinderSurface,
-    &banks::pyramidSurface, &banks::coneSurface,     &banks::cubeVolume,   &banks::cuboidVolume,
-    &banks::prismVolume,    &banks::cylinderVolume,  &banks::pyramidVolume, &banks::coneVolume,
-    &banks::lengthUnits,    &banks::areaUnits,       &banks::volumeUnits,
+    &banks::cubeSurface,   &banks::cuboidSurface, &banks::prismSurface, &banks::cylinderSurface, &banks::pyramidSurface,
+    &banks::coneSurface,   &banks::cubeVolume,    &banks::cuboidVolume, &banks::prismVolume,     &banks::cylinderVolume,
+    &banks::pyramidVolume, &banks::coneVolume,    &banks::lengthUnits,  &banks::areaUnits,       &banks::volumeUnits,
 };
 
 } // namespace
@@ -81,7 +80,7 @@ void SpokenTextTest::mathsInWords_data()
     QTest::newRow("plain unit after a number") << "12 cm"
                                                << "12 centiméter";
     QTest::newRow("metre only after a number, a letter otherwise") << "a=m, 6 m"
-                                                                  << "a egyenlő m, 6 méter";
+                                                                   << "a egyenlő m, 6 méter";
     QTest::newRow("a unit answered on its own") << "km"
                                                 << "kilométer";
     QTest::newRow("litre after a number") << "15 l = 15000"
@@ -158,8 +157,8 @@ void SpokenTextTest::everyRecordReadsInWords()
     QStringList faults;
     for (const QuestionBank* bank : allBanks) {
         for (std::u16string_view record : *bank) {
-            const exercises::QuestionRecord split =
-                exercises::splitRecord(QString::fromUtf16(record.data(), qsizetype(record.size())));
+            const exercises::QuestionRecord split = exercises::splitRecord(
+                QString::fromUtf16(record.data(), qsizetype(record.size())));
             for (const QString& text : QStringList{split.question} + split.answers)
                 if (const QStringList left = symbolsLeft(spokenMaths(text)); !left.isEmpty())
                     faults << "\"" + text + "\" reads \"" + spokenMaths(text) + "\": " + left.join(u' ');

@@ -89,11 +89,16 @@ void drawFocusFrame(QPainter& painter, const QRect& rect)
     painter.restore();
 }
 
-void setUpAppearance(QApplication& app)
+void loadBundledFonts()
 {
     for (const char* face : {"DejaVuSansCondensed", "DejaVuSansCondensed-Bold", "DejaVuSansCondensed-Oblique",
                              "DejaVuSansCondensed-BoldOblique"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
+}
+
+void setUpAppearance(QApplication& app)
+{
+    loadBundledFonts();
 
     app.setStyle(new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabBar>
@@ -106,6 +107,11 @@ void ScreenWindow::buildMenuBar()
             action->setObjectName(command.name);
             m_commands[command.name] = action;
         }
+        // A command is heard with its menu, as two menus hold commands of
+        // one name: "Felszín, Kocka".
+        connect(qmenu, &QMenu::hovered, this, [this, qmenu](QAction* action) {
+            speak(m_announcement, spokenMaths(qmenu->title()) + QStringLiteral(", ") + spokenMaths(action->text()));
+        });
     }
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
@@ -247,10 +253,10 @@ void ScreenWindow::connectToModel()
                 }
     });
     m_model.setView(this);
-    // A window built again for a screen keeps the control that had the focus.
-    if (!m_model.focus().isEmpty())
-        if (const int i = m_model.indexOf(m_model.focus()); i >= 0)
-            focusWidgetAt(i);
+    // A window built again for a screen already visited takes the focus
+    // where the pupil left it.
+    if (const int focus = m_model.indexOf(m_model.focus()); focus >= 0)
+        focusRequested(focus);
 }
 
 ScreenWindow::~ScreenWindow()
@@ -406,7 +412,9 @@ void ScreenWindow::speak(QWidget* target, const QString& message)
     // speaks a new name of the control that has it; a new description of
     // that one it cannot speak from this toolkit. A tab strip's focus is on
     // its selected tab.
-    if (auto* bar = qobject_cast<QTabBar*>(target)) {
+    if (target == m_announcement) {
+        m_announcement->say(message);
+    } else if (auto* bar = qobject_cast<QTabBar*>(target)) {
         m_spokenTab = bar->currentIndex();
         bar->setAccessibleTabName(m_spokenTab, bar->tabText(m_spokenTab).trimmed() + QStringLiteral(". ") + message);
     } else if (target->hasFocus()) {
@@ -436,6 +444,7 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
         bool figure;
     };
     std::vector<Item> placed;
+    std::vector<const LabelView*> read; // a sentence is read once, whichever of its labels showed
     for (QWidget* widget : items) {
         const QRect box(widget->mapTo(this, QPoint(0, 0)), widget->size());
         if (auto* label = qobject_cast<LabelView*>(widget)) {
@@ -443,8 +452,10 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             LabelView* reading = label;
             while (reading->readWithin())
                 reading = reading->beneath();
-            const QString text = spokenMaths(reading->spokenCaption());
-            if (!text.isEmpty() && std::ranges::none_of(placed, [&text](const Item& i) { return i.text == text; }))
+            if (std::ranges::find(read, reading) != read.end())
+                continue;
+            read.push_back(reading);
+            if (const QString text = spokenMaths(reading->spokenCaption()); !text.isEmpty())
                 placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))
@@ -620,27 +631,73 @@ std::vector<QAction*> ScreenWindow::commands() const
     return all;
 }
 
-void ScreenWindow::prepare()
+void ScreenWindow::prepare(Reach reach)
 {
     ensurePolished();
     for (QWidget* control : m_controls) {
         if (auto* label = qobject_cast<LabelView*>(control))
             label->layout();
         else if (auto* figure = qobject_cast<FigureView*>(control))
-            figure->prepare();
+            if (reach == Reach::Everything || figure->isVisibleTo(this))
+                figure->prepare();
     }
-    // Drawn once where nobody sees it, so that the glyphs of its captions are
-    // in the font caches before its first paint.
-    if (!isVisible())
-        m_client->grab();
+    if (isVisible())
+        return;
+    // Drawn once into a picture of one pixel, so that the glyphs of its
+    // captions are in the font caches before its first paint: the text is
+    // shaped and its glyphs rasterised before the painter clips them away,
+    // and no picture of the whole window is made.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&scratch);
+    m_client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+void ScreenWindow::releaseHiddenFigures()
+{
+    for (QWidget* control : m_controls)
+        if (auto* figure = qobject_cast<FigureView*>(control); figure && !figure->isVisibleTo(this))
+            figure->release();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)
 {
-    // The menu bar spans the window; the controls keep their places and sizes.
-    if (m_menuBar)
-        m_menuBar->resize(width(), m_menuBar->height());
+    placeContent();
     QWidget::resizeEvent(event);
+}
+
+void ScreenWindow::placeContent()
+{
+    // In a window the menu bar spans it and the controls keep their places
+    // and sizes; full screen, the menu bar and the client area are centred.
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    QPoint origin;
+    if (m_fullScreen)
+        origin = QPoint((width() - m_client->width()) / 2, (height() - m_client->height() - menuHeight) / 2);
+    if (m_menuBar)
+        m_menuBar->setGeometry(origin.x(), origin.y(), m_fullScreen ? m_client->width() : width(), menuHeight);
+    m_client->move(origin + QPoint(0, menuHeight));
+}
+
+void ScreenWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    const QSize windowSize(m_client->width(), m_client->height() + menuHeight);
+    if (on) {
+        m_windowedGeometry = geometry();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (!m_decl.resizable)
+            setFixedSize(windowSize);
+        setGeometry(m_windowedGeometry);
+    }
+    placeContent();
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)

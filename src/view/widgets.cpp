@@ -153,12 +153,39 @@ void LabelView::relayout()
         setGeometry(QRect(m_decl.box.topLeft(), layout().size.expandedTo(QSize(1, 1))));
 }
 
+QRect LabelView::boxFor(const Control& declaration, const Font& font, const QString& caption)
+{
+    if (caption == declaration.text || (declaration.state & ui::fixedSize))
+        return declaration.box;
+    const QSize size = layOutText(request(declaration, font, caption, {})).size;
+    return QRect(declaration.box.topLeft(), size.expandedTo(QSize(1, 1)));
+}
+
+TextRequest LabelView::request(const Control& declaration, const Font& font, const QString& caption,
+                               std::vector<Overlay> overlays)
+{
+    const bool declared = caption == declaration.text;
+    const bool autoSize = !(declaration.state & ui::fixedSize);
+    const bool wordWrap = declaration.state & ui::wordWrap;
+    return TextRequest{
+        .text = caption,
+        .font = font,
+        .width = declaration.box.width(),
+        .height = declared || !autoSize ? declaration.box.height() : 0,
+        .wordWrap = wordWrap,
+        .centred = bool(declaration.state & ui::centred),
+        .fitWidth = declared && autoSize && !wordWrap,
+        .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
+                          ? declaration.lineStarts
+                          : std::vector<int>{},
+        .overlays = std::move(overlays)};
+}
+
 const TextLayout& LabelView::layout() const
 {
     if (!m_layout) {
-        const bool declared = m_caption == m_decl.text;
         std::vector<Overlay> overlays;
-        if (declared) {
+        if (m_caption == m_decl.text) {
             for (const LabelView* over : m_overlays) {
                 const QPointF offset = over->pos() - pos();
                 const QRectF box = QRectF(over->geometry()).translated(-QPointF(pos()));
@@ -168,19 +195,7 @@ const TextLayout& LabelView::layout() const
                 overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
             }
         }
-        const TextRequest request{
-            .text = m_caption,
-            .font = m_font,
-            .width = m_decl.box.width(),
-            .height = declared || !autoSize() ? m_decl.box.height() : 0,
-            .wordWrap = wordWrap(),
-            .centred = centred(),
-            .fitWidth = declared && autoSize() && !wordWrap(),
-            .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
-                              ? m_decl.lineStarts
-                              : std::vector<int>{},
-            .overlays = std::move(overlays)};
-        m_layout = layOutText(request);
+        m_layout = layOutText(request(m_decl, m_font, m_caption, std::move(overlays)));
     }
     return *m_layout;
 }
@@ -291,6 +306,12 @@ void FigureView::prepare()
     imagePainter.end();
     m_cache = QPixmap::fromImage(image);
     m_cache.setDevicePixelRatio(ratio);
+}
+
+void FigureView::release()
+{
+    m_cache = QPixmap();
+    m_renderer.reset();
 }
 
 void FigureView::paintEvent(QPaintEvent*)

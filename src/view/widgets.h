@@ -35,6 +35,10 @@ public:
     bool centred() const { return m_decl.state & ui::centred; }
     // Where its caption goes; worked out when first needed.
     const TextLayout& layout() const;
+    // The box a label of this declaration takes for a caption: the declared
+    // one, or at the declared place the caption's own size when the label
+    // sizes itself to a caption other than the declared.
+    static QRect boxFor(const Control& declaration, const Font& font, const QString& caption);
     // Later labels laid over this one (exponents, indices, words over runs
     // of spaces): its caption makes room for them.
     void setOverlays(std::vector<const LabelView*> overlays);
@@ -58,6 +62,8 @@ protected:
 private:
     void relayout();
     void nameChanged();
+    static TextRequest request(const Control& declaration, const Font& font, const QString& caption,
+                               std::vector<Overlay> overlays);
 
     Control m_decl;
     std::vector<const LabelView*> m_overlays;
@@ -99,6 +105,9 @@ public:
     // Rasterises the drawing for the window's device pixel ratio now, so
     // that its first paint only copies it.
     void prepare();
+    // Gives back the parsed drawing and its pixels; both are made again
+    // when it is next painted or made ready.
+    void release();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -33,11 +33,8 @@ class Desktop:
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
             customizations.write("import orca.debug\n"
                                  "if orca.debug.debugFile:\n"
-                                 "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
-                                 "import orca.event_manager\n"
-                                 "_set = orca.event_manager.EventManager.setKeyHandling\n"
-                                 "orca.event_manager.EventManager.setKeyHandling = lambda self, new: _set(self, True)\n")
-        self._start(["orca", "--replace", "--user-prefs", prefs,
+                                 "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        self._start(["orca", "--user-prefs", prefs,
                      "--debug-file", self.log_path])
         self._wait_for(lambda: os.path.exists(self.log_path)
                        and "SPEECH OUTPUT" in self._read(), "Orca speaking")

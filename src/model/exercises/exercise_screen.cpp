@@ -247,6 +247,15 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
             }};
 }
 
+std::vector<ExerciseTopic> exerciseTopics()
+{
+    std::vector<ExerciseTopic> topics;
+    for (const TopicMenu& menu : topicMenus())
+        for (const Topic& topic : menu.topics)
+            topics.push_back({menu.caption, topic.command, topic.caption, topic.bank});
+    return topics;
+}
+
 std::optional<ExerciseState> exerciseState(const ScreenModel& screen)
 {
     if (const auto* exercise = dynamic_cast<const ExerciseScreen*>(screen.behaviour()))

@@ -5,6 +5,7 @@
 #include "exercises/question_set.h"
 
 #include <functional>
+#include <vector>
 #include <optional>
 #include <memory>
 
@@ -16,6 +17,20 @@ using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
 // Form4, the exercise screen; its draws use a ClockSeededSource unless
 // another source is given.
 ScreenDefinition exerciseScreen(RandomSourceFactory randomSource = {});
+
+// A topic of the exercise screen's menu bar and the bank its command draws from.
+struct ExerciseTopic {
+    QString menu;    // the menu's caption: "Felszín"
+    QString command; // the command's name: "Kocka1"
+    QString caption; // the command's caption: "Kocka"
+    const QuestionBank* bank = nullptr;
+
+    // The menu path as the screen shows it: "Felszín/Kocka".
+    QString path() const { return menu + u'/' + caption; }
+};
+
+// Every topic, in menu order.
+std::vector<ExerciseTopic> exerciseTopics();
 
 // The exercise screen's state beyond its controls.
 struct ExerciseState {

@@ -47,12 +47,12 @@ void QuestionSet::setPool(QStringList records)
     m_pool = std::move(records);
 }
 
-void QuestionSet::draw()
+void QuestionSet::draw(int count)
 {
     m_drawOrder.clear();
     m_source->startDraw();
     const int poolSize = int(m_pool.size());
-    const int wanted = std::min(setSize, poolSize);
+    const int wanted = std::min(count, poolSize);
     while (m_drawOrder.size() < wanted) {
         const int position = m_source->below(poolSize);
         Q_ASSERT(position >= 0 && position < poolSize);
