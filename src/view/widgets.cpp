@@ -80,8 +80,6 @@ void LabelView::setCaption(const QString& caption)
     relayout();
     update();
     nameChanged();
-    if ((m_decl.state & ui::announced) && !caption.trimmed().isEmpty())
-        announce();
 }
 
 // The sentence of the label beneath changes as a label read within it
@@ -108,14 +106,6 @@ void LabelView::nameChanged()
     }
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void LabelView::announce()
-{
-    if (QAccessible::isActive() && !m_beneath) {
-        QAccessibleEvent event(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -51,8 +51,6 @@ public:
     bool readWithin() const { return m_beneath != nullptr; }
     LabelView* beneath() const { return m_beneath; }
     void setReadWithin(LabelView* beneath) { m_beneath = beneath; }
-    // Tells a screen reader to speak the caption now, as a message.
-    void announce();
 
 protected:
     void paintEvent(QPaintEvent*) override;
