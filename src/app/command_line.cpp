@@ -7,6 +7,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace testek {
 
 namespace {
@@ -21,10 +25,36 @@ constexpr const char* qtOptionsWithValue[] = {
     "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
+#ifdef Q_OS_WIN
+// The program is a Windows GUI program: started from a console it has no
+// standard handles of its own, so it writes to its parent's console, as
+// UTF-16 that the console shows whatever its code page; to a file or a pipe
+// it writes UTF-8.
+void print(std::FILE* stream, const QString& text)
+{
+    const DWORD which = stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return;
+        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return;
+    }
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+}
+#else
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+#endif
 
 // Without an application object the parser cannot know the program's name.
 QString usage(const QCommandLineParser& parser)
@@ -87,8 +117,10 @@ StartUp readCommandLine(int argc, char** argv)
         return misuse(parser, QStringLiteral("Unexpected argument '%1': the program takes no arguments.")
                                   .arg(parser.positionalArguments().constFirst()));
 
+#ifndef Q_OS_WIN
     // A chosen platform plugin (offscreen, vnc, ...) needs no display; the
     // default one needs an X11 or Wayland display, and Qt aborts without one.
+    // Windows has its desktop always.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const bool platformChosen = parser.isSet(QStringLiteral("platform"))
                                 || !environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty();
@@ -100,6 +132,7 @@ StartUp readCommandLine(int argc, char** argv)
                           .arg(program));
         return {.run = false, .exitCode = 1};
     }
+#endif
     return {.run = true, .exitCode = 0};
 }
 

@@ -3,6 +3,7 @@
 #include "program.h"
 #include "catalogue.h"
 #include "appearance.h"
+#include "platform.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
+    testek::ui::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
