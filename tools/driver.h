@@ -53,6 +53,9 @@ public:
     // From now on the exercise screen draws from a generator with this seed.
     Result seed(quint32 seed);
     Result resize(const QString& screen, int width, int height);
+    // The pupil pauses to read: what the program makes ready meanwhile is
+    // made ready now, so that the state after it does not depend on time.
+    Result pause();
 
     Snapshot snapshot() const;
     // One screen, read from its state even where its window exists: the

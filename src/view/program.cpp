@@ -206,6 +206,14 @@ void Program::prepareNext()
     }
 }
 
+void Program::prepareAhead()
+{
+    do {
+        m_prepare.stop();
+        prepareNext();
+    } while (m_prepare.isActive());
+}
+
 void Program::screenHidden(ScreenModel& model)
 {
     if (ui::ScreenWindow* window = builtScreen(model)) {

@@ -54,6 +54,9 @@ public:
     static constexpr int readingPauseMs = 40;
     // Whether screens are still to be made ready for the shown one.
     bool preparing() const { return m_prepare.isActive(); }
+    // Makes ready now what the pause in reading would, one screen a turn:
+    // for a caller that must reach the same state however fast it runs.
+    void prepareAhead();
 
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }
