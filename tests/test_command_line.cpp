@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, as a teacher meets it in a terminal: help and
 // version without a display, misuse refused before any window, Qt's own
-// options let through, and a clear word when there is no graphical session.
+// options let through, and a clear word when there is no graphical session
+// or the window system cannot be opened.
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -23,10 +25,14 @@ struct Run {
     QStringList errLines;
 };
 
-Run runProgram(const QStringList& arguments)
+// variables: NAME=value settings added to the environment without a display.
+Run runProgram(const QStringList& arguments, const QStringList& variables = {})
 {
+    QProcessEnvironment environment = withoutDisplay();
+    for (const QString& variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     QProcess process;
-    process.setProcessEnvironment(withoutDisplay());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESTEK_PROGRAM), arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -40,6 +46,16 @@ Run runProgram(const QStringList& arguments)
     return run;
 }
 
+// An X display number that no server on this machine listens on.
+QString unservedXDisplay()
+{
+    for (int number = 4242;; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -47,6 +63,8 @@ class CommandLineTest : public QObject {
 private slots:
     void exitsAtOnce_data();
     void exitsAtOnce();
+    void windowSystemCannotOpen_data();
+    void windowSystemCannotOpen();
     void chosenPlatformNeedsNoDisplay_data();
     void chosenPlatformNeedsNoDisplay();
 };
@@ -84,9 +102,24 @@ void CommandLineTest::exitsAtOnce_data()
     QTest::newRow("no graphical session") << QStringList{} << 1 << QString()
                                           << "testek: needs a graphical session to show its windows, but neither "
                                              "DISPLAY nor WAYLAND_DISPLAY is set.";
+    QTest::newRow("zoom below 100") << QStringList{"--zoom", "90"} << 2 << QString()
+                                    << "testek: --zoom takes a percentage from 100 to 400 or \"fit\", not \"90\".";
+    QTest::newRow("zoom not a number") << QStringList{"--zoom", "nagy"} << 2 << QString()
+                                       << "testek: --zoom takes a percentage from 100 to 400 or \"fit\", not \"nagy\".";
+    QTest::newRow("zoom still needs a session") << QStringList{"--zoom", "fit"} << 1 << QString()
+                                                << "testek: needs a graphical session to show its windows, but "
+                                                   "neither DISPLAY nor WAYLAND_DISPLAY is set.";
+    QTest::newRow("sheet option without a sheet")
+        << QStringList{"--seed", "7"} << 1 << QString() << "testek: --seed belongs to --sheet.";
+    QTest::newRow("zoom and sheet together") << QStringList{"--sheet", "Kocka1", "--zoom", "200"} << 1 << QString()
+                                             << "testek: --zoom shows the screens; a sheet has none.";
     QTest::newRow("no graphical session, Qt option") << QStringList{"-style", "fusion"} << 1 << QString()
                                                      << "testek: needs a graphical session to show its windows, "
                                                         "but neither DISPLAY nor WAYLAND_DISPLAY is set.";
+    // Qt reads -platform only with its value as the next argument.
+    QTest::newRow("no graphical session, -platform=offscreen")
+        << QStringList{"-platform=offscreen"} << 1 << QString()
+        << "testek: needs a graphical session to show its windows, but neither DISPLAY nor WAYLAND_DISPLAY is set.";
 }
 
 void CommandLineTest::exitsAtOnce()
@@ -108,12 +141,60 @@ void CommandLineTest::exitsAtOnce()
     }
     QVERIFY(!run.errLines.isEmpty());
     QCOMPARE(run.errLines.first(), firstError);
-    // Misuse shows the usage below the error; a missing session only the one line.
-    if (firstError.contains(QStringLiteral("graphical session")))
+    // Misuse shows the usage below the error; a missing session or a value
+    // that cannot be used only the one line.
+    if (firstError.contains(QStringLiteral("graphical session")) || exitCode == 2)
         QCOMPARE(run.errLines.size(), 1);
     else
         QVERIFY2(run.errLines.size() > 1 && run.errLines[1] == QStringLiteral("Usage: testek [options]"),
                  qPrintable(run.errLines.join('\n')));
+}
+
+// Qt aborts (status 134, a crash report) when no platform plugin opens; the
+// program says in one line what failed and exits with 1 instead.
+void CommandLineTest::windowSystemCannotOpen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("says"); // what the one line says, piece by piece
+
+    const QString x = unservedXDisplay();
+    const QString unreachableX = QStringLiteral("the X display %1 (DISPLAY) cannot be reached").arg(x);
+    // The Wayland row holds whether or not Qt's Wayland plugin is installed:
+    // without it the plugin is missing, with it the display is.
+    QTest::newRow("unreachable X display") << QStringList{} << QStringList{"DISPLAY=" + x} << QStringList{unreachableX};
+    QTest::newRow("only a Wayland display, not reachable")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY=testek-no-such-display"}
+        << QStringList{"Wayland", ", and DISPLAY is not set."};
+    QTest::newRow("unreachable Wayland and X displays")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY=testek-no-such-display", "DISPLAY=" + x}
+        << QStringList{"Wayland", ", and " + unreachableX + "."};
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << QStringList{}
+                                     << QStringList{"there is no window system plugin \"bogus\"", "offscreen"};
+    QTest::newRow("--platform bogus") << QStringList{"--platform", "bogus"} << QStringList{}
+                                      << QStringList{"there is no window system plugin \"bogus\"", "offscreen"};
+    QTest::newRow("QT_QPA_PLATFORM=bogus") << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus"}
+                                           << QStringList{"there is no window system plugin \"bogus\"", "offscreen"};
+    QTest::newRow("-platform xcb without DISPLAY")
+        << QStringList{"-platform", "xcb"} << QStringList{} << QStringList{"DISPLAY is not set."};
+    QTest::newRow("-platform xcb, unreachable X display")
+        << QStringList{"-platform", "xcb"} << QStringList{"DISPLAY=" + x} << QStringList{unreachableX + "."};
+}
+
+void CommandLineTest::windowSystemCannotOpen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, says);
+
+    const Run run = runProgram(arguments, variables);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errLines.size(), 1);
+    const QString& line = run.errLines.first();
+    QVERIFY2(line.startsWith(QStringLiteral("testek: cannot open its windows: ")), qPrintable(line));
+    for (const QString& piece : says)
+        QVERIFY2(line.contains(piece), qPrintable(QStringLiteral("%1\nlacks: %2").arg(line, piece)));
 }
 
 void CommandLineTest::chosenPlatformNeedsNoDisplay_data()

@@ -132,8 +132,8 @@ void CubeLessonsTest::overlayCoversOnlyItsGap_data()
     // clang-format on
 }
 
-// A label painted over a run of spaces of an earlier label (or beside its
-// last letter, for an exponent) hides none of that label's letters.
+// A label laid over a run of spaces of an earlier label (or beside its last
+// letter, for an exponent) draws its letters clear of that label's letters.
 void CubeLessonsTest::overlayCoversOnlyItsGap()
 {
     QFETCH(QString, screen);
@@ -143,12 +143,15 @@ void CubeLessonsTest::overlayCoversOnlyItsGap()
     Driver d;
     const QRectF topBox = box(d, screen, overlay);
     QVERIFY(topBox.intersects(box(d, screen, beneath)));
+    const std::vector<QRectF> over = letterBoxes(d, screen, overlay);
+    QVERIFY(!over.empty());
     for (const QRectF& letter : letterBoxes(d, screen, beneath)) {
         // Less than half a pixel of overlap is the edge of an antialiased letter.
         const QRectF onScreen = letter.adjusted(0.5, 0.5, -0.5, -0.5);
-        QVERIFY2(!onScreen.intersects(topBox),
-                 qPrintable(QStringLiteral("%1 (%2) hides a letter of %3 (%4)")
-                                .arg(overlay, rectText(topBox), beneath, rectText(onScreen))));
+        for (const QRectF& top : over)
+            QVERIFY2(!onScreen.intersects(top),
+                     qPrintable(QStringLiteral("%1 (%2) hides a letter of %3 (%4)")
+                                    .arg(overlay, rectText(top), beneath, rectText(onScreen))));
     }
 }
 

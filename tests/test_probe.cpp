@@ -2,6 +2,7 @@
 // The probe's command interface, run as a separate process as reviewers use it.
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "figure_texts.h"
 
@@ -46,6 +47,7 @@ private slots:
     void dumpReadsWhatAssistiveTechnologyReads();
     void commandsAnswerOneLineEach_data();
     void commandsAnswerOneLineEach();
+    void zoomedSessionThroughTheProbe();
     void endedProgramRefusesCommands();
     void restartStartsTheProgramAnew();
     void digestIsTheDumpsHash();
@@ -63,7 +65,7 @@ void ProbeTest::dumpPrintsTheLiveState()
     QCOMPARE(state["ended"].toBool(), false);
     QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
     const QJsonArray screens = state["screens"].toArray();
-    QCOMPARE(screens.size(), 40);
+    QCOMPARE(screens.size(), testek::screenCount());
     const QJsonObject form1 = screens[0].toObject();
     for (const char* key :
          {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable", "controls", "menu"})
@@ -144,6 +146,12 @@ void ProbeTest::commandsAnswerOneLineEach_data()
     QTest::newRow("unknown key where the focus is") << "key focus f1" << false << "unknown key";
     QTest::newRow("tab strip missing") << "tab Form1.Button1 2" << false << "not a tab strip";
     QTest::newRow("menu of a hidden screen") << "menu Form4.Kocka1" << false << "screen not shown";
+    QTest::newRow("zoom") << "zoom 150" << true << "";
+    QTest::newRow("zoom to fit") << "zoom fit" << true << "";
+    QTest::newRow("zoom out of range") << "zoom 500" << false << "zoom from 100 to 400";
+    QTest::newRow("tap outside the client area") << "tap Form1 600 10" << false << "outside the client area";
+    QTest::newRow("tap on a hidden screen") << "tap Form2 10 10" << false << "screen not shown";
+    QTest::newRow("tap at a control") << "tap Form1.Button1 10 10" << false << "not a screen";
 }
 
 void ProbeTest::commandsAnswerOneLineEach()
@@ -158,6 +166,24 @@ void ProbeTest::commandsAnswerOneLineEach()
     QCOMPARE(run.lines[0]["ok"].toBool(), ok);
     if (!ok)
         QVERIFY2(run.lines[0]["reason"].toString().startsWith(reason), qPrintable(run.lines[0]["reason"].toString()));
+}
+
+// Zoomed, the shot is in device pixels and a tap at a button's place in it
+// lands on the button and clicks it.
+void ProbeTest::zoomedSessionThroughTheProbe()
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("form1.png");
+    // Form1.Button1 is at 480, 48, 75 × 25 at 100 %: at 200 % its centre is at 1035, 121.
+    const Run run = probe(
+        {"run", "-"},
+        ("zoom 200\nshot Form1 " + shot + "\npress Form1 1035 121\ndump\ntap Form1 1035 121\ndump\n").toUtf8());
+    QCOMPARE(run.lines.size(), 6);
+    QCOMPARE(QImage(shot).size(), QSize(1184, 846));
+    QCOMPARE(run.lines[2]["hit"].toString(), QString("Form1.Button1"));
+    QCOMPARE(run.lines[3]["state"]["shown"].toArray(), QJsonArray({"Form1"})); // a press alone clicks nothing
+    QCOMPARE(run.lines[4]["hit"].toString(), QString("Form1.Button1"));
+    QCOMPARE(run.lines[5]["state"]["shown"].toArray(), QJsonArray({"Form2"}));
 }
 
 void ProbeTest::endedProgramRefusesCommands()
@@ -220,7 +246,7 @@ void ProbeTest::shotsWriteEveryScreen()
 {
     QTemporaryDir dir;
     QCOMPARE(probe({"shots", dir.path()}).exitCode, 0);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= testek::screenCount(); ++i) {
         const QImage image(dir.filePath(QString("Form%1.png").arg(i)));
         QVERIFY2(!image.isNull(), qPrintable(QString("Form%1").arg(i)));
         QCOMPARE(image.width(), i == 9 ? 591 : 592);

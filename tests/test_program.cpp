@@ -2,6 +2,7 @@
 // Start-up, the screen registry, navigation and the two ways of ending.
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "program.h"
 #include "driver.h"
@@ -10,6 +11,9 @@
 
 #include "probe_commands.h"
 #include "support/soak_snapshot.h"
+
+#include <QAccessible>
+#include <QPointer>
 
 using namespace testek;
 using namespace testek::ui;
@@ -57,6 +61,7 @@ private slots:
     void endedProgramTakesNoMoreActions();
     void windowsAreBuiltWhenFirstShown();
     void windowsAndStateReadAlike();
+    void farWindowsAreGivenBackAndBuiltAgain();
 };
 
 void ProgramTest::startsWithOnlyTheMainScreen()
@@ -66,7 +71,7 @@ void ProgramTest::startsWithOnlyTheMainScreen()
     QCOMPARE(state.ended, false);
     QCOMPARE(state.shown, QStringList({"Form1"}));
     QCOMPARE(state.active, QString("Form1"));
-    QCOMPARE(state.screens.size(), size_t(40));
+    QCOMPARE(state.screens.size(), size_t(screenCount()));
     for (size_t i = 0; i < state.screens.size(); ++i) {
         const ScreenSnapshot& s = state.screens[i];
         QCOMPARE(s.name, QString("Form%1").arg(i + 1));
@@ -175,7 +180,7 @@ void ProgramTest::ending()
     Driver driver;
     QVERIFY(probe::run(driver, how)["ok"].toBool());
     QVERIFY(driver.ended());
-    QCOMPARE(driver.destroyedScreens(), 40);
+    QCOMPARE(driver.destroyedScreens(), screenCount());
     const Snapshot state = driver.snapshot();
     QCOMPARE(state.ended, true);
     QCOMPARE(state.shown, QStringList());
@@ -222,12 +227,14 @@ void ProgramTest::windowsAreBuiltWhenFirstShown()
 {
     Driver driver;
     // Reading the state of every screen builds no window.
-    QCOMPARE(driver.snapshot().screens.size(), size_t(40));
+    QCOMPARE(driver.snapshot().screens.size(), size_t(screenCount()));
     QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4"}));
     QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
     QVERIFY(driver.click("Form1.Button1").ok);
+    // The volume hub and the exercises are two clicks away now: their
+    // windows are given back.
     QCOMPARE(builtWindows(driver),
-             QStringList({"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}));
+             QStringList({"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}));
     // A window made ready shows what its screen's state says when it opens.
     ScreenWindow* lesson = driver.program()->builtScreen(*driver.program()->session().screen("Form5"));
     QVERIFY(lesson && !lesson->isVisible());
@@ -250,6 +257,50 @@ void ProgramTest::windowsAndStateReadAlike()
         QVERIFY2(probe::run(driver, line)["ok"].toBool(), line);
     for (const QString& name : driver.screenNames())
         driver.program()->screen(name);
+    const QStringList problems = soak::readingsDisagree(driver, driver.snapshot());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void ProgramTest::farWindowsAreGivenBackAndBuiltAgain()
+{
+    Driver driver;
+    for (const char* line :
+         {"click Form1.Button3", "resize Form4 700 500", "seed 5", "menu Form4.Kocka2", "choose Form4.RadioGroup1 1"})
+        QVERIFY2(probe::run(driver, line)["ok"].toBool(), line);
+    driver.program()->session().navigate(driver.program()->screen("Form4")->model(), "Form1");
+    // Back on the main screen the exercises are one click away: kept.
+    QVERIFY(builtWindows(driver).contains("Form4"));
+    const QPointer<ScreenWindow> first = driver.program()->builtScreen(*driver.program()->session().screen("Form4"));
+    const ScreenSnapshot drawn = *driver.snapshot().screen("Form4");
+    const QString focus = driver.program()->session().screen("Form4")->focus();
+    QVERIFY(!focus.isEmpty());
+
+    QVERIFY(driver.click("Form1.Button1").ok);
+    QVERIFY(!builtWindows(driver).contains("Form4"));
+    QVERIFY(first.isNull());
+    // The state reads as the window showed it.
+    const ScreenSnapshot kept = driver.modelSnapshot("Form4");
+    QCOMPARE(kept.controls.size(), drawn.controls.size());
+    for (size_t i = 0; i < kept.controls.size(); ++i) {
+        ControlSnapshot a = drawn.controls[i];
+        ControlSnapshot b = kept.controls[i];
+        a.focused = b.focused = false;
+        a.accessibleName = b.accessibleName = a.accessibleDescription = b.accessibleDescription = QString();
+        QVERIFY2(a == b, qPrintable(a.name));
+    }
+
+    driver.program()->session().navigate(driver.program()->screen("Form2")->model(), "Form1");
+    QVERIFY(driver.click("Form1.Button3").ok);
+    ScreenWindow* again = driver.program()->builtScreen(*driver.program()->session().screen("Form4"));
+    QVERIFY(again && again->isVisible());
+    // Built again: the pupil's size, the focus where it was, named controls,
+    // and every control as the state says.
+    QCOMPARE(again->size(), QSize(700, 500));
+    QCOMPARE(focusName(*again), focus);
+    for (const char* control : {"Button1", "Button3", "RadioGroup1"}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(again->control(control));
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), control);
+    }
     const QStringList problems = soak::readingsDisagree(driver, driver.snapshot());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }

@@ -174,6 +174,21 @@ QJsonObject run(Driver& driver, const QString& rawLine)
         const int w = words[2].toInt(&okW), h = words[3].toInt(&okH);
         return answer(okW && okH ? driver.resize(words[1], w, h) : failure("not a size"));
     }
+    if (cmd == u"zoom" && words.size() == 2) {
+        if (words[1] == u"fit")
+            return answer(driver.zoomToFit());
+        const int percent = number(1, &ok);
+        return answer(ok ? driver.zoom(percent) : failure("not a number: " + words[1]));
+    }
+    if ((cmd == u"tap" || cmd == u"press") && words.size() == 4) {
+        bool okX = false, okY = false;
+        const int x = words[2].toInt(&okX), y = words[3].toInt(&okY);
+        if (!okX || !okY)
+            return answer(failure("not a point"));
+        QJsonObject o = answer(driver.tap(words[1], {x, y}, cmd == u"tap"));
+        o["hit"] = text(driver.lastHit());
+        return o;
+    }
     if (cmd == u"dump" && words.size() == 1) {
         QJsonObject o = answer({});
         o["state"] = toJson(driver.snapshot());

@@ -41,11 +41,16 @@ private:
 
 } // namespace
 
-void setUpAppearance(QApplication& app)
+void loadBundledFonts()
 {
     for (const char* face : {"DejaVuSansCondensed", "DejaVuSansCondensed-Bold", "DejaVuSansCondensed-Oblique",
                              "DejaVuSansCondensed-BoldOblique"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
+}
+
+void setUpAppearance(QApplication& app)
+{
+    loadBundledFonts();
 
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette;

@@ -13,6 +13,8 @@ namespace testek::ui {
 // Loads the bundled fonts and sets the style and palette every screen uses,
 // so that every machine draws the same pixels; sets the window icon.
 void setUpAppearance(QApplication& app);
+// Loads the bundled fonts only, for drawing without windows.
+void loadBundledFonts();
 
 QFont qtFont(const Font& font);
 QColor qtColour(Colour colour);

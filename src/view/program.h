@@ -7,8 +7,11 @@
 #include <QTimer>
 
 #include <QMargins>
+#include <QRect>
 
-#include <map>
+class QScreen;
+
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -19,12 +22,15 @@ class ScreenWindow;
 }
 
 // The program on the desktop: a pupil's session and the windows that show
-// it. A screen's window is built the first time the screen is shown or asked
-// for, then kept; hidden screens cost only their state. While the pupil reads
-// a screen, the drawings it has yet to show are made ready, then the windows
-// of the screens it leads to are built and their captions and drawings made
-// ready, one a turn of the event loop, so that the next click or tab shows
-// ready pixels.
+// it. A screen's window is built when the screen is shown or asked for.
+// While the pupil reads a screen, the drawings its tabs and steps can show
+// are made ready, then the windows of the screens it leads to are built and
+// what they show on arrival made ready, one a turn of the event loop, so that
+// the next click or tab shows ready pixels. Only those windows are kept: the
+// shown screen's and those of the screens it leads to. Every other window is
+// deleted, its native window, backing store and drawings with it; its
+// screen's state stays in the session, and the window is built again from it
+// when the screen is next needed.
 class Program : public QObject, private SessionView {
     Q_OBJECT
 public:
@@ -45,7 +51,8 @@ public:
     // A screen's window if it has been built.
     ui::ScreenWindow* builtScreen(const ScreenModel& model) const;
     ui::ScreenWindow* mainScreen();
-    // Every screen's window, building those not built yet.
+    // Every screen's window, building those not built yet. From then on no
+    // window is deleted, so that the caller's pointers stay good.
     std::vector<ui::ScreenWindow*> screens();
     std::vector<ui::ScreenWindow*> shownScreens() const;
 
@@ -57,6 +64,21 @@ public:
     // Makes ready now what the pause in reading would, one screen a turn:
     // for a caller that must reach the same state however fast it runs.
     void prepareAhead();
+
+    // Projector mode. Draws every screen at `percent` (see ui::setZoom) and
+    // keeps the shown ones inside their display.
+    void setZoom(int percent);
+    // The largest zoom at which every screen, frame included, fits the
+    // available area of the display the main screen is on.
+    int fittingZoom() const;
+    // Sets the fitting zoom now, or, before the desktop has framed the shown
+    // screen, as soon as it has: the frame is part of what has to fit.
+    void zoomToFit();
+    // F11: the shown screen fills its display, scaled as large as every
+    // screen fits it, centred on the screen's background; the screens it
+    // leads to follow it full screen. Again: back to the window and its zoom.
+    void toggleFullScreen();
+    bool fullScreen() const { return m_fullScreen; }
 
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }
@@ -77,13 +99,21 @@ private:
     void sessionEnded() override;
     int indexOf(const ScreenModel& model) const;
     void prepareNext();
+    void releaseFarWindows(const ScreenModel& reading);
+    void addProjectorKeys(ui::ScreenWindow& window);
+    QSize largestWindow() const;
+    QScreen* display() const;
 
     std::unique_ptr<Session> m_session;
     std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
-    std::vector<bool> m_prepared;
+    std::vector<int> m_readiness;             // how much of each window is made ready: 0, arrival, everything
+    std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown, in device pixels
+    std::vector<std::optional<QRect>> m_geometry;        // of each deleted window, for the next one
     QTimer m_prepare;
-    QString m_reading;                                 // the screen whose neighbours are being made ready
-    std::map<const QWidget*, QMargins> m_frameMargins; // of each screen when last shown
+    QString m_reading; // the screen whose neighbours are being made ready
+    bool m_keepAll = false;
+    bool m_fullScreen = false;
+    int m_windowedZoom = 100; // the zoom to go back to from full screen
 };
 
 // Where a window whose outer frame is `frame` goes so that it lies inside

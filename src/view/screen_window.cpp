@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -151,20 +152,25 @@ void ScreenWindow::linkOverlays()
 {
     // A label laid over another's caption is set within that caption's line
     // and read within its sentence.
-    const std::vector<int> beneath = captionsBeneath(m_decl.controls);
+    const std::vector<int> beneath = captionsBeneath(m_decl.controls, m_decl.font);
     std::map<LabelView*, std::vector<const LabelView*>> overlays;
+    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by face, in declaration order
     for (size_t j = 0; j < m_controls.size(); ++j) {
+        auto* label = qobject_cast<LabelView*>(m_controls[j]);
+        if (!label)
+            continue;
+        labelsOf[label->parentWidget()].push_back(label);
         if (beneath[j] < 0)
             continue;
-        auto* over = static_cast<LabelView*>(m_controls[j]);
         auto* caption = static_cast<LabelView*>(m_controls[size_t(beneath[j])]);
-        over->setReadWithin(caption);
-        overlays[caption].push_back(over);
+        label->setBeneath(caption);
+        overlays[caption].push_back(label);
     }
-    for (auto& [caption, overs] : overlays) {
-        caption->setOverlays(overs);
-        caption->setReadOver(std::move(overs));
-    }
+    for (auto& [caption, overs] : overlays)
+        caption->setOverlays(std::move(overs));
+    // Each face draws its labels' text over all their backgrounds.
+    for (auto& [face, labels] : labelsOf)
+        (new TextLayer(face, std::move(labels)))->raise();
 }
 
 void ScreenWindow::setKeyboardOrder(const std::vector<QWidget*>& windowed)
@@ -206,6 +212,10 @@ void ScreenWindow::connectToModel()
                 }
     });
     m_model.setView(this);
+    // A window built again for a screen already visited takes the focus
+    // where the pupil left it.
+    if (const int focus = m_model.indexOf(m_model.focus()); focus >= 0)
+        focusRequested(focus);
 }
 
 ScreenWindow::~ScreenWindow()
@@ -359,27 +369,73 @@ std::vector<QAction*> ScreenWindow::commands() const
     return all;
 }
 
-void ScreenWindow::prepare()
+void ScreenWindow::prepare(Reach reach)
 {
     ensurePolished();
     for (QWidget* control : m_controls) {
         if (auto* label = qobject_cast<LabelView*>(control))
             label->layout();
         else if (auto* figure = qobject_cast<FigureView*>(control))
-            figure->prepare();
+            if (reach == Reach::Everything || figure->isVisibleTo(this))
+                figure->prepare();
     }
-    // Drawn once where nobody sees it, so that the glyphs of its captions are
-    // in the font caches before its first paint.
-    if (!isVisible())
-        m_client->grab();
+    if (isVisible())
+        return;
+    // Drawn once into a picture of one pixel, so that the glyphs of its
+    // captions are in the font caches before its first paint: the text is
+    // shaped and its glyphs rasterised before the painter clips them away,
+    // and no picture of the whole window is made.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&scratch);
+    m_client->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+void ScreenWindow::releaseHiddenFigures()
+{
+    for (QWidget* control : m_controls)
+        if (auto* figure = qobject_cast<FigureView*>(control); figure && !figure->isVisibleTo(this))
+            figure->release();
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)
 {
-    // The menu bar spans the window; the controls keep their places and sizes.
-    if (m_menuBar)
-        m_menuBar->resize(width(), m_menuBar->height());
+    placeContent();
     QWidget::resizeEvent(event);
+}
+
+void ScreenWindow::placeContent()
+{
+    // In a window the menu bar spans it and the controls keep their places
+    // and sizes; full screen, the menu bar and the client area are centred.
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    QPoint origin;
+    if (m_fullScreen)
+        origin = QPoint((width() - m_client->width()) / 2, (height() - m_client->height() - menuHeight) / 2);
+    if (m_menuBar)
+        m_menuBar->setGeometry(origin.x(), origin.y(), m_fullScreen ? m_client->width() : width(), menuHeight);
+    m_client->move(origin + QPoint(0, menuHeight));
+}
+
+void ScreenWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    const QSize windowSize(m_client->width(), m_client->height() + menuHeight);
+    if (on) {
+        m_windowedGeometry = geometry();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (!m_decl.resizable)
+            setFixedSize(windowSize);
+        setGeometry(m_windowedGeometry);
+    }
+    placeContent();
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)

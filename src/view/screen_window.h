@@ -47,9 +47,14 @@ public:
     TabStripView* tabStrip(const QString& name) const;
     RadioGroupView* radioGroup(const QString& name) const;
     QAction* command(const QString& name) const;
+    // How much of a window is made ready: what it shows when its screen is
+    // next shown, or every drawing its tabs and steps can show as well.
+    enum class Reach { Arrival, Everything };
     // Makes the window ready to show at once: polished, its captions laid
-    // out and its drawings rasterised.
-    void prepare();
+    // out, its glyphs rasterised and its drawings within reach rasterised.
+    void prepare(Reach reach = Reach::Everything);
+    // The drawings not shown in the window give back their pixels.
+    void releaseHiddenFigures();
     std::vector<QAction*> commands() const;
 
     // Whether the focused control shows its focus frame: once the screen has
@@ -58,6 +63,12 @@ public:
     void showFocusFrame();
     // Whether the last key or mouse press the program received was a key.
     static bool keyboardInUse();
+
+    // Full screen: the window fills its display, the screen's menu bar and
+    // client area centred in it on the window's background; back again, the
+    // window has its own size and place.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return m_fullScreen; }
 
     // Opens the first menu of the menu bar, its first command highlighted
     // (F10).
@@ -80,6 +91,7 @@ private:
     void linkOverlays();
     void setKeyboardOrder(const std::vector<QWidget*>& windowed);
     void connectToModel();
+    void placeContent();
 
     void controlChanged(int index) override;
     void focusRequested(int index) override;
@@ -94,6 +106,8 @@ private:
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
     bool m_focusFrame = false;
+    bool m_fullScreen = false;
+    QRect m_windowedGeometry; // before full screen
 };
 
 } // namespace testek::ui

@@ -58,6 +58,7 @@ void LabelView::setCaption(const QString& caption)
     m_caption = caption;
     relayout();
     update();
+    textChanged();
     nameChanged();
     if ((m_decl.state & ui::announced) && !caption.trimmed().isEmpty())
         announce();
@@ -68,6 +69,7 @@ void LabelView::setCaption(const QString& caption)
 void LabelView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    textChanged();
     if (m_beneath)
         m_beneath->nameChanged();
 }
@@ -75,8 +77,22 @@ void LabelView::showEvent(QShowEvent* event)
 void LabelView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    textChanged();
     if (m_beneath)
         m_beneath->nameChanged();
+}
+
+void LabelView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        textChanged();
+}
+
+void LabelView::textChanged()
+{
+    if (m_layer)
+        m_layer->update();
 }
 
 void LabelView::nameChanged()
@@ -102,9 +118,10 @@ void LabelView::announce()
 QString LabelView::spokenCaption() const
 {
     std::vector<OverlayText> overlays;
-    for (const LabelView* over : m_readOver)
+    for (const LabelView* over : m_overlays)
         if (!over->isHidden())
-            overlays.push_back({over->spokenCaption(), QRectF(over->geometry().translated(-pos()))});
+            overlays.push_back({over->spokenCaption(),
+                                QRectF(over->geometry().translated(-pos())).translated(placementOf(over).shift)});
     std::vector<CaptionLine> lines;
     if (!overlays.empty()) {
         const TextLayout& layout = this->layout();
@@ -120,6 +137,36 @@ void LabelView::setOverlays(std::vector<const LabelView*> overlays)
     relayout();
 }
 
+Placement LabelView::placementOf(const LabelView* over) const
+{
+    const auto it = std::ranges::find(m_overlays, over);
+    const TextLayout& layout = this->layout();
+    const size_t k = size_t(it - m_overlays.begin());
+    return it != m_overlays.end() && k < layout.overlays.size() ? layout.overlays[k] : Placement{};
+}
+
+Placement LabelView::placement() const
+{
+    if (!m_beneath)
+        return {};
+    Placement placed = m_beneath->placementOf(this);
+    placed.shift += m_beneath->placement().shift;
+    return placed;
+}
+
+QRectF LabelView::ink() const
+{
+    QRectF ink;
+    for (const QRectF& letter : inkBoxes(layout()))
+        ink = ink.isNull() ? letter : ink.united(letter);
+    for (const LabelView* over : m_overlays) {
+        const QRectF own = over->ink();
+        if (!own.isNull())
+            ink = ink.united(own.translated(QPointF(over->pos() - pos()) + placementOf(over).shift));
+    }
+    return ink;
+}
+
 void LabelView::relayout()
 {
     m_layout.reset();
@@ -130,35 +177,70 @@ void LabelView::relayout()
         setGeometry(m_decl.box);
     else
         setGeometry(QRect(m_decl.box.topLeft(), layout().size.expandedTo(QSize(1, 1))));
+    textChanged();
+}
+
+QRect LabelView::boxFor(const Control& declaration, const Font& font, const QString& caption)
+{
+    if (caption == declaration.text || (declaration.state & ui::fixedSize))
+        return declaration.box;
+    const QSize size = layOutText(request(declaration, font, caption, {})).size;
+    return QRect(declaration.box.topLeft(), size.expandedTo(QSize(1, 1)));
+}
+
+TextRequest LabelView::request(const Control& declaration, const Font& font, const QString& caption,
+                               std::vector<Overlay> overlays)
+{
+    const bool declared = caption == declaration.text;
+    const bool autoSize = !(declaration.state & ui::fixedSize);
+    const bool wordWrap = declaration.state & ui::wordWrap;
+    return TextRequest{
+        .text = caption,
+        .font = font,
+        .width = declaration.box.width(),
+        .height = declared || !autoSize ? declaration.box.height() : 0,
+        .wordWrap = wordWrap,
+        .centred = bool(declaration.state & ui::centred),
+        .fitWidth = declared && autoSize && !wordWrap,
+        .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
+                          ? declaration.lineStarts
+                          : std::vector<int>{},
+        .overlays = std::move(overlays)};
 }
 
 const TextLayout& LabelView::layout() const
 {
     if (!m_layout) {
-        const bool declared = m_caption == m_decl.text;
         std::vector<Overlay> overlays;
-        if (declared) {
+        if (m_caption == m_decl.text) {
             for (const LabelView* over : m_overlays) {
                 const QPointF offset = over->pos() - pos();
-                const QRectF box = QRectF(over->geometry()).translated(-QPointF(pos()));
-                QRectF ink;
-                for (const QRectF& letter : inkBoxes(over->layout()))
-                    ink = ink.isNull() ? letter : ink.united(letter);
-                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
+                const TextLayout& own = over->layout();
+                Overlay overlay{.box = QRectF(over->geometry()).translated(-QPointF(pos())),
+                                .font = over->m_font,
+                                .text = over->m_caption};
+                const QRectF ink = over->ink();
+                overlay.ink = ink.isNull() ? overlay.box : ink.translated(offset);
+                overlay.baseline = offset.y() + own.ascent;
+                overlay.penLeft = overlay.penRight = offset.x();
+                if (!own.lines.empty()) {
+                    const auto glyphs = own.glyphs(own.lines.front());
+                    overlay.baseline = offset.y() + own.lines.front().y + own.ascent;
+                    if (!glyphs.empty()) {
+                        const QFontMetricsF metrics(own.font);
+                        overlay.penLeft = offset.x() + glyphs.front().origin.x();
+                        overlay.penRight = offset.x() + glyphs.back().origin.x()
+                                           + metrics.horizontalAdvance(glyphs.back().character) * glyphs.back().width;
+                        overlay.last = glyphs.back().character;
+                    }
+                }
+                overlays.push_back(overlay);
             }
         }
-        const TextRequest request{
-            .text = m_caption,
-            .font = m_font,
-            .width = m_decl.box.width(),
-            .height = declared || !autoSize() ? m_decl.box.height() : 0,
-            .wordWrap = wordWrap(),
-            .centred = centred(),
-            .fitWidth = declared && autoSize() && !wordWrap(),
-            .lineStarts = declared && std::ranges::all_of(m_decl.lineStarts, [](int s) { return s >= 0; })
-                              ? m_decl.lineStarts
-                              : std::vector<int>{},
-            .overlays = std::move(overlays)};
+        TextRequest request = LabelView::request(m_decl, m_font, m_caption, std::move(overlays));
+        // A label laid over a caption is set at its natural width: the
+        // caption's line places it.
+        request.fitWidth = request.fitWidth && !m_beneath;
         m_layout = layOutText(request);
     }
     return *m_layout;
@@ -167,33 +249,62 @@ const TextLayout& LabelView::layout() const
 void LabelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const TextLayout& layout = this->layout();
     painter.fillRect(rect(), qtColour(m_background));
+}
+
+void LabelView::paintText(QPainter& painter, QPointF origin) const
+{
+    const TextLayout& layout = this->layout();
+    QFont font = layout.lineFont();
+    const bool underline = font.underline();
+    font.setUnderline(false);
+    painter.setFont(font);
     auto drawLines = [&](QPointF offset, const QColor& colour) {
         painter.setPen(colour);
         for (const auto& line : layout.lines) {
-            QFont font = layout.lineFont();
-            const bool underline = font.underline();
-            font.setUnderline(false);
-            painter.setFont(font);
             for (const auto& glyph : layout.glyphs(line))
                 drawGlyph(painter, glyph, offset);
-            // One underline under the whole line, the gaps between words included.
-            if (underline && !line.text.isEmpty()) {
-                const QFontMetricsF metrics(font);
-                const qreal y = line.y + layout.ascent + metrics.underlinePos() + offset.y();
-                const qreal width = line.xs.back() - line.xs.front() - layout.spacing;
-                painter.fillRect(QRectF(line.xs.front() + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())),
-                                 colour);
-            }
+            // One underline under the whole line, the gaps between words
+            // included, broken where a descender crosses it.
+            if (underline)
+                for (const QRectF& piece : underlinePieces(layout, line))
+                    painter.fillRect(piece.translated(offset), colour);
         }
     };
     if (isEnabled()) {
-        drawLines({0, 0}, qtColour(m_font.colour));
+        drawLines(origin, qtColour(m_font.colour));
     } else {
-        drawLines({1, 1}, buttonHighlight);
-        drawLines({0, 0}, buttonShadow);
+        drawLines(origin + QPointF(1, 1), buttonHighlight);
+        drawLines(origin, buttonShadow);
     }
+}
+
+// ---- TextLayer
+
+TextLayer::TextLayer(QWidget* face, std::vector<LabelView*> labels) : QWidget(face), m_labels(std::move(labels))
+{
+    setObjectName(face->objectName() + QStringLiteral("Text"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(face->rect());
+    face->installEventFilter(this);
+    for (LabelView* label : m_labels)
+        label->setTextLayer(this);
+}
+
+bool TextLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void TextLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const LabelView* label : m_labels)
+        if (label->isVisibleTo(parentWidget()))
+            label->paintText(painter, QPointF(label->pos()) + label->placement().shift);
 }
 
 // ---- ButtonView
@@ -272,6 +383,12 @@ void FigureView::prepare()
     m_cache.setDevicePixelRatio(ratio);
 }
 
+void FigureView::release()
+{
+    m_cache = QPixmap();
+    m_renderer.reset();
+}
+
 void FigureView::paintEvent(QPaintEvent*)
 {
     prepare();
@@ -286,7 +403,7 @@ void FigureView::paintEvent(QPaintEvent*)
 namespace {
 
 // Tabs as wide as their text (trailing spaces included) with the classic
-// padding, so that the seven tabs of a hub fit the strip's width.
+// padding, so that every tab of a hub fits the strip's width.
 class ClassicTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;

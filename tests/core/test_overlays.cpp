@@ -29,9 +29,9 @@ private slots:
 
 namespace {
 
-Control text(QRect box, const QString& caption, const QString& parent = {})
+Control text(QRect box, const QString& caption, const QString& parent = {}, std::optional<Font> font = screenFont)
 {
-    Control c = label(QString(), box, caption, screenFont);
+    Control c = label(QString(), box, caption, font);
     c.parent = parent;
     return c;
 }
@@ -84,6 +84,13 @@ void OverlaysTest::captionsBeneath_data()
                                 text({272, 256, 63, 13}, "(         db )"), text({280, 248, 12, 20}, "T"),
                                 text({296, 256, 8, 13}, "a")}
         << std::vector<int>{-1, 0, 1, 1};
+    QTest::newRow("touching at a corner: side by side")
+        << std::vector<Control>{text({160, 208, 17, 20}, "= ( "), text({176, 212, 63, 13}, "a + b")}
+        << std::vector<int>{-1, -1};
+    QTest::newRow("smaller, touching at a corner: an index")
+        << std::vector<Control>{text({96, 208, 17, 20}, "T ", {}, bold(16)),
+                                text({112, 224, 63, 13}, "oldallapok ", {}, bold(11))}
+        << std::vector<int>{-1, 0};
     QTest::newRow("on another face: never")
         << std::vector<Control>{text(line, "A        mentén"), text({12, 20, 40, 16}, "kékkel", "TabControl1")}
         << std::vector<int>{-1, -1};
@@ -121,7 +128,7 @@ void OverlaysTest::everyScreenJoinsOverlappingLabels()
     QFETCH(QString, screen);
     const std::vector<ScreenDefinition> all = catalogue();
     const std::vector<Control>& controls = screenNamed(all, screen).controls;
-    const std::vector<int> beneath = ui::captionsBeneath(controls);
+    const std::vector<int> beneath = ui::captionsBeneath(controls, screenNamed(all, screen).font);
     QCOMPARE(beneath.size(), controls.size());
     for (size_t j = 0; j < controls.size(); ++j) {
         const int i = beneath[j];
@@ -135,12 +142,16 @@ void OverlaysTest::everyScreenJoinsOverlappingLabels()
         for (int k = i; k >= 0; k = beneath[size_t(k)])
             QVERIFY2(seen.insert(k).second, qPrintable(controls[j].name + " lies over itself"));
     }
-    // Two labels of one face that overlap belong to one caption.
+    // Two labels of one face that overlap by a twentieth of the smaller box
+    // or more belong to one caption.
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const Control& a = controls[i];
             const Control& b = controls[j];
-            if (a.kind != Kind::Label || b.kind != Kind::Label || a.parent != b.parent || !a.box.intersects(b.box))
+            const QRect common = a.box.intersected(b.box);
+            const int smaller = qMin(a.box.width() * a.box.height(), b.box.width() * b.box.height());
+            if (a.kind != Kind::Label || b.kind != Kind::Label || a.parent != b.parent || common.isEmpty()
+                || common.width() * common.height() * 20 < smaller)
                 continue;
             QVERIFY2(rootOf(beneath, int(i)) == rootOf(beneath, int(j)),
                      qPrintable(a.name + " and " + b.name + " overlap in two captions"));
@@ -176,7 +187,7 @@ void OverlaysTest::screensPairAsTheyRead()
     QFETCH(QString, caption);
     const std::vector<ScreenDefinition> all = catalogue();
     const Screen& s = screenNamed(all, screen);
-    const std::vector<int> beneath = ui::captionsBeneath(s.controls);
+    const std::vector<int> beneath = ui::captionsBeneath(s.controls, s.font);
     const int j = indexOf(s, over);
     QVERIFY(j >= 0);
     QCOMPARE(beneath[size_t(j)] >= 0 ? s.controls[size_t(beneath[size_t(j)])].name : QString(), caption);

@@ -133,12 +133,14 @@ inline QRectF box(const Driver& d, const QString& screen, const QString& control
     return QRectF(widget(d, screen, control)->geometry());
 }
 
+// The bodies of a label's letters where they are drawn, in its face's
+// coordinates (a label set within another's line is moved there).
 inline std::vector<QRectF> letterBoxes(const Driver& d, const QString& screen, const QString& label)
 {
     const ui::LabelView* l = d.program()->screen(screen)->label(label);
     std::vector<QRectF> boxes;
     for (const QRectF& letter : ui::inkBoxes(l->layout()))
-        boxes.push_back(letter.translated(l->pos()));
+        boxes.push_back(letter.translated(QPointF(l->pos()) + l->placement().shift));
     return boxes;
 }
 

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace testek {
+
+// Making the application object opens the window system, and when that fails
+// (no display reachable, no such platform plugin) Qt ends the program with
+// abort(): a crash report and status 134 for what is a setting of the user's
+// session. While a WindowSystemGuard is held, Qt's messages are held back;
+// if the window system cannot be opened, one line says why and the program
+// exits with status 1. Released, it hands the held messages on as Qt would
+// have printed them.
+class WindowSystemGuard {
+public:
+    // chosenPlatform: the -platform option's value, or QT_QPA_PLATFORM;
+    // empty when Qt picks the platform from the session.
+    explicit WindowSystemGuard(const QString& chosenPlatform);
+    ~WindowSystemGuard();
+    WindowSystemGuard(const WindowSystemGuard&) = delete;
+    WindowSystemGuard& operator=(const WindowSystemGuard&) = delete;
+
+    // The application object exists: Qt's own handling of messages again.
+    void release();
+
+private:
+    bool held_ = true;
+};
+
+} // namespace testek
