@@ -134,10 +134,10 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         // Closing punctuation after a gap closes up to the label laid over it.
         if (QStringView(u".,;:!?").contains(caption.back()) && caption.chopped(1).endsWith(u' '))
             continue;
-        // A line laid out with labels over it, or laid over another, is set
-        // at its natural width.
+        // A line laid out with labels over it or beside it on its line, or
+        // laid over another, is set at its natural width.
         const TextLayout& layout = label->layout();
-        if (label->readWithin()
+        if (label->readWithin() || label->continues() || label->continued()
             || std::ranges::any_of(layout.overlays, [](const Placement& p) { return p.role != Role::Apart; }))
             continue;
         const qreal right = inkBoxes(layout).back().right();
@@ -284,6 +284,8 @@ public:
             checkUnderline(label);
             if (label->readWithin())
                 checkPlacement(label);
+            if (label->continues())
+                checkContinuation(label);
         }
         checkNoOverlap(m_labels, m_ratio, m_form->name() + u' ' + m_state, m_faults);
     }
@@ -550,6 +552,39 @@ private:
                       .arg(-rise, 0, 'f', 2)
                       .arg(base.c));
         }
+    }
+
+    // A label beside another on its line starts one word space after that
+    // one's text ends, or right after it where the two hold one word.
+    void checkContinuation(const LabelView* label)
+    {
+        const LabelView* before = label->continues();
+        if (!before->isVisibleTo(m_form) || label->caption().trimmed().isEmpty()
+            || before->caption().trimmed().isEmpty())
+            return;
+        auto pen = [](const LabelView* l, bool end) {
+            const TextLayout& layout = l->layout();
+            const auto glyphs = layout.glyphs(end ? layout.lines.back() : layout.lines.front());
+            const TextLayout::Glyph& g = end ? glyphs.back() : glyphs.front();
+            const qreal x = l->x() + l->placement().shift.x() + g.origin.x();
+            return end ? x + QFontMetricsF(layout.font).horizontalAdvance(g.character) * g.width : x;
+        };
+        // The line before ends past the labels set at its end, shown or not
+        // (the room for one still to come stays).
+        qreal end = pen(before, true);
+        for (QWidget* w : m_form->controls())
+            if (auto* over = qobject_cast<LabelView*>(w);
+                over && over->beneath() == before && over->placement().role != Role::Apart
+                && over->placement().line == int(before->layout().lines.size()) - 1)
+                end = qMax(end, pen(over, true));
+        const qreal gap = (pen(label, false) - end) / before->layout().wordSpace;
+        const bool oneWord = before->caption().back().isLetterOrNumber() && label->caption().front().isLetterOrNumber()
+                             && label->x() <= before->geometry().right() + 2;
+        if (oneWord ? qAbs(gap) > 0.05 : gap < minWordGap - 0.01 || gap > maxWordGap + 0.01)
+            fault(QStringLiteral("%1 starts %2 word spaces after %3")
+                      .arg(label->objectName())
+                      .arg(gap, 0, 'f', 2)
+                      .arg(before->objectName()));
     }
 
     ScreenWindow* m_form;

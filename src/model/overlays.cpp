@@ -57,4 +57,38 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls, const Fon
     return beneath;
 }
 
+std::vector<int> linesContinued(const std::vector<Control>& controls, const Font& screenFont)
+{
+    const std::vector<int> beneath = captionsBeneath(controls, screenFont);
+    const int n = int(controls.size());
+    auto isLabel = [&](int i) { return controls[size_t(i)].kind == Kind::Label; };
+    std::vector<int> continued(size_t(n), -1);
+    for (int j = 0; j < n; ++j) {
+        const Control& next = controls[size_t(j)];
+        if (!isLabel(j) || beneath[size_t(j)] >= 0 || (next.state & wordWrap))
+            continue;
+        const bool aligned = std::ranges::any_of(controls, [&](const Control& c) {
+            return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left();
+        });
+        int best = -1;
+        for (int i = 0; i < n; ++i) {
+            const Control& before = controls[size_t(i)];
+            if (i == j || !isLabel(i) || before.parent != next.parent || beneath[size_t(i)] >= 0
+                || (before.state & wordWrap))
+                continue;
+            const int gap = next.box.left() - before.box.right() - 1;
+            const int em = before.font.value_or(screenFont).size;
+            // Set apart by more than an em and aligned with another label:
+            // a column.
+            if (gap < 0 || gap > 2 * em || (aligned && gap > em)
+                || qAbs(before.box.center().y() - next.box.center().y()) > 3)
+                continue;
+            if (best < 0 || before.box.right() > controls[size_t(best)].box.right())
+                best = i;
+        }
+        continued[size_t(j)] = best;
+    }
+    return continued;
+}
+
 } // namespace testek::ui

@@ -151,7 +151,8 @@ std::vector<QWidget*> ScreenWindow::buildControls()
 void ScreenWindow::linkOverlays()
 {
     // A label laid over another's caption is set within that caption's line
-    // and read within its sentence.
+    // and read within its sentence; a label beside another on its line
+    // follows it.
     const std::vector<int> beneath = captionsBeneath(m_decl.controls, m_decl.font);
     std::map<LabelView*, std::vector<const LabelView*>> overlays;
     std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by face, in declaration order
@@ -168,6 +169,12 @@ void ScreenWindow::linkOverlays()
     }
     for (auto& [caption, overs] : overlays)
         caption->setOverlays(std::move(overs));
+    // A label that continues another's line follows its text.
+    const std::vector<int> continued = linesContinued(m_decl.controls, m_decl.font);
+    for (size_t j = 0; j < m_controls.size(); ++j)
+        if (continued[j] >= 0)
+            static_cast<LabelView*>(m_controls[j])
+                ->setContinues(static_cast<LabelView*>(m_controls[size_t(continued[j])]));
     // Each face draws its labels' text over all their backgrounds.
     for (auto& [face, labels] : labelsOf)
         (new TextLayer(face, std::move(labels)))->raise();

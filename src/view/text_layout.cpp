@@ -503,15 +503,19 @@ TextLayout layOutText(const TextRequest& request)
         // One line: spread, within the bounds, so that the last letter's ink
         // (italic overhang included) ends at the box's right edge; where the
         // bounds cannot take it there, it keeps its natural setting. A line
-        // with labels laid over it is set at its natural width.
-        if (request.fitWidth && request.overlays.empty() && text.size() > 1 && request.width > 0) {
+        // that its neighbours place is only condensed, where it is longer
+        // than its box; one with labels laid over it is set at its natural
+        // width (and condensed below, with them).
+        if ((request.fitWidth || request.condense) && request.overlays.empty() && text.size() > 1
+            && request.width > 0) {
             const QStringView head = QStringView(text).chopped(1);
             const Fit from = fit;
             Fit spread = setter.fit(head, request.width - inkRight(face, text.back(), 1), from);
             // Once more, now that the last glyph's scale is known.
             const qreal target = request.width - inkRight(face, text.back(), spread.scale);
             spread = setter.fit(head, target, from);
-            if (qAbs(setter.width(head, spread) - target) <= 0.5 || setter.width(head, from) > target)
+            const bool longer = setter.width(head, from) > target;
+            if (longer || (request.fitWidth && qAbs(setter.width(head, spread) - target) <= 0.5))
                 fit = spread;
         }
     } else {

@@ -116,6 +116,7 @@ struct TextRequest {
     bool wordWrap = false;
     bool centred = false;
     bool fitWidth = false;         // spread one line so that it ends at `width`, within the bounds
+    bool condense = false;         // condense one line, within the bounds, where it is wider than `width`
     std::vector<int> lineStarts;   // explicit line breaks of a word-wrapped caption
     std::vector<Overlay> overlays; // the labels laid over this one
 };

@@ -148,10 +148,59 @@ Placement LabelView::placementOf(const LabelView* over) const
 Placement LabelView::placement() const
 {
     if (!m_beneath)
-        return {};
+        return {.shift = lineShift()};
     Placement placed = m_beneath->placementOf(this);
     placed.shift += m_beneath->placement().shift;
     return placed;
+}
+
+void LabelView::setContinues(LabelView* before)
+{
+    m_before = before;
+    before->m_continued = true;
+    before->relayout();
+    relayout();
+}
+
+QPointF LabelView::lineShift() const
+{
+    if (!m_before || m_caption != m_decl.text || m_before->m_caption != m_before->m_decl.text)
+        return {};
+    const TextLayout& own = layout();
+    const TextLayout& previous = m_before->layout();
+    if (own.lines.empty() || previous.lines.empty())
+        return {};
+    const auto glyphs = own.glyphs(own.lines.front());
+    const auto before = previous.glyphs(previous.lines.back());
+    if (glyphs.empty() || before.empty())
+        return {};
+    // Where the pen of the line before ends (past the labels set at its
+    // end) and this one's starts, in the face.
+    const QPointF from = QPointF(m_before->pos()) + m_before->lineShift();
+    auto penEnd = [](const LabelView* label, QPointF at) {
+        const TextLayout& layout = label->layout();
+        const auto glyphs = layout.glyphs(layout.lines.front());
+        return glyphs.empty()
+                   ? at.x()
+                   : at.x() + glyphs.back().origin.x()
+                         + QFontMetricsF(layout.font).horizontalAdvance(glyphs.back().character) * glyphs.back().width;
+    };
+    qreal end = from.x() + before.back().origin.x()
+                + QFontMetricsF(previous.font).horizontalAdvance(before.back().character) * before.back().width;
+    for (size_t k = 0; k < m_before->m_overlays.size() && k < previous.overlays.size(); ++k) {
+        const LabelView* over = m_before->m_overlays[k];
+        if (previous.overlays[k].role != Role::Apart && previous.overlays[k].line == int(previous.lines.size()) - 1)
+            end = qMax(end, penEnd(over, QPointF(over->pos()) + over->placement().shift));
+    }
+    const qreal penStart = x() + glyphs.front().origin.x();
+    // Two boxes that touch with letters on both sides of the join hold one
+    // word (set in two colours).
+    const bool oneWord = m_before->m_caption.back().isLetterOrNumber() && m_caption.front().isLetterOrNumber()
+                         && x() <= m_before->geometry().right() + 2;
+    const qreal dx = end + (oneWord ? 0 : previous.wordSpace) - penStart;
+    // On the baseline of the line before, when the boxes differ by a little.
+    const qreal dy = from.y() + before.back().origin.y() - (y() + glyphs.front().origin.y());
+    return {dx, qAbs(dy) <= 4 ? dy : 0};
 }
 
 QRectF LabelView::ink() const
@@ -238,9 +287,11 @@ const TextLayout& LabelView::layout() const
             }
         }
         TextRequest request = LabelView::request(m_decl, m_font, m_caption, std::move(overlays));
-        // A label laid over a caption is set at its natural width: the
-        // caption's line places it.
-        request.fitWidth = request.fitWidth && !m_beneath;
+        // A label laid over a caption, or on a line with others, is set at
+        // its natural width: the line places it.
+        const bool placed = m_beneath || m_before || m_continued;
+        request.condense = request.fitWidth && placed;
+        request.fitWidth = request.fitWidth && !placed;
         m_layout = layOutText(request);
     }
     return *m_layout;
@@ -379,7 +430,7 @@ void FigureView::prepare()
     QPainter imagePainter(&image);
     renderer().render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(natural)));
     imagePainter.end();
-    m_cache = QPixmap::fromImage(image);
+    m_cache = QPixmap::fromImage(std::move(image));
     m_cache.setDevicePixelRatio(ratio);
 }
 

@@ -49,6 +49,12 @@ public:
     // The label whose caption this one is laid over, or none.
     const LabelView* beneath() const { return m_beneath; }
     void setBeneath(LabelView* beneath) { m_beneath = beneath; }
+    // The label whose line this one continues, or none; while both show
+    // their declared captions, this one's text follows that one's at one
+    // word space (none where the two boxes touch within a word).
+    const LabelView* continues() const { return m_before; }
+    void setContinues(LabelView* before);
+    bool continued() const { return m_continued; }
     // How the caption beneath sets this label: its role and how far its
     // text is moved from the declared place (the moves of the captions
     // beneath that one included).
@@ -80,12 +86,16 @@ private:
     void textChanged();
     // The placement of one of its overlays in its own layout.
     Placement placementOf(const LabelView* over) const;
+    // How far its text moves to follow the label whose line it continues.
+    QPointF lineShift() const;
     static TextRequest request(const Control& declaration, const Font& font, const QString& caption,
                                std::vector<Overlay> overlays);
 
     Control m_decl;
     std::vector<const LabelView*> m_overlays;
     LabelView* m_beneath = nullptr; // the label this one is laid over
+    LabelView* m_before = nullptr;  // the label whose line this one continues
+    bool m_continued = false;       // another label continues its line
     QWidget* m_layer = nullptr;     // draws its text
     Font m_font;
     Colour m_background;
