@@ -6,6 +6,8 @@
 // the exercise screen announcing its question, verdict and score.
 
 #include "support/test_main.h"
+#include "content/content.h"
+#include "exercises/question_set.h"
 
 #include "program.h"
 #include "driver.h"
@@ -370,7 +372,7 @@ void AccessibilityTest::everyShownControlIsRead_data()
 {
     QTest::addColumn<QStringList>("commands");
     QTest::newRow("arrival") << QStringList{};
-    for (int tab = 0; tab < 7; ++tab) {
+    for (int tab = 0; tab <= int(content::shippedContent().hubs.front().tabs.size()); ++tab) {
         QTest::addRow("surface hub, tab %d", tab)
             << QStringList{"click Form1.Button1", QString("tab Form2.TabControl1 %1").arg(tab)};
         QTest::addRow("volume hub, tab %d", tab)
@@ -381,7 +383,7 @@ void AccessibilityTest::everyShownControlIsRead_data()
     QTest::newRow("exercises, answer judged") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1",
                                                              "choose Form4.RadioGroup1 2", "click Form4.Button3"};
     QStringList wholeSet{"seed 5", "click Form1.Button3", "menu Form4.Trfogat2"};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < exercises::QuestionSet::setSize; ++i)
         wholeSet << "choose Form4.RadioGroup1 0"
                  << "click Form4.Button3"
                  << "click Form4.Button3";
@@ -402,10 +404,11 @@ void AccessibilityTest::everyLessonScreenIsReadThroughItsSteps_data()
 {
     QTest::addColumn<const walk::Lesson*>("hub");
     QTest::addColumn<int>("tab");
-    const QStringList solids{"cube", "cuboid", "prism", "cylinder", "pyramid", "cone"};
-    for (int tab = 1; tab <= 6; ++tab) {
-        QTest::addRow("surface, %s", qPrintable(solids[tab - 1])) << &surfaceHub << tab;
-        QTest::addRow("volume, %s", qPrintable(solids[tab - 1])) << &volumeHub << tab;
+    const std::vector<hubs::HubTab>& tabs = content::shippedContent().hubs.front().tabs;
+    for (int tab = 1; tab <= int(tabs.size()); ++tab) {
+        const QString solid = tabs[size_t(tab - 1)].caption.trimmed();
+        QTest::addRow("surface, %s", qPrintable(solid)) << &surfaceHub << tab;
+        QTest::addRow("volume, %s", qPrintable(solid)) << &volumeHub << tab;
     }
 }
 
@@ -492,7 +495,7 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
 
     QVERIFY(driver.key("focus", "space").ok);
     QCOMPARE(heardFor("Label2", QAccessible::NameChanged), (QStringList{"1. kérdés", "2. kérdés"}));
-    for (int i = 2; i <= 7; ++i) {
+    for (int i = 2; i <= exercises::QuestionSet::setSize; ++i) {
         QVERIFY(driver.key("focus", "enter").ok);
         QCOMPARE(form4->lastSpoken(), QStringLiteral("Rossz a válaszod."));
         QVERIFY(driver.key("focus", "space").ok);

@@ -4,6 +4,8 @@
 // where a screen opens.
 
 #include "support/test_main.h"
+#include "catalogue.h"
+#include "exercises/question_set.h"
 
 #include "program.h"
 #include "driver.h"
@@ -209,14 +211,14 @@ void KeyboardTest::enterOnTheAnswersChecks()
     Driver d;
     startSet(d);
     ScreenWindow* form4 = onScreen(d);
-    for (int question = 1; question <= 7; ++question) {
+    for (int question = 1; question <= exercises::QuestionSet::setSize; ++question) {
         QVERIFY(press(d, "down"));
         QVERIFY(press(d, "enter"));
         QCOMPARE(form4->button("Button3")->text(), judgedCaption);
         QVERIFY(form4->label("Label1")->caption() != noVerdict);
         QCOMPARE(focus(d), QString("Button3"));
         QVERIFY(press(d, "enter"));
-        if (question < 7) {
+        if (question < exercises::QuestionSet::setSize) {
             QCOMPARE(form4->label("Label2")->caption(), QString("%1. kérdés").arg(question + 1));
             QCOMPARE(focus(d), QString("RadioGroup1"));
             QCOMPARE(form4->radioGroup("RadioGroup1")->itemIndex(), -1);
@@ -399,7 +401,7 @@ void KeyboardTest::leavingAfterStepsRestartsTheFocus()
 void KeyboardTest::arrivalFocus_data()
 {
     QTest::addColumn<QString>("screen");
-    for (int i = 2; i <= 40; ++i)
+    for (int i = 2; i <= screenCount(); ++i)
         QTest::addRow("Form%d", i) << QString("Form%1").arg(i);
 }
 

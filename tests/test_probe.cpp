@@ -2,9 +2,11 @@
 // The probe's command interface, run as a separate process as reviewers use it.
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "figure_texts.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +49,9 @@ private slots:
     void commandsAnswerOneLineEach();
     void zoomedSessionThroughTheProbe();
     void endedProgramRefusesCommands();
+    void restartStartsTheProgramAnew();
+    void digestIsTheDumpsHash();
+    void pauseMakesTheScreensAheadReady();
     void shotsWriteEveryScreen();
     void figuresWriteEveryDrawing();
 };
@@ -60,7 +65,7 @@ void ProbeTest::dumpPrintsTheLiveState()
     QCOMPARE(state["ended"].toBool(), false);
     QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
     const QJsonArray screens = state["screens"].toArray();
-    QCOMPARE(screens.size(), 40);
+    QCOMPARE(screens.size(), testek::screenCount());
     const QJsonObject form1 = screens[0].toObject();
     for (const char* key :
          {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable", "controls", "menu"})
@@ -191,11 +196,57 @@ void ProbeTest::endedProgramRefusesCommands()
     QCOMPARE(run.lines[2]["state"].toObject()["ended"].toBool(), true);
 }
 
+void ProbeTest::restartStartsTheProgramAnew()
+{
+    const Run run = probe({"run", "-"}, "click Form1.Button4\nrestart\ndump\nclick Form1.Button1\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QCOMPARE(run.lines[1]["cmd"].toString(), QString("restart"));
+    QCOMPARE(run.lines[1]["ok"].toBool(), true);
+    // The ended program is gone: the new one starts on its main screen.
+    QCOMPARE(run.lines[2]["state"]["ended"].toBool(), false);
+    QCOMPARE(run.lines[2]["state"]["shown"].toArray(), QJsonArray({"Form1"}));
+    QCOMPARE(run.lines[3]["ok"].toBool(), true);
+    QCOMPARE(run.lines[4]["state"]["shown"].toArray(), QJsonArray({"Form2"}));
+}
+
+// The digest of a state is the hash of the dump of that state, so two runs
+// that print the same digests have passed through the same states.
+void ProbeTest::digestIsTheDumpsHash()
+{
+    const Run run = probe({"run", "-"}, "digest\ndump\nclick Form1.Button1\ndigest\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    for (int i : {0, 3}) {
+        QCOMPARE(run.lines[i]["cmd"].toString(), QString("digest"));
+        const QByteArray dump = QJsonDocument(run.lines[i + 1]["state"].toObject()).toJson(QJsonDocument::Compact);
+        QCOMPARE(run.lines[i]["sha256"].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(dump, QCryptographicHash::Sha256).toHex()));
+    }
+    QVERIFY(run.lines[0]["sha256"] != run.lines[3]["sha256"]);
+}
+
+// What a pause in reading makes ready is there after "pause", however fast
+// the commands come: the window of the screen the main screen leads to is
+// built, so its label reads its caption.
+void ProbeTest::pauseMakesTheScreensAheadReady()
+{
+    const Run run = probe({"run", "-"}, "pause\ndump\nclick Form1.Button4\npause\n");
+    QCOMPARE(run.lines.size(), 4);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QJsonValue name;
+    for (const QJsonValue& screen : run.lines[1]["state"]["screens"].toArray())
+        if (screen["name"] == "Form2")
+            name = screen["controls"][0]["accessibleName"];
+    QVERIFY(name.isString() && !name.toString().isEmpty());
+    QCOMPARE(run.lines[3]["ok"].toBool(), false);
+    QCOMPARE(run.lines[3]["reason"].toString(), QString("ended"));
+}
+
 void ProbeTest::shotsWriteEveryScreen()
 {
     QTemporaryDir dir;
     QCOMPARE(probe({"shots", dir.path()}).exitCode, 0);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= testek::screenCount(); ++i) {
         const QImage image(dir.filePath(QString("Form%1.png").arg(i)));
         QVERIFY2(!image.isNull(), qPrintable(QString("Form%1").arg(i)));
         QCOMPARE(image.width(), i == 9 ? 591 : 592);

@@ -6,7 +6,7 @@
 #include "support/test_main.h"
 
 #include "driver.h"
-#include "exercises/banks/banks.h"
+#include "content/content.h"
 #include "figure_texts.h"
 #include "exercises/record.h"
 #include "program.h"
@@ -35,12 +35,6 @@ QStringList symbolsLeft(const QString& spoken)
         found << it.next().captured();
     return found;
 }
-
-const std::vector<const QuestionBank*> allBanks{
-    &banks::cubeSurface,   &banks::cuboidSurface, &banks::prismSurface, &banks::cylinderSurface, &banks::pyramidSurface,
-    &banks::coneSurface,   &banks::cubeVolume,    &banks::cuboidVolume, &banks::prismVolume,     &banks::cylinderVolume,
-    &banks::pyramidVolume, &banks::coneVolume,    &banks::lengthUnits,  &banks::areaUnits,       &banks::volumeUnits,
-};
 
 } // namespace
 
@@ -155,10 +149,9 @@ void SpokenTextTest::everyCaptionReadsInWords()
 void SpokenTextTest::everyRecordReadsInWords()
 {
     QStringList faults;
-    for (const QuestionBank* bank : allBanks) {
-        for (std::u16string_view record : *bank) {
-            const exercises::QuestionRecord split = exercises::splitRecord(
-                QString::fromUtf16(record.data(), qsizetype(record.size())));
+    for (const QuestionBank& bank : content::shippedContent().banks) {
+        for (const QString& record : bank.records) {
+            const exercises::QuestionRecord split = exercises::splitRecord(record);
             for (const QString& text : QStringList{split.question} + split.answers)
                 if (const QStringList left = symbolsLeft(spokenMaths(text)); !left.isEmpty())
                     faults << "\"" + text + "\" reads \"" + spokenMaths(text) + "\": " + left.join(u' ');

@@ -191,6 +191,13 @@ void ZoomTest::fullScreenCentresTheScreen()
     const QImage whole = form4->grab().toImage();
     for (QPoint corner : {QPoint(0, 0), QPoint(whole.width() - 1, whole.height() - 1)})
         QCOMPARE(whole.pixelColor(corner), ui::buttonFace);
+    // A zoom key full screen keeps the screen filling the display, centred.
+    QVERIFY(driver.key("focus", "ctrl+minus").ok);
+    QCOMPARE(ui::zoom(), ui::zoomStepDown(zoom));
+    QCOMPARE(form4->geometry(), form4->screen()->geometry());
+    const QRect smaller = form4->client()->geometry().united(form4->menuBar()->geometry());
+    QVERIFY(qAbs(smaller.left() - (form4->width() - smaller.right() - 1)) <= 1);
+    QVERIFY(qAbs(smaller.top() - (form4->height() - smaller.bottom() - 1)) <= 1);
     // A screen reached from it comes full screen as well.
     QVERIFY(driver.click("Form4.Button1").ok);
     ui::ScreenWindow* main = driver.program()->screen("Form1");

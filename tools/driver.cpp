@@ -460,6 +460,15 @@ Driver::Result Driver::seed(quint32 value)
     m_draws->fixed = std::make_unique<exercises::FixedSeedSource>(value);
     return {};
 }
+Driver::Result Driver::pause()
+{
+    if (m_program->ended())
+        return failure("ended");
+    m_program->prepareAhead();
+    settle();
+    return {};
+}
+
 Driver::Result Driver::resize(const QString& screen, int width, int height)
 {
     Target t = find(screen, true);

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "exercises/question_sheet.h"
+#include "zoom.h"
 
 #include <QCommandLineParser>
 #include <QByteArray>
@@ -11,6 +12,10 @@
 
 #include <cstdio>
 #include <limits>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace testek {
 
@@ -26,10 +31,36 @@ constexpr const char* qtOptionsWithValue[] = {
     "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
+#ifdef Q_OS_WIN
+// The program is a Windows GUI program: started from a console it has no
+// standard handles of its own, so it writes to its parent's console, as
+// UTF-16 that the console shows whatever its code page; to a file or a pipe
+// it writes UTF-8.
+void print(std::FILE* stream, const QString& text)
+{
+    const DWORD which = stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return;
+        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return;
+    }
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+}
+#else
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+#endif
 
 // Without an application object the parser cannot know the program's name.
 QString usage(const QCommandLineParser& parser)
@@ -69,8 +100,8 @@ StartUp badValue(const QString& error)
     return {.run = false, .exitCode = badInput};
 }
 
-constexpr int minZoom = 100;
-constexpr int maxZoom = 400;
+using ui::maxZoom;
+using ui::minZoom;
 
 } // namespace
 
@@ -91,7 +122,7 @@ StartUp readSheet(const QString& topicName, const std::optional<QString>& questi
             QStringLiteral("no topic \"%1\"; the nearest are %2 (--sheet list lists them all).")
                 .arg(topicName, u'"' + exercises::nearestTopicNames(topics, topicName).join(u"\", \"") + u'"'));
 
-    const int bankSize = int(topic->bank->size());
+    const int bankSize = int(topic->bank->records.size());
     int count = std::min(exercises::QuestionSet::setSize, bankSize);
     if (questionCount) {
         bool number = false;
@@ -222,6 +253,8 @@ StartUp readCommandLine(int argc, char** argv)
     QString platform = platformArgument(argc, argv);
     if (platform.isEmpty())
         platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+#ifndef Q_OS_WIN
+    // Windows has its desktop always.
     const bool platformChosen = !platform.isEmpty();
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
                          || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
@@ -231,6 +264,7 @@ StartUp readCommandLine(int argc, char** argv)
                           .arg(program));
         return {.run = false, .exitCode = 1};
     }
+#endif
     startUp.platform = platform;
     return startUp;
 }

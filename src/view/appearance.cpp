@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
@@ -120,6 +121,9 @@ void setUpAppearance(QApplication& app)
     palette.setColor(QPalette::Disabled, QPalette::Text, buttonShadow);
     app.setPalette(palette);
     app.setFont(qtFont(regular(11)));
+    // The style keeps the pictures of button faces, tabs and radio buttons
+    // it has drawn, 10 MiB of them by default; a few screens' worth do.
+    QPixmapCache::setCacheLimit(pixmapCacheKiB);
 
     // Every window shows the program's icon, and the desktop matches the
     // windows to the desktop entry of the same name.

@@ -12,8 +12,10 @@ class QPainter;
 namespace testek::ui {
 
 // Loads the bundled fonts and sets the style and palette every screen uses,
-// so that every machine draws the same pixels; sets the window icon.
+// so that every machine draws the same pixels; sets the window icon and
+// bounds the style's cache of drawn pictures.
 void setUpAppearance(QApplication& app);
+inline constexpr int pixmapCacheKiB = 1024;
 // Loads the bundled fonts only, for drawing without windows.
 void loadBundledFonts();
 

@@ -165,21 +165,33 @@ std::vector<QWidget*> ScreenWindow::buildControls()
 void ScreenWindow::linkOverlays()
 {
     // A label laid over another's caption is set within that caption's line
-    // and read within its sentence.
-    const std::vector<int> beneath = captionsBeneath(m_decl.controls);
+    // and read within its sentence; a label beside another on its line
+    // follows it.
+    const std::vector<int> beneath = captionsBeneath(m_decl.controls, m_decl.font);
     std::map<LabelView*, std::vector<const LabelView*>> overlays;
+    std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by face, in declaration order
     for (size_t j = 0; j < m_controls.size(); ++j) {
+        auto* label = qobject_cast<LabelView*>(m_controls[j]);
+        if (!label)
+            continue;
+        labelsOf[label->parentWidget()].push_back(label);
         if (beneath[j] < 0)
             continue;
-        auto* over = static_cast<LabelView*>(m_controls[j]);
         auto* caption = static_cast<LabelView*>(m_controls[size_t(beneath[j])]);
-        over->setReadWithin(caption);
-        overlays[caption].push_back(over);
+        label->setBeneath(caption);
+        overlays[caption].push_back(label);
     }
-    for (auto& [caption, overs] : overlays) {
-        caption->setOverlays(overs);
-        caption->setReadOver(std::move(overs));
-    }
+    for (auto& [caption, overs] : overlays)
+        caption->setOverlays(std::move(overs));
+    // A label that continues another's line follows its text.
+    const std::vector<int> continued = linesContinued(m_decl.controls, m_decl.font);
+    for (size_t j = 0; j < m_controls.size(); ++j)
+        if (continued[j] >= 0)
+            static_cast<LabelView*>(m_controls[j])
+                ->setContinues(static_cast<LabelView*>(m_controls[size_t(continued[j])]));
+    // Each face draws its labels' text over all their backgrounds.
+    for (auto& [face, labels] : labelsOf)
+        (new TextLayer(face, std::move(labels)))->raise();
     // A radio group answers the label that stands right above it.
     for (QWidget* widget : m_controls) {
         auto* group = qobject_cast<RadioGroupView*>(widget);
@@ -449,7 +461,7 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
         const QRect box(widget->mapTo(this, QPoint(0, 0)), widget->size());
         if (auto* label = qobject_cast<LabelView*>(widget)) {
             // A label read within another is heard in that one's sentence.
-            LabelView* reading = label;
+            const LabelView* reading = label;
             while (reading->readWithin())
                 reading = reading->beneath();
             if (std::ranges::find(read, reading) != read.end())

@@ -101,8 +101,6 @@ std::vector<SpokenForm> spokenForms()
     // Arrows are left out; the buttons' ">>" and "<<" too.
     form(QStringLiteral("-+>"), ", ");
     form(QStringLiteral("<<|>>"), " ");
-    // A dash standing for no text yet is not read.
-    form(QStringLiteral("^\\s*-\\s*$"), "");
     // A dash before a list item is a pause.
     form(QStringLiteral("(^|\\s)-{2,}\\s*"), "\\1");
     // Operators.

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <array>
@@ -69,8 +70,15 @@ void setZoom(int percent, const std::function<QPoint(QWidget&)>& place)
         // The headless platforms keep no size limits, and say so when asked.
         if (!QGuiApplication::platformName().startsWith(u"offscreen") && QGuiApplication::platformName() != u"minimal")
             handle->handle()->propagateSizeHints();
-        const QPoint at = place ? place(*window) : window->pos();
-        handle->setGeometry(QRect(at, window->size()));
+        if (window->isFullScreen()) {
+            // A full-screen window keeps filling its display in device
+            // pixels; its size in the program's pixels is what changes.
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                handle, handle->handle()->geometry());
+        } else {
+            const QPoint at = place ? place(*window) : window->pos();
+            handle->setGeometry(QRect(at, window->size()));
+        }
         window->update();
     }
 }

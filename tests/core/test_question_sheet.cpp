@@ -147,7 +147,7 @@ void QuestionSheetTest::longerSheetBeginsWithTheScreensSet()
 void QuestionSheetTest::wholeBankOnce()
 {
     const ExerciseTopic topic = exerciseTopics().back();
-    const int bankSize = int(topic.bank->size());
+    const int bankSize = int(topic.bank->records.size());
     const QuestionSheet sheet = drawSheet(topic, bankSize, 99);
     std::set<QString> questions;
     for (const QuestionRecord& record : sheet.questions)

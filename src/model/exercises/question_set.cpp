@@ -37,14 +37,7 @@ QuestionSet::QuestionSet(std::unique_ptr<RandomSource> source) : m_source(std::m
 
 void QuestionSet::fill(const QuestionBank& bank)
 {
-    m_pool.clear();
-    for (std::u16string_view record : bank)
-        m_pool << QString::fromUtf16(record.data(), qsizetype(record.size()));
-}
-
-void QuestionSet::setPool(QStringList records)
-{
-    m_pool = std::move(records);
+    m_pool = bank.records;
 }
 
 void QuestionSet::draw(int count)

@@ -54,7 +54,6 @@ public:
 
     // Replaces the pool by the bank's records, in bank order.
     void fill(const QuestionBank& bank);
-    void setPool(QStringList records);
     const QStringList& pool() const { return m_pool; }
 
     // Draws a new set: `count` different pool positions (seven on the
