@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "figure_texts.h"
 #include "exercises/record.h"
+#include "probe_commands.h"
 #include "program.h"
 #include "screen_window.h"
 #include "spoken_text.h"
@@ -51,6 +52,7 @@ private slots:
     void aStepSpeaksWhatItShowsOnTheNextControl();
     void aTabSpeaksItsDrawingOnTheTab();
     void f2ReadsTheScreenAgainWithoutMovingTheFocus();
+    void aWindowBuiltAgainReadsItsScreenOnArrival();
 };
 
 void SpokenTextTest::mathsInWords_data()
@@ -261,6 +263,28 @@ void SpokenTextTest::f2ReadsTheScreenAgainWithoutMovingTheFocus()
     QVERIFY(announcement);
     QCOMPARE(announcement->message(), form11->lastSpoken());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
+}
+
+// A lesson screen far from the one read is given back and built again when
+// it is shown again: it still reads its screen on arrival, on its first step.
+void SpokenTextTest::aWindowBuiltAgainReadsItsScreenOnArrival()
+{
+    Driver driver;
+    driver.program()->session().navigate(driver.program()->mainScreen()->model(), "Form11");
+    QCoreApplication::processEvents();
+    QVERIFY(driver.key("focus", "space").ok);
+    QVERIFY(driver.key("Form11.Button3", "space").ok);
+    QVERIFY(probe::run(driver, "pause")["ok"].toBool());
+    QVERIFY(probe::run(driver, "click Form2.Button1")["ok"].toBool());
+    QVERIFY(probe::run(driver, "pause")["ok"].toBool());
+    QVERIFY2(!driver.program()->builtScreen(*driver.program()->session().screen("Form11")), "Form11 is kept");
+    driver.program()->session().navigate(driver.program()->mainScreen()->model(), "Form11");
+    QCoreApplication::processEvents();
+    ScreenWindow* form11 = driver.program()->builtScreen(*driver.program()->session().screen("Form11"));
+    QVERIFY(form11 && form11->isVisible());
+    QCOMPARE(focusName(*form11), QStringLiteral("Button5"));
+    QCOMPARE(form11->lastSpokenOn(), form11->button("Button5"));
+    QVERIFY(form11->lastSpoken().startsWith(QStringLiteral("Vágjuk el a kockát a kékkel jelölt élek mentén!")));
 }
 
 TESTEK_TEST_MAIN(SpokenTextTest)
