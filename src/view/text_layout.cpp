@@ -268,14 +268,16 @@ QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const F
         while (lastVisible > 0 && line.text[lastVisible - 1] == u' ')
             --lastVisible;
         const bool onLine = overlay.font.size < font.size || overlay.box.center().y() < line.y + layout.lineHeight;
-        if (bestStart < 0 && lastVisible > 0 && overlay.ink.left() >= line.xs[size_t(lastVisible) - 1] && onLine) {
+        const bool pastEnd = bestStart < 0 && lastVisible > 0 && overlay.ink.left() >= line.xs[size_t(lastVisible) - 1]
+                             && onLine;
+        if (pastEnd) {
             bestStart = lastVisible;
             bestEnd = n;
         }
         // Mostly over letters, it stays where it is declared (a factor
         // written above an arrow), unless it is a script of the glyph it
         // starts at (an exponent declared for narrower letters).
-        if (bestStart < n && bestOverlap < 0.5 * qMin(overlay.ink.width(), overlay.box.width())) {
+        if (!pastEnd && bestStart < n && bestOverlap < 0.5 * qMin(overlay.ink.width(), overlay.box.width())) {
             bestStart = -1;
             const qreal em = font.size;
             const bool smallOrShifted = overlay.font.size < font.size
