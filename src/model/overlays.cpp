@@ -67,11 +67,9 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
         const Control& next = controls[size_t(j)];
         if (!isLabel(j) || beneath[size_t(j)] >= 0 || (next.state & wordWrap))
             continue;
-        const bool column = std::ranges::any_of(controls, [&](const Control& c) {
+        const bool aligned = std::ranges::any_of(controls, [&](const Control& c) {
             return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left();
         });
-        if (column)
-            continue;
         int best = -1;
         for (int i = 0; i < n; ++i) {
             const Control& before = controls[size_t(i)];
@@ -80,7 +78,10 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
                 continue;
             const int gap = next.box.left() - before.box.right() - 1;
             const int em = before.font.value_or(screenFont).size;
-            if (gap < 0 || gap > 2 * em || qAbs(before.box.center().y() - next.box.center().y()) > 3)
+            // Set apart by more than an em and aligned with another label:
+            // a column.
+            if (gap < 0 || gap > 2 * em || (aligned && gap > em)
+                || qAbs(before.box.center().y() - next.box.center().y()) > 3)
                 continue;
             if (best < 0 || before.box.right() > controls[size_t(best)].box.right())
                 best = i;

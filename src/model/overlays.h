@@ -29,9 +29,9 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls, const Fon
 // a label that is laid over no caption and starts on the same line as
 // another label of its parent (their middles at most 3 px apart), at most
 // two ems of that label's font after its box, declared before or after it;
-// of several, the nearest. Neither is word-wrapped. A label that starts
-// where another of its parent also starts (a column of definitions) keeps
-// its place.
+// of several, the nearest. Neither is word-wrapped. A label more than an
+// em after the one before it that starts where another of its parent also
+// starts (a column of definitions) keeps its place.
 std::vector<int> linesContinued(const std::vector<Control>& controls, const Font& screenFont = regular(11));
 
 } // namespace testek::ui

@@ -223,6 +223,10 @@ void OverlaysTest::linesContinued_data()
         << std::vector<Control>{text({304, 80, 41, 13}, "Alkotó:"), text({380, 80, 187, 13}, "A henger alapjait"),
                                 text({304, 112, 62, 13}, "Magasság:"), text({380, 112, 172, 13}, "Az alapok síkjának")}
         << std::vector<int>{-1, -1, -1, -1};
+    QTest::newRow("aligned with another by chance, but close: continues")
+        << std::vector<Control>{text({168, 120, 103, 13}, "A kúp felszíne az "), text({272, 120, 47, 13}, "alapkör "),
+                                text({216, 144, 55, 13}, "körcikk   "), text({272, 144, 55, 13}, "/ palást /")}
+        << std::vector<int>{-1, 0, -1, 2};
     QTest::newRow("a label laid over a caption is not beside it")
         << std::vector<Control>{text({0, 0, 200, 16}, "A        mentén"), text({12, 0, 40, 16}, "kékkel")}
         << std::vector<int>{-1, -1};
