@@ -102,6 +102,17 @@ void CommandLineTest::exitsAtOnce_data()
     QTest::newRow("no graphical session") << QStringList{} << 1 << QString()
                                           << "testek: needs a graphical session to show its windows, but neither "
                                              "DISPLAY nor WAYLAND_DISPLAY is set.";
+    QTest::newRow("zoom below 100") << QStringList{"--zoom", "90"} << 2 << QString()
+                                    << "testek: --zoom takes a percentage from 100 to 400 or \"fit\", not \"90\".";
+    QTest::newRow("zoom not a number") << QStringList{"--zoom", "nagy"} << 2 << QString()
+                                       << "testek: --zoom takes a percentage from 100 to 400 or \"fit\", not \"nagy\".";
+    QTest::newRow("zoom still needs a session") << QStringList{"--zoom", "fit"} << 1 << QString()
+                                                << "testek: needs a graphical session to show its windows, but "
+                                                   "neither DISPLAY nor WAYLAND_DISPLAY is set.";
+    QTest::newRow("sheet option without a sheet")
+        << QStringList{"--seed", "7"} << 1 << QString() << "testek: --seed belongs to --sheet.";
+    QTest::newRow("zoom and sheet together") << QStringList{"--sheet", "Kocka1", "--zoom", "200"} << 1 << QString()
+                                             << "testek: --zoom shows the screens; a sheet has none.";
     QTest::newRow("no graphical session, Qt option") << QStringList{"-style", "fusion"} << 1 << QString()
                                                      << "testek: needs a graphical session to show its windows, "
                                                         "but neither DISPLAY nor WAYLAND_DISPLAY is set.";
@@ -130,8 +141,9 @@ void CommandLineTest::exitsAtOnce()
     }
     QVERIFY(!run.errLines.isEmpty());
     QCOMPARE(run.errLines.first(), firstError);
-    // Misuse shows the usage below the error; a missing session only the one line.
-    if (firstError.contains(QStringLiteral("graphical session")))
+    // Misuse shows the usage below the error; a missing session or a value
+    // that cannot be used only the one line.
+    if (firstError.contains(QStringLiteral("graphical session")) || exitCode == 2)
         QCOMPARE(run.errLines.size(), 1);
     else
         QVERIFY2(run.errLines.size() > 1 && run.errLines[1] == QStringLiteral("Usage: testek [options]"),

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two cone lessons as a pupil walks them: from the hub's cone tab through
-// every screen and step to the exercise screen, what each step reveals and
-// when the way on opens, that the "Mi a pi?" steps are optional, that a
-// screen left half-way starts afresh, the way back to the hub, and the exit.
+// The two cone lessons as a pupil reads them: from the hub's cone tab through
+// every screen and step to the exercise screen, what each step brings up and
+// when the way on opens, and that the "Mi a pi?" steps are optional. The
+// walks every lesson shares are in test_lesson_walks.cpp.
 
 #include "support/test_main.h"
 
@@ -14,10 +14,8 @@ using namespace testek::walk;
 namespace {
 
 const QString whatIsPi = "Mi a pi?";
-const int coneTab = 6;
-
-const Lesson surface{"Form1.Button1", "Form2", coneTab, {"Form10", "Form21"}};
-const Lesson volume{"Form1.Button2", "Form3", coneTab, {"Form28", "Form39", "Form40"}};
+const Lesson surface = lessonFrom("Form10");
+const Lesson volume = lessonFrom("Form28");
 
 } // namespace
 
@@ -26,12 +24,6 @@ class ConeLessonsTest : public QObject {
 private slots:
     void walkThrough_data();
     void walkThrough() { walk::walkThrough(); }
-    void leftScreenStartsAfresh_data();
-    void leftScreenStartsAfresh() { walk::leftScreenStartsAfresh(); }
-    void wayToTheHub_data();
-    void wayToTheHub() { walk::wayToTheHub(); }
-    void exitEndsAtOnce_data();
-    void exitEndsAtOnce() { walk::exitEndsAtOnce(); }
 };
 
 void ConeLessonsTest::walkThrough_data()
@@ -74,49 +66,6 @@ void ConeLessonsTest::walkThrough_data()
     QTest::newRow("cone volume") << volume << volumeWalk;
     QTest::newRow("cone volume, pi skipped") << volume << withoutPi(volumeWalk);
     // clang-format on
-}
-
-void ConeLessonsTest::leftScreenStartsAfresh_data()
-{
-    addLeaveColumns();
-
-    const QStringList rightCone{"Egyenes körkúp"};
-    const QStringList unfolded{"A test kiterítése"};
-    const QStringList poured{"Kúp térfogata", "Első kúp", "Második kúp", "Harmadik kúp"};
-    QTest::newRow("Form10 right cone, on to Form21 and back") << surface << "Form10" << rightCone << Way::Next;
-    QTest::newRow("Form10 right cone, back to the hub") << surface << "Form10" << rightCone << Way::Back;
-    QTest::newRow("Form10 right cone, to the hub") << surface << "Form10" << rightCone << Way::Hub;
-    QTest::newRow("Form21 unfolded, back to Form10") << surface << "Form21" << unfolded << Way::Back;
-    QTest::newRow("Form21 unfolded with pi, to the hub")
-        << surface << "Form21" << unfolded + QStringList{whatIsPi} << Way::Hub;
-    QTest::newRow("Form21 unfolded, to the exercises") << surface << "Form21" << unfolded << Way::Exercises;
-    QTest::newRow("Form28 right cone, on to Form39 and back") << volume << "Form28" << rightCone << Way::Next;
-    QTest::newRow("Form28 right cone, to the hub") << volume << "Form28" << rightCone << Way::Hub;
-    QTest::newRow("Form40 one third poured, to the hub") << volume << "Form40" << poured.mid(0, 2) << Way::Hub;
-    QTest::newRow("Form40 full with pi, back to Form39")
-        << volume << "Form40" << poured + QStringList{whatIsPi} << Way::Back;
-    QTest::newRow("Form40 full, to the exercises") << volume << "Form40" << poured << Way::Exercises;
-}
-
-void ConeLessonsTest::wayToTheHub_data()
-{
-    addHubColumns();
-
-    QTest::newRow("cone surface, back along the chain") << surface << "Form21" << QStringList{} << Way::Back;
-    QTest::newRow("cone volume, back along the chain") << volume << "Form40" << QStringList{} << Way::Back;
-}
-
-void ConeLessonsTest::exitEndsAtOnce_data()
-{
-    addExitColumns();
-
-    QTest::newRow("Form10") << surface << "Form10" << QStringList{};
-    QTest::newRow("Form10 right cone") << surface << "Form10" << QStringList{"Egyenes körkúp"};
-    QTest::newRow("Form21 unfolded") << surface << "Form21" << QStringList{"A test kiterítése"};
-    QTest::newRow("Form28 right cone") << volume << "Form28" << QStringList{"Egyenes körkúp"};
-    QTest::newRow("Form39") << volume << "Form39" << QStringList{};
-    QTest::newRow("Form40 two thirds poured")
-        << volume << "Form40" << QStringList{"Kúp térfogata", "Első kúp", "Második kúp"};
 }
 
 TESTEK_TEST_MAIN(ConeLessonsTest)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two cube lessons as a pupil walks them: from the hub's cube tab through
-// every screen and step to the exercise screen, what each step reveals (and
-// exactly which controls), that a screen left half-way starts afresh, the
-// ways back to the hub, the exit, and the overlay labels of the formulas,
-// which cover only the gaps left for them.
+// The two cube lessons as a pupil reads them: from the hub's cube tab through
+// every screen and step to the exercise screen, what each step brings up,
+// and the overlay labels of the formulas, which cover only the gaps left for
+// them. The walks every lesson shares are in test_lesson_walks.cpp.
 
 #include "support/test_main.h"
 
@@ -15,10 +14,8 @@ using testek::Driver;
 
 namespace {
 
-const int cubeTab = 1;
-
-const Lesson surface{"Form1.Button1", "Form2", cubeTab, {"Form5", "Form11", "Form12"}};
-const Lesson volume{"Form1.Button2", "Form3", cubeTab, {"Form23", "Form22", "Form29"}};
+const Lesson surface = lessonFrom("Form5");
+const Lesson volume = lessonFrom("Form23");
 
 const QString openUp = "Alap-és fedőlapok kihajtása";
 const QString spreadOut = "A test kiterítése";
@@ -37,12 +34,6 @@ class CubeLessonsTest : public QObject {
 private slots:
     void walkThrough_data();
     void walkThrough() { walk::walkThrough(); }
-    void leftScreenStartsAfresh_data();
-    void leftScreenStartsAfresh() { walk::leftScreenStartsAfresh(); }
-    void wayToTheHub_data();
-    void wayToTheHub() { walk::wayToTheHub(); }
-    void exitEndsAtOnce_data();
-    void exitEndsAtOnce() { walk::exitEndsAtOnce(); }
     void overlayCoversOnlyItsGap_data();
     void overlayCoversOnlyItsGap();
 };
@@ -56,64 +47,19 @@ void CubeLessonsTest::walkThrough_data()
         {"Form5", {}, {"cube-wireframe"}, {"A kockának ", "6 lapja", "8 csúcsa", "12 éle", "van."}, {"Tovább >>"}},
         {"Form11", {}, {"cube-marked-edges"}, {"Hajtsuk le az alaplapját, és hajtsuk fel a fedőlapját!"}, {openUp}},
         {"Form11", openUp, {"cube-marked-edges", "cube-opened"},
-         {"Vágjuk el ismét a kockát a ", "kékkel jelölt él ", "Terítsük ki a síkba a testet!"}, {spreadOut}, false,
-         {"Button6", "Image2", "Label5", "Label6", "Label7", "Label8"}},
-        {"Form11", spreadOut, {"cube-marked-edges", "cube-net", "cube-opened"}, {}, {"Tovább >>"}, false,
-         {"Button6", "Image2", "Image3", "Label5", "Label6", "Label7", "Label8"}},
+         {"Vágjuk el ismét a kockát a ", "kékkel jelölt él ", "Terítsük ki a síkba a testet!"}, {spreadOut}},
+        {"Form11", spreadOut, {"cube-marked-edges", "cube-net", "cube-opened"}, {}, {"Tovább >>"}},
         {"Form12", {}, {"cube-net-areas"}, {"HÁLÓ.", "A  =   6 * a * a  ", "A  =  6 * a", "2"}, {"Feladatok"}},
     };
     QTest::newRow("cube volume: the cube filled with unit cubes") << volume << Stages{
         {"Form23", {}, {"cube-wireframe"}, {"A kockának", "6 lapja", "8 csúcsa", "12 éle"}, {"Tovább >>"}},
         {"Form22", {}, {"cube-empty-red-edges", "unit-cube"}, {"Hány db  kiskocka fér el benne?"}, {"Tovább >>"}},
         {"Form29", {}, {"cube-glass-row"}, {" a   /5/"}, {layBase}},
-        {"Form29", layBase, {"cube-glass-base", "cube-glass-row"}, {" a  /5/", " a * a    /5 * 5/"}, {fillCube}, false,
-         {"Button5", "Image2", "Label3", "Label4", "Label5"}},
+        {"Form29", layBase, {"cube-glass-base", "cube-glass-row"}, {" a  /5/", " a * a    /5 * 5/"}, {fillCube}},
         {"Form29", fillCube, {"cube-glass-base", "cube-glass-edges", "cube-glass-row"},
-         {"( a * a ) * a  / (5 * 5) * 5/", "V = a * a * a", "A kocka térfogata:"}, {"Feladatok"}, false,
-         {"Button5", "Image2", "Image3", "Label10", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-          "Label9"}},
+         {"( a * a ) * a  / (5 * 5) * 5/", "V = a * a * a", "A kocka térfogata:"}, {"Feladatok"}},
     };
     // clang-format on
-}
-
-void CubeLessonsTest::leftScreenStartsAfresh_data()
-{
-    addLeaveColumns();
-
-    QTest::newRow("Form11 opened, Back and Tovább") << surface << "Form11" << QStringList{openUp} << Way::Back;
-    QTest::newRow("Form11 unfolded, Tovább and Back")
-        << surface << "Form11" << QStringList{openUp, spreadOut} << Way::Next;
-    QTest::newRow("Form29 base laid, Back and Tovább") << volume << "Form29" << QStringList{layBase} << Way::Back;
-    QTest::newRow("Form29 filled, Back and Tovább")
-        << volume << "Form29" << QStringList{layBase, fillCube} << Way::Back;
-    QTest::newRow("Form29 filled, to the exercises")
-        << volume << "Form29" << QStringList{layBase, fillCube} << Way::Exercises;
-}
-
-void CubeLessonsTest::wayToTheHub_data()
-{
-    addHubColumns();
-
-    QTest::newRow("Form5 Back") << surface << "Form5" << QStringList{} << Way::Back;
-    QTest::newRow("Form5 Hub") << surface << "Form5" << QStringList{} << Way::Hub;
-    QTest::newRow("Form11 Hub, opened") << surface << "Form11" << QStringList{openUp} << Way::Hub;
-    QTest::newRow("Form12 Hub") << surface << "Form12" << QStringList{} << Way::Hub;
-    QTest::newRow("Form12 back along the chain") << surface << "Form12" << QStringList{} << Way::Back;
-    QTest::newRow("Form23 Back") << volume << "Form23" << QStringList{} << Way::Back;
-    QTest::newRow("Form23 Hub") << volume << "Form23" << QStringList{} << Way::Hub;
-    QTest::newRow("Form22 Hub") << volume << "Form22" << QStringList{} << Way::Hub;
-    QTest::newRow("Form29 Hub, base laid") << volume << "Form29" << QStringList{layBase} << Way::Hub;
-    QTest::newRow("Form29 back along the chain") << volume << "Form29" << QStringList{} << Way::Back;
-}
-
-void CubeLessonsTest::exitEndsAtOnce_data()
-{
-    addExitColumns();
-
-    QTest::newRow("Form5") << surface << "Form5" << QStringList{};
-    QTest::newRow("Form11 after its first step") << surface << "Form11" << QStringList{openUp};
-    QTest::newRow("Form22") << volume << "Form22" << QStringList{};
-    QTest::newRow("Form29 after its first step") << volume << "Form29" << QStringList{layBase};
 }
 
 void CubeLessonsTest::overlayCoversOnlyItsGap_data()
@@ -132,8 +78,8 @@ void CubeLessonsTest::overlayCoversOnlyItsGap_data()
     // clang-format on
 }
 
-// A label painted over a run of spaces of an earlier label (or beside its
-// last letter, for an exponent) hides none of that label's letters.
+// A label laid over a run of spaces of an earlier label (or beside its last
+// letter, for an exponent) draws its letters clear of that label's letters.
 void CubeLessonsTest::overlayCoversOnlyItsGap()
 {
     QFETCH(QString, screen);
@@ -143,12 +89,15 @@ void CubeLessonsTest::overlayCoversOnlyItsGap()
     Driver d;
     const QRectF topBox = box(d, screen, overlay);
     QVERIFY(topBox.intersects(box(d, screen, beneath)));
+    const std::vector<QRectF> over = letterBoxes(d, screen, overlay);
+    QVERIFY(!over.empty());
     for (const QRectF& letter : letterBoxes(d, screen, beneath)) {
         // Less than half a pixel of overlap is the edge of an antialiased letter.
         const QRectF onScreen = letter.adjusted(0.5, 0.5, -0.5, -0.5);
-        QVERIFY2(!onScreen.intersects(topBox),
-                 qPrintable(QStringLiteral("%1 (%2) hides a letter of %3 (%4)")
-                                .arg(overlay, rectText(topBox), beneath, rectText(onScreen))));
+        for (const QRectF& top : over)
+            QVERIFY2(!onScreen.intersects(top),
+                     qPrintable(QStringLiteral("%1 (%2) hides a letter of %3 (%4)")
+                                    .arg(overlay, rectText(top), beneath, rectText(onScreen))));
     }
 }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two cuboid lessons as a pupil walks them: from the hub's cuboid tab
+// The two cuboid lessons as a pupil reads them: from the hub's cuboid tab
 // through every screen and step to the exercise screen, what each step
-// reveals, that a screen left half-way starts afresh, the way back to the
-// hub, and the exit.
+// brings up. The walks every lesson shares are in test_lesson_walks.cpp.
 
 #include "support/test_main.h"
 
@@ -13,10 +12,8 @@ using namespace testek::walk;
 
 namespace {
 
-const int cuboidTab = 2;
-
-const Lesson surface{"Form1.Button1", "Form2", cuboidTab, {"Form6", "Form13", "Form14"}};
-const Lesson volume{"Form1.Button2", "Form3", cuboidTab, {"Form24", "Form30", "Form31"}};
+const Lesson surface = lessonFrom("Form6");
+const Lesson volume = lessonFrom("Form24");
 
 } // namespace
 
@@ -25,12 +22,6 @@ class CuboidLessonsTest : public QObject {
 private slots:
     void walkThrough_data();
     void walkThrough() { walk::walkThrough(); }
-    void leftScreenStartsAfresh_data();
-    void leftScreenStartsAfresh() { walk::leftScreenStartsAfresh(); }
-    void wayToTheHub_data();
-    void wayToTheHub() { walk::wayToTheHub(); }
-    void exitEndsAtOnce_data();
-    void exitEndsAtOnce() { walk::exitEndsAtOnce(); }
 };
 
 void CuboidLessonsTest::walkThrough_data()
@@ -63,42 +54,6 @@ void CuboidLessonsTest::walkThrough_data()
          {"Feladatok"}},
     };
     // clang-format on
-}
-
-void CuboidLessonsTest::leftScreenStartsAfresh_data()
-{
-    addLeaveColumns();
-
-    const QStringList cutOpen{"Alap-és fedőlapok kihajtása", "A test kiterítése"};
-    const QStringList filled{"Az alaplap kirakása", "A téglatest kirakása"};
-    QTest::newRow("Form13 unfolded, on to Form14 and back") << surface << "Form13" << cutOpen << Way::Next;
-    QTest::newRow("Form13 unfolded, back to Form6") << surface << "Form13" << cutOpen << Way::Back;
-    QTest::newRow("Form13 unfolded, to the hub") << surface << "Form13" << cutOpen << Way::Hub;
-    QTest::newRow("Form13 half opened, back to Form6") << surface << "Form13" << cutOpen.mid(0, 1) << Way::Back;
-    QTest::newRow("Form31 filled, back to Form30") << volume << "Form31" << filled << Way::Back;
-    QTest::newRow("Form31 filled, to the hub") << volume << "Form31" << filled << Way::Hub;
-    QTest::newRow("Form31 filled, to the exercises") << volume << "Form31" << filled << Way::Exercises;
-    QTest::newRow("Form31 base laid, to the hub") << volume << "Form31" << filled.mid(0, 1) << Way::Hub;
-}
-
-void CuboidLessonsTest::wayToTheHub_data()
-{
-    addHubColumns();
-
-    QTest::newRow("cuboid surface, back along the chain") << surface << "Form14" << QStringList{} << Way::Back;
-    QTest::newRow("cuboid volume, back along the chain") << volume << "Form31" << QStringList{} << Way::Back;
-}
-
-void CuboidLessonsTest::exitEndsAtOnce_data()
-{
-    addExitColumns();
-
-    QTest::newRow("Form6") << surface << "Form6" << QStringList{};
-    QTest::newRow("Form13 half opened") << surface << "Form13" << QStringList{"Alap-és fedőlapok kihajtása"};
-    QTest::newRow("Form14") << surface << "Form14" << QStringList{};
-    QTest::newRow("Form24") << volume << "Form24" << QStringList{};
-    QTest::newRow("Form30") << volume << "Form30" << QStringList{};
-    QTest::newRow("Form31 base laid") << volume << "Form31" << QStringList{"Az alaplap kirakása"};
 }
 
 TESTEK_TEST_MAIN(CuboidLessonsTest)

@@ -6,15 +6,17 @@
 
 #include "program.h"
 #include "driver.h"
-#include "exercises/banks/banks.h"
+#include "exercises/question_set.h"
 #include "exercises/record.h"
 #include "screen_window.h"
+#include "support/shipped_banks.h"
 #include "widgets.h"
 
 #include <QRadioButton>
 
 using namespace testek;
 using namespace testek::exercises;
+using testek::test::bankOf;
 
 Q_DECLARE_METATYPE(const testek::QuestionBank*)
 
@@ -32,11 +34,6 @@ const QString setOver           = QStringLiteral("Vége a feladatsornak.");
 const QString scoreStart        = QStringLiteral("A 7 kérdésből ");
 const QString scoreEnd          = QStringLiteral(" helyes válaszod volt.");
 // clang-format on
-
-QString recordText(std::u16string_view record)
-{
-    return QString::fromUtf16(record.data(), qsizetype(record.size()));
-}
 
 ScreenSnapshot form4(const Driver& driver)
 {
@@ -92,9 +89,9 @@ void verifyQuestionShown(const Driver& driver, const QuestionBank& bank, int num
 {
     const ScreenSnapshot screen = form4(driver);
     const QList<int> order = drawOrder(screen);
-    QCOMPARE(order.size(), 7);
+    QCOMPARE(order.size(), QuestionSet::setSize);
     QCOMPARE(exercise(screen).questionIndex, number - 1);
-    const QuestionRecord record = splitRecord(recordText(bank[size_t(order[number - 1])]));
+    const QuestionRecord record = splitRecord(bank.records[order[number - 1]]);
     const ControlSnapshot answers = control(screen, "RadioGroup1");
     QCOMPARE(text(screen, "Label2"), QString::number(number) + questionNumberEnd);
     QCOMPARE(text(screen, "KerdesLabel"), record.question);
@@ -147,7 +144,7 @@ void play(Driver& driver, const QString& script)
 QString fullSet(QChar how)
 {
     QString script;
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < QuestionSet::setSize; ++k)
         script += QString(how) + u'N';
     return script;
 }
@@ -180,21 +177,8 @@ void ExerciseScreenTest::topicCommandFillsThePoolFromItsBank_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<const QuestionBank*>("bank");
-    QTest::newRow("surface, cube") << "Kocka1" << &banks::cubeSurface;
-    QTest::newRow("surface, cuboid") << "Tglatest1" << &banks::cuboidSurface;
-    QTest::newRow("surface, prism") << "Hasb1" << &banks::prismSurface;
-    QTest::newRow("surface, cylinder") << "Henger1" << &banks::cylinderSurface;
-    QTest::newRow("surface, pyramid") << "Gla1" << &banks::pyramidSurface;
-    QTest::newRow("surface, cone") << "Kp1" << &banks::coneSurface;
-    QTest::newRow("volume, cube") << "Kocka2" << &banks::cubeVolume;
-    QTest::newRow("volume, cuboid") << "Tglatest2" << &banks::cuboidVolume;
-    QTest::newRow("volume, prism") << "Hasb2" << &banks::prismVolume;
-    QTest::newRow("volume, cylinder") << "Henger2" << &banks::cylinderVolume;
-    QTest::newRow("volume, pyramid") << "Gla2" << &banks::pyramidVolume;
-    QTest::newRow("volume, cone") << "Kp2" << &banks::coneVolume;
-    QTest::newRow("units, length") << "Hosszsg1" << &banks::lengthUnits;
-    QTest::newRow("units, area") << "Terlet1" << &banks::areaUnits;
-    QTest::newRow("units, volume") << "Trfogat2" << &banks::volumeUnits;
+    for (const QuestionBank& bank : content::shippedContent().banks)
+        QTest::addRow("%s, %s", qPrintable(bank.menuCaption), qPrintable(bank.commandCaption)) << bank.command << &bank;
 }
 
 void ExerciseScreenTest::topicCommandFillsThePoolFromItsBank()
@@ -205,7 +189,7 @@ void ExerciseScreenTest::topicCommandFillsThePoolFromItsBank()
     QVERIFY(driver.seed(11).ok);
     openExercises(driver);
     QVERIFY(driver.menu("Form4." + command).ok);
-    QCOMPARE(exercise(form4(driver)).pool, 15);
+    QCOMPARE(exercise(form4(driver)).pool, bank->records.size());
     verifyQuestionShown(driver, *bank, 1);
 }
 
@@ -215,10 +199,10 @@ void ExerciseScreenTest::wholeSet_data()
     QTest::addColumn<const QuestionBank*>("bank");
     QTest::addColumn<QString>("answers");
     QTest::addColumn<int>("correct");
-    QTest::newRow("all right") << "Kocka1" << &banks::cubeSurface << "RRRRRRR" << 7;
-    QTest::newRow("none right") << "Kocka1" << &banks::cubeSurface << "WWWWWWW" << 0;
-    QTest::newRow("unanswered counts as wrong") << "Kocka1" << &banks::cubeSurface << "UUUUUUU" << 0;
-    QTest::newRow("right, wrong and unanswered") << "Trfogat2" << &banks::volumeUnits << "RWURRWU" << 3;
+    QTest::newRow("all right") << "Kocka1" << &bankOf("Kocka1") << "RRRRRRR" << QuestionSet::setSize;
+    QTest::newRow("none right") << "Kocka1" << &bankOf("Kocka1") << "WWWWWWW" << 0;
+    QTest::newRow("unanswered counts as wrong") << "Kocka1" << &bankOf("Kocka1") << "UUUUUUU" << 0;
+    QTest::newRow("right, wrong and unanswered") << "Trfogat2" << &bankOf("Trfogat2") << "RWURRWU" << 3;
 }
 
 void ExerciseScreenTest::wholeSet()
@@ -233,7 +217,7 @@ void ExerciseScreenTest::wholeSet()
     QVERIFY(driver.menu("Form4." + command).ok);
 
     int rightSoFar = 0;
-    for (int number = 1; number <= 7; ++number) {
+    for (int number = 1; number <= QuestionSet::setSize; ++number) {
         verifyQuestionShown(driver, *bank, number);
         const QChar how = answers[number - 1];
         mark(driver, how);
@@ -260,10 +244,10 @@ void ExerciseScreenTest::wholeSet()
     QVERIFY(!enabled(finished, "Button3"));
     QVERIFY(!enabled(finished, "RadioGroup1"));
     QVERIFY(!enabled(finished, "KerdesLabel"));
-    QCOMPARE(exercise(finished).questionIndex, 7);
+    QCOMPARE(exercise(finished).questionIndex, QuestionSet::setSize);
     // The last question stays on screen.
     const QList<int> order = drawOrder(finished);
-    QCOMPARE(text(finished, "KerdesLabel"), splitRecord(recordText((*bank)[size_t(order.last())])).question);
+    QCOMPARE(text(finished, "KerdesLabel"), splitRecord(bank->records[order.last()]).question);
     QVERIFY(!driver.click("Form4.Button3").ok);
 }
 
@@ -273,10 +257,10 @@ void ExerciseScreenTest::topicStartsAFreshSet_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<const QuestionBank*>("bank");
     // clang-format off
-    QTest::newRow("asking, an answer marked") << "M" << "Kp2" << &banks::coneVolume;
-    QTest::newRow("judged, Tovább showing") << "R" << "Kp2" << &banks::coneVolume;
-    QTest::newRow("asking question 3 of the same topic") << "RNRN" << "Kocka1" << &banks::cubeSurface;
-    QTest::newRow("finished set") << fullSet(u'R') << "Terlet1" << &banks::areaUnits;
+    QTest::newRow("asking, an answer marked") << "M" << "Kp2" << &bankOf("Kp2");
+    QTest::newRow("judged, Tovább showing") << "R" << "Kp2" << &bankOf("Kp2");
+    QTest::newRow("asking question 3 of the same topic") << "RNRN" << "Kocka1" << &bankOf("Kocka1");
+    QTest::newRow("finished set") << fullSet(u'R') << "Terlet1" << &bankOf("Terlet1");
     // clang-format on
 }
 
@@ -340,10 +324,10 @@ void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy_data()
     QTest::addColumn<const QuestionBank*>("bank");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("copy");
-    QTest::newRow("cuboid surface 15, first copy") << "Tglatest1" << &banks::cuboidSurface << 14 << 0;
-    QTest::newRow("cuboid surface 15, second copy") << "Tglatest1" << &banks::cuboidSurface << 14 << 1;
-    QTest::newRow("cylinder volume 9, first copy") << "Henger2" << &banks::cylinderVolume << 8 << 0;
-    QTest::newRow("cylinder volume 9, second copy") << "Henger2" << &banks::cylinderVolume << 8 << 1;
+    QTest::newRow("cuboid surface 15, first copy") << "Tglatest1" << &bankOf("Tglatest1") << 14 << 0;
+    QTest::newRow("cuboid surface 15, second copy") << "Tglatest1" << &bankOf("Tglatest1") << 14 << 1;
+    QTest::newRow("cylinder volume 9, first copy") << "Henger2" << &bankOf("Henger2") << 8 << 0;
+    QTest::newRow("cylinder volume 9, second copy") << "Henger2" << &bankOf("Henger2") << 8 << 1;
 }
 
 void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy()
@@ -409,7 +393,7 @@ void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing()
 
     // A topic chosen afterwards starts as usual.
     QVERIFY(driver.menu("Form4.Gla1").ok);
-    verifyQuestionShown(driver, banks::pyramidSurface, 1);
+    verifyQuestionShown(driver, bankOf("Gla1"), 1);
 }
 
 void ExerciseScreenTest::answersStandInAColumn_data()

@@ -5,7 +5,8 @@
 // proportions of the cuboid that is cut open, the pyramid net folds into a
 // pyramid as tall as the closed ones, the cylinder's net and lids fold into
 // the cylinder, the cylinder cut finer and its laid slices keep its height,
-// and the areas written on the cube's net stand out from every face.
+// hidden edges are dashed or hidden, the party hats keep sharp edges when
+// enlarged, and the areas written on the cube's net stand out from every face.
 
 #include "support/test_main.h"
 
@@ -15,18 +16,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
 namespace {
 
-QImage rendered(const QString& drawing)
+QImage rendered(const QString& drawing, int scale = 1)
 {
     QSvgRenderer renderer(QStringLiteral(":/figures/%1.svg").arg(drawing));
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+    QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     return image;
 }
 
@@ -129,6 +131,8 @@ private slots:
     void opaqueTopHidesTheBackEdge();
     void pyramidApexStandsOverTheBaseCentre_data();
     void pyramidApexStandsOverTheBaseCentre();
+    void hatsStayCrispWhenEnlarged_data();
+    void hatsStayCrispWhenEnlarged();
     void faceAreasStandOutFromTheirFaces_data();
     void faceAreasStandOutFromTheirFaces();
 };
@@ -513,6 +517,39 @@ void FigureShapesTest::pyramidApexStandsOverTheBaseCentre()
     const double middle = (all.left() + all.right()) / 2.0;
     QVERIFY2(std::abs(apex.center().x() - middle) <= 0.03 * all.width(),
              qPrintable(QStringLiteral("apex at x %1, base centre at x %2").arg(apex.center().x()).arg(middle)));
+}
+
+void FigureShapesTest::hatsStayCrispWhenEnlarged_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("ovals") << "party-hats-ovals";
+    QTest::newRow("dots") << "party-hats-dots";
+}
+
+void FigureShapesTest::hatsStayCrispWhenEnlarged()
+{
+    QFETCH(QString, drawing);
+
+    // At twice the size, across the hats' middle (above their shadows): the
+    // smoothed edge between the background and a hat, the pixels neither
+    // transparent nor opaque, is about a pixel wide where the outline is
+    // drawn at that size; a picture of the outline enlarged spreads it over
+    // four or more.
+    const QImage image = rendered(drawing, 2);
+    const int y = 300;
+    std::vector<int> edges;
+    for (int x = 0; x < image.width(); ++x) {
+        const int alpha = qAlpha(image.pixel(x, y));
+        if (alpha == 0 || alpha == 255)
+            continue;
+        if (x > 0 && qAlpha(image.pixel(x - 1, y)) % 255 != 0)
+            ++edges.back();
+        else
+            edges.push_back(1);
+    }
+    QVERIFY(edges.size() >= 8); // both sides of four hats
+    const double mean = std::accumulate(edges.begin(), edges.end(), 0.0) / edges.size();
+    QVERIFY2(mean <= 2.5, qPrintable(QStringLiteral("smoothed edges %1 pixels wide on average").arg(mean)));
 }
 
 void FigureShapesTest::faceAreasStandOutFromTheirFaces_data()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two prism lessons as a pupil walks them: from the hub's prism tab
+// The two prism lessons as a pupil reads them: from the hub's prism tab
 // through every screen and step to the exercise screen, what each step
-// reveals, that a screen left half-way starts afresh, the way back to the
-// hub, the exit, and the volume lesson's last screen, which lets the pupil
-// leave only after its remark has been read.
+// brings up, and the volume lesson's last screen, which lets the pupil leave
+// only after its remark has been read. The walks every lesson shares are in
+// test_lesson_walks.cpp.
 
 #include "support/test_main.h"
 
@@ -17,10 +17,8 @@ namespace {
 
 const QString remarkCaption = "Fontos !";
 
-const int prismTab = 3;
-
-const Lesson surface{"Form1.Button1", "Form2", prismTab, {"Form7", "Form15", "Form16"}};
-const Lesson volume{"Form1.Button2", "Form3", prismTab, {"Form25", "Form32", "Form33"}, {"Form33"}};
+const Lesson surface = lessonFrom("Form7");
+const Lesson volume = lessonFrom("Form25");
 
 } // namespace
 
@@ -29,12 +27,6 @@ class PrismLessonsTest : public QObject {
 private slots:
     void walkThrough_data();
     void walkThrough() { walk::walkThrough(); }
-    void leftScreenStartsAfresh_data();
-    void leftScreenStartsAfresh() { walk::leftScreenStartsAfresh(); }
-    void wayToTheHub_data();
-    void wayToTheHub() { walk::wayToTheHub(); }
-    void exitEndsAtOnce_data();
-    void exitEndsAtOnce() { walk::exitEndsAtOnce(); }
     void volumeFormulaHoldsThePupilUntilTheRemark_data();
     void volumeFormulaHoldsThePupilUntilTheRemark();
 };
@@ -78,49 +70,6 @@ void PrismLessonsTest::walkThrough_data()
     // clang-format on
 }
 
-void PrismLessonsTest::leftScreenStartsAfresh_data()
-{
-    addLeaveColumns();
-
-    const QStringList rightPrism{"Egyenes hasáb"};
-    const QStringList cutOpen{"Alap-és fedőlapok kihajtása", "A test kiterítése"};
-    const QStringList filled{"Az alaplap kirakása", "A hasáb kirakása"};
-    const QStringList remark{remarkCaption};
-    QTest::newRow("Form7 right prism, back to the hub") << surface << "Form7" << rightPrism << Way::Back;
-    QTest::newRow("Form7 right prism, on to Form15 and back") << surface << "Form7" << rightPrism << Way::Next;
-    QTest::newRow("Form15 bases folded out, back to Form7") << surface << "Form15" << cutOpen.mid(0, 1) << Way::Back;
-    QTest::newRow("Form15 spread out, on to Form16 and back") << surface << "Form15" << cutOpen << Way::Next;
-    QTest::newRow("Form15 spread out, to the hub") << surface << "Form15" << cutOpen << Way::Hub;
-    QTest::newRow("Form25 right prism, to the hub") << volume << "Form25" << rightPrism << Way::Hub;
-    QTest::newRow("Form25 right prism, on to Form32 and back") << volume << "Form25" << rightPrism << Way::Next;
-    QTest::newRow("Form32 one layer, back to Form25") << volume << "Form32" << filled.mid(0, 1) << Way::Back;
-    QTest::newRow("Form32 filled, on to Form33 and back") << volume << "Form32" << filled << Way::Next;
-    QTest::newRow("Form32 filled, to the hub") << volume << "Form32" << filled << Way::Hub;
-    QTest::newRow("Form33 remark read, back to Form32") << volume << "Form33" << remark << Way::Back;
-    QTest::newRow("Form33 remark read, to the hub") << volume << "Form33" << remark << Way::Hub;
-    QTest::newRow("Form33 remark read, to the exercises") << volume << "Form33" << remark << Way::Exercises;
-}
-
-void PrismLessonsTest::wayToTheHub_data()
-{
-    addHubColumns();
-
-    QTest::newRow("prism surface, back along the chain") << surface << "Form16" << QStringList{} << Way::Back;
-    QTest::newRow("prism volume, back along the chain") << volume << "Form33" << QStringList{} << Way::Back;
-}
-
-void PrismLessonsTest::exitEndsAtOnce_data()
-{
-    addExitColumns();
-
-    QTest::newRow("Form7 right prism") << surface << "Form7" << QStringList{"Egyenes hasáb"};
-    QTest::newRow("Form15 bases folded out") << surface << "Form15" << QStringList{"Alap-és fedőlapok kihajtása"};
-    QTest::newRow("Form16") << surface << "Form16" << QStringList{};
-    QTest::newRow("Form25") << volume << "Form25" << QStringList{};
-    QTest::newRow("Form32 one layer") << volume << "Form32" << QStringList{"Az alaplap kirakása"};
-    QTest::newRow("Form33 before the remark") << volume << "Form33" << QStringList{};
-}
-
 void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark_data()
 {
     QTest::addColumn<Way>("way");
@@ -132,8 +81,9 @@ void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark_data()
 }
 
 // On the volume formula no way off but Kilépés responds until "Fontos !" has
-// been read, and the keyboard focus starts on Kilépés; after the remark the
-// way leads on. Back on the screen, it holds the pupil again.
+// been read, and the keyboard focus starts on "Fontos !", the step to take,
+// not on Kilépés, which Space would end the program with; after the remark
+// the way leads on. Back on the screen, it holds the pupil again.
 void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark()
 {
     QFETCH(Way, way);
@@ -147,7 +97,7 @@ void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark()
     QVERIFY(!take(d, volume, way));
     QCOMPARE(shownScreen(d), screen);
     QVERIFY(canTake(d, volume, screen, Way::Exit));
-    QCOMPARE(focusedControl(d, screen), wayButton(d, volume, screen, Way::Exit));
+    QCOMPARE(focusedControl(d, screen), clickableButton(d, screen, remarkCaption));
 
     QVERIFY(press(d, remarkCaption));
     QVERIFY(take(d, volume, way));

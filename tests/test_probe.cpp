@@ -2,9 +2,11 @@
 // The probe's command interface, run as a separate process as reviewers use it.
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "figure_texts.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,7 +47,11 @@ private slots:
     void dumpReadsWhatAssistiveTechnologyReads();
     void commandsAnswerOneLineEach_data();
     void commandsAnswerOneLineEach();
+    void zoomedSessionThroughTheProbe();
     void endedProgramRefusesCommands();
+    void restartStartsTheProgramAnew();
+    void digestIsTheDumpsHash();
+    void pauseMakesTheScreensAheadReady();
     void shotsWriteEveryScreen();
     void figuresWriteEveryDrawing();
 };
@@ -59,7 +65,7 @@ void ProbeTest::dumpPrintsTheLiveState()
     QCOMPARE(state["ended"].toBool(), false);
     QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
     const QJsonArray screens = state["screens"].toArray();
-    QCOMPARE(screens.size(), 40);
+    QCOMPARE(screens.size(), testek::screenCount());
     const QJsonObject form1 = screens[0].toObject();
     for (const char* key :
          {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable", "controls", "menu"})
@@ -87,7 +93,7 @@ void ProbeTest::dumpReadsWhatAssistiveTechnologyReads_data()
                                         << "accessibleName" << QJsonValue("TESTEK");
     QTest::newRow("label, with its exponent in place")
         << "Form2.Label8"
-        << "accessibleName" << QJsonValue("Az 1 cm oldalhosszúságú négyzet területe 1 cm².");
+        << "accessibleName" << QJsonValue("Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter.");
     QTest::newRow("exponent, not read on its own") << "Form2.Label9"
                                                    << "accessibleName" << QJsonValue();
     QTest::newRow("label, no description") << "Form1.Label1"
@@ -140,6 +146,12 @@ void ProbeTest::commandsAnswerOneLineEach_data()
     QTest::newRow("unknown key where the focus is") << "key focus f1" << false << "unknown key";
     QTest::newRow("tab strip missing") << "tab Form1.Button1 2" << false << "not a tab strip";
     QTest::newRow("menu of a hidden screen") << "menu Form4.Kocka1" << false << "screen not shown";
+    QTest::newRow("zoom") << "zoom 150" << true << "";
+    QTest::newRow("zoom to fit") << "zoom fit" << true << "";
+    QTest::newRow("zoom out of range") << "zoom 500" << false << "zoom from 100 to 400";
+    QTest::newRow("tap outside the client area") << "tap Form1 600 10" << false << "outside the client area";
+    QTest::newRow("tap on a hidden screen") << "tap Form2 10 10" << false << "screen not shown";
+    QTest::newRow("tap at a control") << "tap Form1.Button1 10 10" << false << "not a screen";
 }
 
 void ProbeTest::commandsAnswerOneLineEach()
@@ -156,6 +168,24 @@ void ProbeTest::commandsAnswerOneLineEach()
         QVERIFY2(run.lines[0]["reason"].toString().startsWith(reason), qPrintable(run.lines[0]["reason"].toString()));
 }
 
+// Zoomed, the shot is in device pixels and a tap at a button's place in it
+// lands on the button and clicks it.
+void ProbeTest::zoomedSessionThroughTheProbe()
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("form1.png");
+    // Form1.Button1 is at 480, 48, 75 × 25 at 100 %: at 200 % its centre is at 1035, 121.
+    const Run run = probe(
+        {"run", "-"},
+        ("zoom 200\nshot Form1 " + shot + "\npress Form1 1035 121\ndump\ntap Form1 1035 121\ndump\n").toUtf8());
+    QCOMPARE(run.lines.size(), 6);
+    QCOMPARE(QImage(shot).size(), QSize(1184, 846));
+    QCOMPARE(run.lines[2]["hit"].toString(), QString("Form1.Button1"));
+    QCOMPARE(run.lines[3]["state"]["shown"].toArray(), QJsonArray({"Form1"})); // a press alone clicks nothing
+    QCOMPARE(run.lines[4]["hit"].toString(), QString("Form1.Button1"));
+    QCOMPARE(run.lines[5]["state"]["shown"].toArray(), QJsonArray({"Form2"}));
+}
+
 void ProbeTest::endedProgramRefusesCommands()
 {
     const Run run = probe({"run", "-"}, "click Form1.Button4\nclick Form1.Button1\ndump\n");
@@ -166,11 +196,57 @@ void ProbeTest::endedProgramRefusesCommands()
     QCOMPARE(run.lines[2]["state"].toObject()["ended"].toBool(), true);
 }
 
+void ProbeTest::restartStartsTheProgramAnew()
+{
+    const Run run = probe({"run", "-"}, "click Form1.Button4\nrestart\ndump\nclick Form1.Button1\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QCOMPARE(run.lines[1]["cmd"].toString(), QString("restart"));
+    QCOMPARE(run.lines[1]["ok"].toBool(), true);
+    // The ended program is gone: the new one starts on its main screen.
+    QCOMPARE(run.lines[2]["state"]["ended"].toBool(), false);
+    QCOMPARE(run.lines[2]["state"]["shown"].toArray(), QJsonArray({"Form1"}));
+    QCOMPARE(run.lines[3]["ok"].toBool(), true);
+    QCOMPARE(run.lines[4]["state"]["shown"].toArray(), QJsonArray({"Form2"}));
+}
+
+// The digest of a state is the hash of the dump of that state, so two runs
+// that print the same digests have passed through the same states.
+void ProbeTest::digestIsTheDumpsHash()
+{
+    const Run run = probe({"run", "-"}, "digest\ndump\nclick Form1.Button1\ndigest\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    for (int i : {0, 3}) {
+        QCOMPARE(run.lines[i]["cmd"].toString(), QString("digest"));
+        const QByteArray dump = QJsonDocument(run.lines[i + 1]["state"].toObject()).toJson(QJsonDocument::Compact);
+        QCOMPARE(run.lines[i]["sha256"].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(dump, QCryptographicHash::Sha256).toHex()));
+    }
+    QVERIFY(run.lines[0]["sha256"] != run.lines[3]["sha256"]);
+}
+
+// What a pause in reading makes ready is there after "pause", however fast
+// the commands come: the window of the screen the main screen leads to is
+// built, so its label reads its caption.
+void ProbeTest::pauseMakesTheScreensAheadReady()
+{
+    const Run run = probe({"run", "-"}, "pause\ndump\nclick Form1.Button4\npause\n");
+    QCOMPARE(run.lines.size(), 4);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QJsonValue name;
+    for (const QJsonValue& screen : run.lines[1]["state"]["screens"].toArray())
+        if (screen["name"] == "Form2")
+            name = screen["controls"][0]["accessibleName"];
+    QVERIFY(name.isString() && !name.toString().isEmpty());
+    QCOMPARE(run.lines[3]["ok"].toBool(), false);
+    QCOMPARE(run.lines[3]["reason"].toString(), QString("ended"));
+}
+
 void ProbeTest::shotsWriteEveryScreen()
 {
     QTemporaryDir dir;
     QCOMPARE(probe({"shots", dir.path()}).exitCode, 0);
-    for (int i = 1; i <= 40; ++i) {
+    for (int i = 1; i <= testek::screenCount(); ++i) {
         const QImage image(dir.filePath(QString("Form%1.png").arg(i)));
         QVERIFY2(!image.isNull(), qPrintable(QString("Form%1").arg(i)));
         QCOMPARE(image.width(), i == 9 ? 591 : 592);

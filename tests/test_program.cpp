@@ -2,6 +2,7 @@
 // Start-up, the screen registry, navigation and the two ways of ending.
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "program.h"
 #include "driver.h"
@@ -70,7 +71,7 @@ void ProgramTest::startsWithOnlyTheMainScreen()
     QCOMPARE(state.ended, false);
     QCOMPARE(state.shown, QStringList({"Form1"}));
     QCOMPARE(state.active, QString("Form1"));
-    QCOMPARE(state.screens.size(), size_t(40));
+    QCOMPARE(state.screens.size(), size_t(screenCount()));
     for (size_t i = 0; i < state.screens.size(); ++i) {
         const ScreenSnapshot& s = state.screens[i];
         QCOMPARE(s.name, QString("Form%1").arg(i + 1));
@@ -179,7 +180,7 @@ void ProgramTest::ending()
     Driver driver;
     QVERIFY(probe::run(driver, how)["ok"].toBool());
     QVERIFY(driver.ended());
-    QCOMPARE(driver.destroyedScreens(), 40);
+    QCOMPARE(driver.destroyedScreens(), screenCount());
     const Snapshot state = driver.snapshot();
     QCOMPARE(state.ended, true);
     QCOMPARE(state.shown, QStringList());
@@ -226,7 +227,7 @@ void ProgramTest::windowsAreBuiltWhenFirstShown()
 {
     Driver driver;
     // Reading the state of every screen builds no window.
-    QCOMPARE(driver.snapshot().screens.size(), size_t(40));
+    QCOMPARE(driver.snapshot().screens.size(), size_t(screenCount()));
     QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4"}));
     QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
     QVERIFY(driver.click("Form1.Button1").ok);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two pyramid lessons as a pupil walks them: from the hub's pyramid tab
+// The two pyramid lessons as a pupil reads them: from the hub's pyramid tab
 // through every screen and step to the exercise screen, what each step
-// reveals and which way on it opens, that a screen left half-way starts
-// afresh, the way back to the hub, and the exit.
+// brings up and which way on it opens. The walks every lesson shares are in
+// test_lesson_walks.cpp.
 
 #include "support/test_main.h"
 
@@ -21,10 +21,8 @@ const QString firstPyramid = "Első gúla";
 const QString secondPyramid = "Második gúla";
 const QString thirdPyramid = "Harmadik gúla";
 
-const int pyramidTab = 5;
-
-const Lesson surface{"Form1.Button1", "Form2", pyramidTab, {"Form9", "Form19", "Form20"}};
-const Lesson volume{"Form1.Button2", "Form3", pyramidTab, {"Form27", "Form37", "Form38"}};
+const Lesson surface = lessonFrom("Form9");
+const Lesson volume = lessonFrom("Form27");
 
 } // namespace
 
@@ -33,12 +31,6 @@ class PyramidLessonsTest : public QObject {
 private slots:
     void walkThrough_data();
     void walkThrough() { walk::walkThrough(); }
-    void leftScreenStartsAfresh_data();
-    void leftScreenStartsAfresh() { walk::leftScreenStartsAfresh(); }
-    void wayToTheHub_data();
-    void wayToTheHub() { walk::wayToTheHub(); }
-    void exitEndsAtOnce_data();
-    void exitEndsAtOnce() { walk::exitEndsAtOnce(); }
 };
 
 void PyramidLessonsTest::walkThrough_data()
@@ -72,46 +64,6 @@ void PyramidLessonsTest::walkThrough_data()
          {"Feladatok"}},
     };
     // clang-format on
-}
-
-void PyramidLessonsTest::leftScreenStartsAfresh_data()
-{
-    addLeaveColumns();
-
-    const QStringList regular{regularPyramid};
-    const QStringList withEuler{regularPyramid, euler};
-    const QStringList poured{pouring, firstPyramid, secondPyramid, thirdPyramid};
-    QTest::newRow("Form9 regular pyramid only, on to Form19 and back") << surface << "Form9" << regular << Way::Next;
-    QTest::newRow("Form9 with Euler, to the hub") << surface << "Form9" << withEuler << Way::Hub;
-    QTest::newRow("Form9 with Euler, back to the hub") << surface << "Form9" << withEuler << Way::Back;
-    QTest::newRow("Form19 unfolded, on to Form20 and back") << surface << "Form19" << QStringList{unfold} << Way::Next;
-    QTest::newRow("Form19 unfolded, back to Form9") << surface << "Form19" << QStringList{unfold} << Way::Back;
-    QTest::newRow("Form19 unfolded, to the hub") << surface << "Form19" << QStringList{unfold} << Way::Hub;
-    QTest::newRow("Form27 regular pyramid only, on to Form37 and back") << volume << "Form27" << regular << Way::Next;
-    QTest::newRow("Form27 with Euler, back to the hub") << volume << "Form27" << withEuler << Way::Back;
-    QTest::newRow("Form38 two thirds, back to Form37") << volume << "Form38" << poured.mid(0, 3) << Way::Back;
-    QTest::newRow("Form38 instruction, to the hub") << volume << "Form38" << poured.mid(0, 1) << Way::Hub;
-    QTest::newRow("Form38 full, to the exercises") << volume << "Form38" << poured << Way::Exercises;
-}
-
-void PyramidLessonsTest::wayToTheHub_data()
-{
-    addHubColumns();
-
-    QTest::newRow("pyramid surface, back along the chain") << surface << "Form20" << QStringList{} << Way::Back;
-    QTest::newRow("pyramid volume, back along the chain") << volume << "Form38" << QStringList{} << Way::Back;
-}
-
-void PyramidLessonsTest::exitEndsAtOnce_data()
-{
-    addExitColumns();
-
-    QTest::newRow("Form9 regular pyramid") << surface << "Form9" << QStringList{regularPyramid};
-    QTest::newRow("Form19 unfolded") << surface << "Form19" << QStringList{unfold};
-    QTest::newRow("Form20") << surface << "Form20" << QStringList{};
-    QTest::newRow("Form27 with Euler") << volume << "Form27" << QStringList{regularPyramid, euler};
-    QTest::newRow("Form37") << volume << "Form37" << QStringList{};
-    QTest::newRow("Form38 one third") << volume << "Form38" << QStringList{pouring, firstPyramid};
 }
 
 TESTEK_TEST_MAIN(PyramidLessonsTest)

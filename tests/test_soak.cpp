@@ -9,6 +9,8 @@
 // written as a probe script: `testek-probe run FILE` replays it.
 
 #include "support/soak_pupil.h"
+#include "catalogue.h"
+#include "exercises/question_set.h"
 #include "support/soak_snapshot.h"
 #include "support/test_main.h"
 
@@ -32,7 +34,6 @@ using namespace testek::soak;
 
 namespace {
 
-constexpr int screenCount = 40;
 // How often the reading of the built windows is compared with the reading
 // of the screens' state.
 constexpr int crossCheckEvery = 250;
@@ -48,7 +49,7 @@ const QString noVerdict        = QStringLiteral(" ");
 const QString questionNumber   = QStringLiteral("%1. kérdés");
 const QString setOver          = QStringLiteral("Vége a feladatsornak.");
 const QString scoreText        = QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.");
-constexpr int questionsPerSet  = 7;
+constexpr int questionsPerSet  = exercises::QuestionSet::setSize;
 // clang-format on
 
 // The lesson tables, by screen name.
@@ -124,7 +125,7 @@ public:
         if (driver.ended()) {
             if (!after.ended)
                 problems << "the driver ended but the state does not say so";
-            if (driver.destroyedScreens() != screenCount)
+            if (driver.destroyedScreens() != screenCount())
                 problems << QStringLiteral("%1 screens destroyed at the end").arg(driver.destroyedScreens());
             return problems;
         }

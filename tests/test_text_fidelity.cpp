@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Captions split over adjacent labels join cleanly, and a label laid over an
-// earlier one (a superscript, a coloured word over a run of spaces) covers
-// only spaces of it. Every state a pupil can reach reads as typeset text:
-// every word drawn at a readable width, spacing within its bounds, exponents
-// and indices hugging their glyphs and words on gaps clear of their
-// neighbours. Run once as it is and once with QT_SCALE_FACTOR=2.
+// Captions split over adjacent labels join cleanly, and the labels laid over
+// a caption are set within its line. Every state a pupil can reach reads as
+// typeset text: every word drawn at a readable width, letter spacing within
+// its bounds, no glyph drawn over another label's glyphs, underlines broken
+// at descenders, words and operators laid over a caption about one word
+// space from their neighbours, and exponents and indices hugging their bases
+// at the height their metrics give. Run once as it is and once with
+// QT_SCALE_FACTOR=2; the check itself takes any scale factor.
 
 #include "support/test_main.h"
 
@@ -14,8 +16,7 @@
 #include "screen_window.h"
 #include "widgets.h"
 
-#include "overlays.h"
-
+#include "content/content.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -34,8 +35,8 @@ using namespace testek::ui;
 class TextFidelityTest : public QObject {
     Q_OBJECT
 private slots:
-    void laterLabelsCoverOnlySpaces_data();
-    void laterLabelsCoverOnlySpaces();
+    void labelsNeverDrawOverEachOther_data();
+    void labelsNeverDrawOverEachOther();
     void declaredCaptionsFillTheirBoxes_data();
     void declaredCaptionsFillTheirBoxes();
     void wrappedCaptionsFitTheirBoxes_data();
@@ -45,6 +46,15 @@ private slots:
 };
 
 namespace {
+
+// The tabs of a hub: its general tab and one for each row of its content.
+int tabCount(const QString& hub)
+{
+    for (const hubs::Hub& h : content::shippedContent().hubs)
+        if (h.screen.name == hub)
+            return 1 + int(h.tabs.size());
+    return 0;
+}
 
 // Every screen of the program that declares labels.
 void screenRows()
@@ -59,56 +69,56 @@ void screenRows()
             }
 }
 
+// Faults the tables' own boxes and texts force, that no layout can mend
+// without moving a declared box: screen, caption label, overlay label.
+struct Exception {
+    const char* screen;
+    const char* label;
+    const char* overlay;
+    const char* why;
+};
+constexpr Exception exceptions[] = {
+    // Its declared line breaks put "A testek térfogatát úgy határozzuk meg,
+    // hogy összehasonlítjuk" on one line of a box 365 px wide; condensed to
+    // the bounds, the bundled face still needs 375 px, and the line runs
+    // into the empty face to the right of the box.
+    {"Form3", "Label5", "", "declared line longer than its box at the bounds"},
+};
+
+bool excepted(const QString& screen, const QString& label, const QString& overlay)
+{
+    for (const Exception& e : exceptions)
+        if (screen == QLatin1String(e.screen) && label == QLatin1String(e.label) && overlay == QLatin1String(e.overlay))
+            return true;
+    return false;
+}
+
+// Appends a fault for every two labels whose glyphs, drawn where the text
+// layer draws them at this device pixel ratio, share pixels.
+void checkNoOverlap(const std::vector<const LabelView*>& labels, qreal ratio, const QString& where,
+                    QStringList& faults);
+
 } // namespace
 
-void TextFidelityTest::laterLabelsCoverOnlySpaces_data()
+void TextFidelityTest::labelsNeverDrawOverEachOther_data()
 {
     screenRows();
 }
 
-void TextFidelityTest::laterLabelsCoverOnlySpaces()
+void TextFidelityTest::labelsNeverDrawOverEachOther()
 {
+    // Every label of a screen, shown or not, with its text where it is
+    // drawn: no two labels' glyphs share a pixel, whatever the steps show.
     QFETCH(QString, screen);
     Driver driver;
     ScreenWindow* form = driver.program()->screen(screen);
-    std::vector<LabelView*> labels;
+    std::vector<const LabelView*> labels;
     for (QWidget* w : form->controls())
         if (auto* label = qobject_cast<LabelView*>(w))
             labels.push_back(label);
-    for (size_t i = 0; i < labels.size(); ++i) {
-        LabelView* beneath = labels[i];
-        const TextLayout& layout = beneath->layout();
-        // Each line's letters drawn where the label draws them; a letter counts
-        // from its top down to the baseline (the classic boxes of superscripts
-        // overlap the descenders of the line above them).
-        for (const TextLayout::Line& line : layout.lines) {
-            QImage ink(beneath->size(), QImage::Format_ARGB32_Premultiplied);
-            ink.fill(Qt::transparent);
-            QPainter painter(&ink);
-            painter.setFont(layout.lineFont());
-            painter.setPen(Qt::black);
-            for (const auto& glyph : layout.glyphs(line))
-                drawGlyph(painter, glyph);
-            painter.end();
-            const int top = int(line.y);
-            const int baseline = int(line.y + layout.ascent);
-            for (size_t j = i + 1; j < labels.size(); ++j) {
-                LabelView* over = labels[j];
-                if (over->parentWidget() != beneath->parentWidget())
-                    continue;
-                const QRect covered = over->geometry()
-                                          .translated(-beneath->pos())
-                                          .intersected(QRect(0, top, beneath->width(), baseline - top));
-                for (int y = covered.top(); y <= covered.bottom(); ++y)
-                    for (int x = covered.left(); x <= covered.right(); ++x)
-                        QVERIFY2(ink.pixelColor(x, y).alpha() < 128,
-                                 qPrintable(QString("%1.%2 covers a letter of %1.%3 (\"%4\") at %5,%6")
-                                                .arg(screen, over->objectName(), beneath->objectName(), line.text)
-                                                .arg(beneath->x() + x)
-                                                .arg(beneath->y() + y)));
-            }
-        }
-    }
+    QStringList faults;
+    checkNoOverlap(labels, 1, form->name() + QStringLiteral(" (all labels)"), faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TextFidelityTest::declaredCaptionsFillTheirBoxes_data()
@@ -134,11 +144,19 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         // Closing punctuation after a gap closes up to the label laid over it.
         if (QStringView(u".,;:!?").contains(caption.back()) && caption.chopped(1).endsWith(u' '))
             continue;
+        // A line laid out with labels over it or beside it on its line, or
+        // laid over another, is set at its natural width.
         const TextLayout& layout = label->layout();
+        if (label->readWithin() || label->continues() || label->continued()
+            || std::ranges::any_of(layout.overlays, [](const Placement& p) { return p.role != Role::Apart; }))
+            continue;
         const qreal right = inkBoxes(layout).back().right();
-        const bool atBounds = layout.spacing >= typesetting::maxAddedSpacing * label->labelFont().size - 0.01
-                              && layout.stretch >= typesetting::maxStretch - 0.001;
-        QVERIFY2(right <= label->width() + 1.5 && (atBounds || right >= label->width() - 3.0),
+        // Too short to reach the edge within the bounds: left at its natural setting.
+        const QFontMetricsF plain(layout.font);
+        const qreal natural = plain.horizontalAdvance(caption.chopped(1)) + plain.boundingRect(caption.back()).right();
+        const qreal widest = natural * typesetting::maxStretch + (caption.size() - 1) * layout.maxSpacing;
+        const bool leftNatural = widest < label->width() - 0.5 && layout.stretch == 1;
+        QVERIFY2(right <= label->width() + 1.5 && (leftNatural || right >= label->width() - 3.0),
                  qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide")
                                 .arg(screen, label->objectName(), caption)
                                 .arg(right)
@@ -165,6 +183,8 @@ void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
         const qreal bottom = layout.lines.size() * layout.lineHeight;
         QVERIFY2(bottom <= label->height() + 1,
                  qPrintable(QString("%1.%2 needs %3 lines").arg(screen, label->objectName()).arg(layout.lines.size())));
+        if (excepted(screen, label->objectName(), {}))
+            continue;
         for (const QRectF& ink : inkBoxes(layout))
             QVERIFY2(ink.right() <= label->width() + 1,
                      qPrintable(QString("%1.%2 runs past its box").arg(screen, label->objectName())));
@@ -175,79 +195,145 @@ namespace {
 
 using namespace testek::ui::typesetting;
 
-// Clashes given by the tables' own coordinates that no layout can mend
-// without moving a declared box: screen, caption label, overlay label.
-struct Exception {
-    const char* screen;
-    const char* label;
-    const char* overlay;
-    const char* why;
-};
-constexpr Exception exceptions[] = {
-    // The indices "t" of the three oldallap terms are declared 8 px wide for
-    // a letter that the bundled 23-pixel bold face draws 10 px wide.
-    {"Form20", "Label7", "", "box narrower than its letter"},
-    {"Form20", "Label9", "", "box narrower than its letter"},
-    {"Form20", "Label11", "", "box narrower than its letter"},
+// A label's text drawn alone, where the text layer draws it, as a mask in
+// device pixels; `origin` is the mask's top-left in the face's coordinates.
+struct Mask {
+    QImage image;
+    QPointF origin;
 };
 
-bool excepted(const QString& screen, const QString& label, const QString& overlay)
-{
-    for (const Exception& e : exceptions)
-        if (screen == QLatin1String(e.screen) && label == QLatin1String(e.label) && overlay == QLatin1String(e.overlay))
-            return true;
-    return false;
-}
-
-// The union of a label's glyph ink, in its parent's coordinates.
-QRectF inkOf(const LabelView* label)
+// The extent of a label's drawn ink in its face's coordinates.
+QRectF drawnInk(const LabelView* label)
 {
     QRectF ink;
     for (const QRectF& letter : inkBoxes(label->layout()))
         ink = ink.isNull() ? letter : ink.united(letter);
-    return ink.translated(label->pos());
+    return ink.isNull() ? ink : ink.translated(QPointF(label->pos()) + label->placement().shift);
 }
 
-// Checks one state of a screen; appends one message per fault.
-void checkState(const Driver& driver, ScreenWindow* form, const QString& state, QStringList& faults)
+Mask maskOf(const LabelView* label, qreal ratio)
 {
-    auto fault = [&](const QString& message) {
-        faults << QStringLiteral("%1 %2: %3").arg(form->name(), state, message);
+    const TextLayout& layout = label->layout();
+    QRectF area;
+    for (const auto& line : layout.lines)
+        area = area.united(QRectF(line.xs.front() - layout.lineHeight, line.y - layout.lineHeight,
+                                  line.xs.back() - line.xs.front() + 2 * layout.lineHeight, 3 * layout.lineHeight));
+    const QPointF origin = area.topLeft() + QPointF(label->pos()) + label->placement().shift;
+    QImage image((area.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(ratio, ratio);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF at = QPointF(label->pos()) + label->placement().shift - origin;
+    painter.setFont(layout.lineFont());
+    painter.setPen(Qt::black);
+    for (const auto& line : layout.lines)
+        for (const auto& glyph : layout.glyphs(line))
+            drawGlyph(painter, glyph, at);
+    painter.end();
+    return {image, origin};
+}
+
+void checkNoOverlap(const std::vector<const LabelView*>& labels, qreal ratio, const QString& where, QStringList& faults)
+{
+    std::vector<std::optional<Mask>> masks(labels.size());
+    auto mask = [&](size_t i) -> const Mask& {
+        if (!masks[i])
+            masks[i] = maskOf(labels[i], ratio);
+        return *masks[i];
     };
-    const QImage shot = driver.shot(form->name());
-    const qreal ratio = shot.devicePixelRatio();
-    // Which labels lie over which caption, from the declaration.
-    const std::vector<int> beneath = captionsBeneath(form->declaration().controls);
-    std::set<std::pair<const LabelView*, const LabelView*>> overlaps;
-    for (size_t j = 0; j < beneath.size(); ++j)
-        if (beneath[j] >= 0)
-            overlaps.insert({qobject_cast<LabelView*>(form->controls()[size_t(beneath[j])]),
-                             qobject_cast<LabelView*>(form->controls()[j])});
-    std::vector<LabelView*> labels;
-    for (QWidget* w : form->controls())
-        if (auto* label = qobject_cast<LabelView*>(w); label && label->isVisibleTo(form))
-            labels.push_back(label);
-    for (size_t i = 0; i < labels.size(); ++i) {
-        LabelView* label = labels[i];
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            if (labels[i]->parentWidget() != labels[j]->parentWidget())
+                continue;
+            const QRectF common =
+                drawnInk(labels[i]).adjusted(-1, -8, 1, 8).intersected(drawnInk(labels[j]).adjusted(-1, -8, 1, 8));
+            if (common.isEmpty())
+                continue;
+            const Mask& a = mask(i);
+            const Mask& b = mask(j);
+            const QRect pixels = QRectF(common.topLeft() * ratio, common.size() * ratio).toAlignedRect();
+            int shared = 0;
+            QPoint at;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QPoint pa = QPoint(x, y) - (a.origin * ratio).toPoint();
+                    const QPoint pb = QPoint(x, y) - (b.origin * ratio).toPoint();
+                    if (a.image.rect().contains(pa) && b.image.rect().contains(pb)
+                        && a.image.pixelColor(pa).alpha() > 128 && b.image.pixelColor(pb).alpha() > 128) {
+                        ++shared;
+                        at = QPoint(x, y);
+                    }
+                }
+            if (shared > 0)
+                faults << QStringLiteral("%1: %2 and %3 draw over each other (%4 px, at %5,%6)")
+                              .arg(where, labels[i]->objectName(), labels[j]->objectName())
+                              .arg(shared)
+                              .arg(at.x() / ratio, 0, 'f', 0)
+                              .arg(at.y() / ratio, 0, 'f', 0);
+        }
+}
+
+// One state of one screen, checked piece by piece; each fault is one line.
+class StateCheck {
+public:
+    StateCheck(const Driver& driver, ScreenWindow* form, const QString& state, QStringList& faults)
+        : m_form(form), m_state(state), m_faults(faults), m_shot(driver.shot(form->name())),
+          m_ratio(m_shot.devicePixelRatio())
+    {
+        for (QWidget* w : form->controls())
+            if (auto* label = qobject_cast<LabelView*>(w); label && label->isVisibleTo(form))
+                m_labels.push_back(label);
+    }
+
+    void run()
+    {
+        for (const LabelView* label : m_labels) {
+            checkSetting(label);
+            checkWords(label);
+            checkUnderline(label);
+            if (label->readWithin())
+                checkPlacement(label);
+            if (label->continues())
+                checkContinuation(label);
+        }
+        checkNoOverlap(m_labels, m_ratio, m_form->name() + u' ' + m_state, m_faults);
+    }
+
+private:
+    void fault(const QString& message)
+    {
+        m_faults << QStringLiteral("%1 %2: %3").arg(m_form->name(), m_state, message);
+    }
+
+    // Letter spacing and glyph scale within their bounds, one spacing for
+    // the lines of a wrapped caption that no label lies over.
+    void checkSetting(const LabelView* label)
+    {
         const TextLayout& layout = label->layout();
         const QString name = label->objectName();
-        const int em = label->labelFont().size;
         const QFontMetricsF plain(layout.font);
-        const QColor background = qtColour(label->background());
-        // Lines that labels lie over set the runs around them on their own;
-        // the other lines of a wrapped caption share one spacing.
+        const int em = label->labelFont().size;
+        // Tracking is measured against the caption's average character.
+        qreal sum = 0;
+        int count = 0;
+        bool lowercase = false;
+        for (const QChar c : label->caption())
+            if (c != u' ') {
+                sum += plain.horizontalAdvance(c);
+                ++count;
+                lowercase = lowercase || c.isLower();
+            }
+        const qreal average = count > 0 ? sum / count : 1;
+        const bool title = !lowercase && em >= minDisplaySize;
         std::set<int> linesUnder;
-        for (const auto& [beneath, over] : overlaps)
-            if (beneath == label)
-                linesUnder.insert(lineOf(layout, QRectF(over->geometry()).translated(-QPointF(label->pos()))));
+        for (const Placement& p : layout.overlays)
+            if (p.role != Role::Apart)
+                linesUnder.insert(p.line);
         std::optional<qreal> shared;
-        QString drawn;
         for (size_t l = 0; l < layout.lines.size(); ++l) {
             const TextLayout::Line& line = layout.lines[l];
-            drawn += line.text + u' ';
-            const std::vector<QRectF> inks = inkBoxes(layout, line);
             const int n = int(line.text.size());
-            // Spacing and scale within their bounds.
             for (int c = 0; c + 1 < n; ++c) {
                 if (line.text[c] == u' ' || line.text[c + 1] == u' ')
                     continue;
@@ -262,10 +348,12 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                                   .arg(spacing, 0, 'f', 2)
                                   .arg(*shared, 0, 'f', 2));
                 }
-                if (spacing < -maxTakenSpacing * em - 0.01 || spacing > maxAddedSpacing * em + 0.01)
-                    fault(QStringLiteral("%1 \"%2\": spacing %3 px after '%4'")
+                const bool out = title ? spacing < -maxTakenSpacing * em - 0.01 || spacing > maxAddedSpacing * em + 0.01
+                                       : qAbs(spacing) > maxTracking * average + 0.01;
+                if (out)
+                    fault(QStringLiteral("%1 \"%2\": tracked by %3 % after '%4'")
                               .arg(name, line.text)
-                              .arg(spacing, 0, 'f', 2)
+                              .arg(100 * spacing / average, 0, 'f', 1)
                               .arg(line.text[c]));
                 if (line.widths[size_t(c)] < maxCondense - 0.001 || line.widths[size_t(c)] > maxStretch + 0.001)
                     fault(QStringLiteral("%1 \"%2\": '%3' drawn at %4 of its width")
@@ -273,7 +361,23 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                               .arg(line.text[c])
                               .arg(line.widths[size_t(c)]));
             }
-            // Every word at a readable width, inside the box and visible on the screen.
+        }
+    }
+
+    // Every word at a readable width, within the box its line is set in,
+    // and visible on the screen; the caption drawn whole.
+    void checkWords(const LabelView* label)
+    {
+        const TextLayout& layout = label->layout();
+        const QString name = label->objectName();
+        const QFontMetricsF plain(layout.font);
+        const QColor background = qtColour(label->background());
+        const QPointF shift = label->placement().shift;
+        QString drawn;
+        for (const TextLayout::Line& line : layout.lines) {
+            drawn += line.text + u' ';
+            const std::vector<QRectF> inks = inkBoxes(layout, line);
+            const int n = int(line.text.size());
             for (int a = 0; a < n;) {
                 if (line.text[a] == u' ') {
                     ++a;
@@ -294,23 +398,25 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
                               .arg(name, word)
                               .arg(ink.width(), 0, 'f', 1)
                               .arg(natural, 0, 'f', 1));
-                // Italic overhang may reach a pixel or two left of the box.
-                if ((ink.right() > label->width() + 1 || ink.left() < -2.5 || ink.bottom() > label->height() + 1)
-                    && !excepted(form->name(), name, {}))
+                // Italic overhang may reach a pixel or two left of the box. A
+                // label set within another's line goes where that line puts
+                // it: the caption's own letters keep to its box.
+                const bool out = ink.right() > label->width() + 1 || ink.left() < -2.5
+                                 || ink.bottom() > label->height() + 1;
+                if (out && !label->readWithin() && !excepted(m_form->name(), name, {}))
                     fault(QStringLiteral("%1: \"%2\" runs out of its box (%3..%4 of %5)")
                               .arg(name, word)
                               .arg(ink.left(), 0, 'f', 1)
                               .arg(ink.right(), 0, 'f', 1)
                               .arg(label->width()));
-                const QRect pixels = QRectF(ink.translated(label->mapTo(form->client(), QPoint(0, 0))).topLeft()
-                                                * ratio,
-                                            ink.size() * ratio)
+                const QPointF onScreen = QPointF(label->mapTo(m_form->client(), QPoint(0, 0))) + shift;
+                const QRect pixels = QRectF(ink.translated(onScreen).topLeft() * m_ratio, ink.size() * m_ratio)
                                          .toAlignedRect()
-                                         .intersected(shot.rect());
+                                         .intersected(m_shot.rect());
                 bool seen = false;
                 for (int y = pixels.top(); y <= pixels.bottom() && !seen; ++y)
                     for (int x = pixels.left(); x <= pixels.right() && !seen; ++x) {
-                        const QColor p = shot.pixelColor(x, y);
+                        const QColor p = m_shot.pixelColor(x, y);
                         seen = qAbs(p.red() - background.red()) + qAbs(p.green() - background.green())
                                    + qAbs(p.blue() - background.blue())
                                > 90;
@@ -323,87 +429,185 @@ void checkState(const Driver& driver, ScreenWindow* form, const QString& state, 
         if (drawn.simplified() != label->caption().simplified())
             fault(QStringLiteral("%1 draws \"%2\" of \"%3\"")
                       .arg(name, drawn.simplified(), label->caption().simplified()));
+    }
 
-        // Shown labels laid over this one, or resting on it.
-        struct Neighbour {
-            qreal clearance = 1e9;
-            QString overlay;
-            bool script = false;
-        };
-        std::map<std::pair<int, int>, Neighbour> before, after; // (line, glyph) -> nearest overlay
-        for (size_t j = 0; j < labels.size(); ++j) {
-            LabelView* over = labels[j];
-            if (j == i || over->parentWidget() != label->parentWidget())
-                continue;
-            if (!overlaps.contains({label, over}))
-                continue;
-            const QRectF box = QRectF(over->geometry()).translated(-QPointF(label->pos()));
-            const QRectF ink = inkOf(over).translated(-QPointF(label->pos()));
-            const int l = lineOf(layout, box);
-            if (l < 0 || ink.isNull())
-                continue;
-            const TextLayout::Line& line = layout.lines[size_t(l)];
-            const std::vector<QRectF> inks = inkBoxes(layout, line);
-            int prev = -1, next = -1;
-            bool onGap = true;
-            for (int c = 0; c < int(inks.size()); ++c) {
-                if (inks[size_t(c)].isNull())
-                    continue;
-                const QRectF& g = inks[size_t(c)];
-                if (g.right() <= ink.left() + 0.5)
-                    prev = c;
-                else if (g.left() >= ink.right() - 0.5) {
-                    if (next < 0)
-                        next = c;
-                } else {
-                    onGap = false; // lies over letters, not over a gap (factors above arrows)
-                }
+    // No glyph's pixels in the rule of an underlined caption.
+    void checkUnderline(const LabelView* label)
+    {
+        const TextLayout& layout = label->layout();
+        if (!layout.font.underline())
+            return;
+        const Mask mask = maskOf(label, m_ratio);
+        const QPointF at = QPointF(label->pos()) + label->placement().shift;
+        for (const TextLayout::Line& line : layout.lines) {
+            const std::vector<QRectF> pieces = underlinePieces(layout, line);
+            if (pieces.empty() && !line.text.trimmed().isEmpty())
+                fault(QStringLiteral("%1 \"%2\" is not underlined").arg(label->objectName(), line.text));
+            for (const QRectF& piece : pieces) {
+                // The pixels whose middles the rule covers.
+                const QRectF rule((piece.topLeft() + at - mask.origin) * m_ratio, piece.size() * m_ratio);
+                for (int y = qCeil(rule.top() - 0.5); y + 0.5 <= rule.bottom(); ++y)
+                    for (int x = qCeil(rule.left() - 0.5); x + 0.5 <= rule.right(); ++x)
+                        if (mask.image.rect().contains(x, y) && mask.image.pixelColor(x, y).alpha() > 128) {
+                            fault(QStringLiteral("%1: the underline crosses a letter of \"%2\" at %3")
+                                      .arg(label->objectName(), line.text)
+                                      .arg(x / m_ratio + mask.origin.x(), 0, 'f', 0));
+                            return;
+                        }
             }
-            if (!onGap)
-                continue;
-            const bool script = prev >= 0
-                                && isScript(layout, em, {box, ink, over->labelFont().size}, l, line.text[prev]);
-            if (prev >= 0) {
-                Neighbour& n = before[{l, prev}];
-                const qreal clearance = ink.left() - inks[size_t(prev)].right();
-                if (clearance < n.clearance)
-                    n = {clearance, over->objectName(), script};
-            }
-            if (next >= 0) {
-                Neighbour& n = after[{l, next}];
-                const qreal clearance = inks[size_t(next)].left() - ink.right();
-                if (clearance < n.clearance)
-                    n = {clearance, over->objectName(), script};
-            }
-        }
-        for (const auto& [where, n] : before) {
-            if (excepted(form->name(), name, n.overlay))
-                continue;
-            const QChar glyph = layout.lines[size_t(where.first)].text[where.second];
-            if (n.script && (n.clearance < -0.25 || n.clearance > maxScriptClearance + 0.25))
-                fault(QStringLiteral("%1 sits %2 px after '%3' of %4")
-                          .arg(n.overlay)
-                          .arg(n.clearance, 0, 'f', 1)
-                          .arg(glyph)
-                          .arg(name));
-            if (!n.script && n.clearance < minWordClearance - 0.25)
-                fault(QStringLiteral("%1 sits %2 px after '%3' of %4")
-                          .arg(n.overlay)
-                          .arg(n.clearance, 0, 'f', 1)
-                          .arg(glyph)
-                          .arg(name));
-        }
-        for (const auto& [where, n] : after) {
-            if (excepted(form->name(), name, n.overlay))
-                continue;
-            const QChar glyph = layout.lines[size_t(where.first)].text[where.second];
-            if (n.clearance < minWordClearance - 0.25)
-                fault(QStringLiteral("'%1' of %2 follows %3 at %4 px")
-                          .arg(glyph)
-                          .arg(name, n.overlay)
-                          .arg(n.clearance, 0, 'f', 1));
         }
     }
+
+    // A label set within the line of the caption beneath it: a word or
+    // operator about one word space from its neighbours, an exponent or
+    // index clear of its base by at most a little and at the height the
+    // base's metrics give.
+    void checkPlacement(const LabelView* over)
+    {
+        const Placement placed = over->placement();
+        if (placed.role == Role::Apart || !over->beneath()->isVisibleTo(m_form))
+            return;
+        const LabelView* caption = over->beneath();
+        if (excepted(m_form->name(), caption->objectName(), over->objectName()))
+            return;
+        // The glyphs of the caption's line and of the shown labels set in it,
+        // in the face's coordinates.
+        struct Item {
+            const LabelView* label;
+            QChar c;
+            qreal penLeft, penRight, inkLeft, inkRight, baseline;
+        };
+        std::vector<Item> items;
+        auto add = [&](const LabelView* label, int lineIndex) {
+            const TextLayout& layout = label->layout();
+            if (lineIndex < 0 || lineIndex >= int(layout.lines.size()))
+                return;
+            const QFontMetricsF metrics(layout.font);
+            const QPointF at = QPointF(label->pos()) + label->placement().shift;
+            for (const auto& glyph : layout.glyphs(layout.lines[size_t(lineIndex)])) {
+                const QRectF ink = metrics.boundingRect(glyph.character);
+                const qreal x = at.x() + glyph.origin.x();
+                items.push_back(
+                    {label, glyph.character, x, x + metrics.horizontalAdvance(glyph.character) * glyph.width,
+                     x + ink.left() * glyph.width, x + ink.right() * glyph.width, at.y() + glyph.origin.y()});
+            }
+        };
+        add(caption, placed.line);
+        for (const LabelView* label : m_labels)
+            if (label != caption && label->beneath() == caption && label->placement().line == placed.line
+                && label->placement().role != Role::Apart)
+                add(label, 0);
+        std::ranges::sort(items, {}, &Item::penLeft);
+        const auto first = std::ranges::find(items, over, &Item::label);
+        if (first == items.end())
+            return;
+        const auto last = std::prev(std::ranges::find(std::make_reverse_iterator(items.end()),
+                                                      std::make_reverse_iterator(items.begin()), over, &Item::label)
+                                        .base());
+        const qreal wordSpace = caption->layout().wordSpace;
+        const QString name = over->objectName();
+        if (placed.role == Role::Word || placed.role == Role::Operator) {
+            if (first != items.begin()) {
+                const Item& before = *std::prev(first);
+                const qreal gap = (first->penLeft - before.penRight) / wordSpace;
+                if (gap < minWordGap - 0.01 || gap > maxWordGap + 0.01)
+                    fault(QStringLiteral("%1 stands %2 word spaces after '%3' of %4")
+                              .arg(name)
+                              .arg(gap, 0, 'f', 2)
+                              .arg(before.c)
+                              .arg(before.label->objectName()));
+            }
+            if (std::next(last) != items.end()) {
+                const Item& after = *std::next(last);
+                const qreal gap = (after.penLeft - last->penRight) / wordSpace;
+                const bool closing = after.label == caption && QStringView(u".,;:!?").contains(after.c);
+                const bool script = after.label != caption && after.label->placement().role != Role::Word
+                                    && after.label->placement().role != Role::Operator;
+                if (!closing && !script && (gap < minWordGap - 0.01 || gap > maxWordGap + 0.01))
+                    fault(QStringLiteral("'%1' of %2 stands %3 word spaces after %4")
+                              .arg(after.c)
+                              .arg(after.label->objectName())
+                              .arg(gap, 0, 'f', 2)
+                              .arg(name));
+            }
+            return;
+        }
+        // A script: its base is what stands just before it.
+        if (first == items.begin()) {
+            fault(QStringLiteral("%1 is a script of nothing").arg(name));
+            return;
+        }
+        const Item& base = *std::prev(first);
+        const qreal clear = first->inkLeft - base.inkRight;
+        if (clear < -0.25 || clear > maxScriptClearance + 0.25)
+            fault(QStringLiteral("%1 sits %2 px after '%3' of %4")
+                      .arg(name)
+                      .arg(clear, 0, 'f', 1)
+                      .arg(base.c)
+                      .arg(base.label->objectName()));
+        const Font& baseFont = base.label->labelFont();
+        const qreal em = baseFont.size;
+        const qreal rise = (base.baseline - first->baseline) / em; // in ems of the base
+        if (placed.role == Role::Exponent) {
+            const qreal xHeight = QFontMetricsF(qtFont(baseFont)).xHeight() / em;
+            if (qAbs(rise - xHeight) > maxExponentOffset + 0.01)
+                fault(QStringLiteral("exponent %1 stands %2 em above the baseline of '%3' (x-height %4)")
+                          .arg(name)
+                          .arg(rise, 0, 'f', 2)
+                          .arg(base.c)
+                          .arg(xHeight, 0, 'f', 2));
+        } else if (-rise < minIndexDrop - 0.01 || -rise > maxIndexDrop + 0.01) {
+            fault(QStringLiteral("index %1 hangs %2 em below the baseline of '%3'")
+                      .arg(name)
+                      .arg(-rise, 0, 'f', 2)
+                      .arg(base.c));
+        }
+    }
+
+    // A label beside another on its line starts one word space after that
+    // one's text ends, or right after it where the two hold one word.
+    void checkContinuation(const LabelView* label)
+    {
+        const LabelView* before = label->continues();
+        if (!before->isVisibleTo(m_form) || label->caption().trimmed().isEmpty()
+            || before->caption().trimmed().isEmpty())
+            return;
+        auto pen = [](const LabelView* l, bool end) {
+            const TextLayout& layout = l->layout();
+            const auto glyphs = layout.glyphs(end ? layout.lines.back() : layout.lines.front());
+            const TextLayout::Glyph& g = end ? glyphs.back() : glyphs.front();
+            const qreal x = l->x() + l->placement().shift.x() + g.origin.x();
+            return end ? x + QFontMetricsF(layout.font).horizontalAdvance(g.character) * g.width : x;
+        };
+        // The line before ends past the labels set at its end, shown or not
+        // (the room for one still to come stays).
+        qreal end = pen(before, true);
+        for (QWidget* w : m_form->controls())
+            if (auto* over = qobject_cast<LabelView*>(w);
+                over && over->beneath() == before && over->placement().role != Role::Apart
+                && over->placement().line == int(before->layout().lines.size()) - 1)
+                end = qMax(end, pen(over, true));
+        const qreal gap = (pen(label, false) - end) / before->layout().wordSpace;
+        const bool oneWord = before->caption().back().isLetterOrNumber() && label->caption().front().isLetterOrNumber()
+                             && label->x() <= before->geometry().right() + 2;
+        if (oneWord ? qAbs(gap) > 0.05 : gap < minWordGap - 0.01 || gap > maxWordGap + 0.01)
+            fault(QStringLiteral("%1 starts %2 word spaces after %3")
+                      .arg(label->objectName())
+                      .arg(gap, 0, 'f', 2)
+                      .arg(before->objectName()));
+    }
+
+    ScreenWindow* m_form;
+    QString m_state;
+    QStringList& m_faults;
+    QImage m_shot;
+    qreal m_ratio;
+    std::vector<const LabelView*> m_labels;
+};
+
+void checkState(const Driver& driver, ScreenWindow* form, const QString& state, QStringList& faults)
+{
+    StateCheck(driver, form, state, faults).run();
 }
 
 // Runs clicks (FormN.Control) and reports the first that fails.
@@ -443,7 +647,7 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         const QString hub = part == u"surface hub" ? "Form2" : "Form3";
         QVERIFY(driver.click(hub == u"Form2" ? "Form1.Button1" : "Form1.Button2").ok);
         checkState(driver, program.screen(hub), "on arrival", faults);
-        for (int tab = 0; tab < 7; ++tab) {
+        for (int tab = 0; tab < tabCount(hub); ++tab) {
             QVERIFY(driver.tab(hub + ".TabControl1", tab).ok);
             checkState(driver, program.screen(hub), QStringLiteral("tab %1").arg(tab), faults);
         }
@@ -470,14 +674,14 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         // The clicks from the main menu to the lesson: the hub, the tab that leads to it, Next.
         QStringList path{hub == u"Form2" ? "Form1.Button1" : "Form1.Button2"};
         int tab = 1;
-        for (; tab < 7; ++tab) {
+        for (; tab < tabCount(hub); ++tab) {
             Driver probe;
             QStringList ignored;
             if (clickAll(probe, path, ignored) && probe.tab(hub + ".TabControl1", tab).ok && probe.click(next).ok
                 && probe.program()->screen(part)->isVisible())
                 break;
         }
-        QVERIFY2(tab < 7, "no tab of the hub leads to the lesson");
+        QVERIFY2(tab < tabCount(hub), "no tab of the hub leads to the lesson");
         // Each state from a fresh start, so that it is the one its clicks reach on a first visit.
         auto reach = [&](const QStringList& clicks, QStringList& problems) -> std::unique_ptr<Driver> {
             auto d = std::make_unique<Driver>();

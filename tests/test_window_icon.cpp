@@ -3,6 +3,7 @@
 // asks for (taskbar, window switcher).
 
 #include "support/test_main.h"
+#include "catalogue.h"
 
 #include "program.h"
 #include "catalogue.h"
@@ -32,7 +33,7 @@ void WindowIconTest::everyScreenShowsTheIcon()
 {
     QFETCH(int, size);
     Program program(catalogue());
-    QCOMPARE(program.screens().size(), size_t(40));
+    QCOMPARE(program.screens().size(), size_t(screenCount()));
     for (ui::ScreenWindow* screen : program.screens()) {
         const QIcon icon = screen->windowIcon();
         QVERIFY2(!icon.isNull(), qPrintable(screen->objectName()));

@@ -7,6 +7,7 @@
 #include "figure_texts.h"
 #include "screen_window.h"
 #include "widgets.h"
+#include "zoom.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+#include <private/qhighdpiscaling_p.h>
 
 #include <optional>
 
@@ -188,13 +192,16 @@ Driver::Result failure(const QString& reason)
 
 namespace {
 
-// The headless platform has no stacking order, and says so at every raise();
-// that one message is dropped, every other goes where it went.
+// The headless platform has no stacking order and no size limits, and says
+// so at every raise() and every change of a window's fixed size; those
+// messages are dropped, every other goes where it went.
 QtMessageHandler previousHandler = nullptr;
 
 void quietHeadlessRaise(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message == u"This plugin does not support raise()")
+    if (type == QtWarningMsg
+        && (message == u"This plugin does not support raise()"
+            || message == u"This plugin does not support propagateSizeHints()"))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
@@ -316,11 +323,21 @@ struct KeyPress {
 std::optional<KeyPress> keyNamed(const QString& name)
 {
     static const std::map<QString, KeyPress> keys{
-        {"space", {Qt::Key_Space, {}}}, {"enter", {Qt::Key_Return, {}}},
-        {"tab", {Qt::Key_Tab, {}}},     {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
-        {"left", {Qt::Key_Left, {}}},   {"right", {Qt::Key_Right, {}}},
-        {"up", {Qt::Key_Up, {}}},       {"down", {Qt::Key_Down, {}}},
-        {"f10", {Qt::Key_F10, {}}},     {"escape", {Qt::Key_Escape, {}}},
+        {"space", {Qt::Key_Space, {}}},
+        {"enter", {Qt::Key_Return, {}}},
+        {"tab", {Qt::Key_Tab, {}}},
+        {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"left", {Qt::Key_Left, {}}},
+        {"right", {Qt::Key_Right, {}}},
+        {"up", {Qt::Key_Up, {}}},
+        {"down", {Qt::Key_Down, {}}},
+        {"f10", {Qt::Key_F10, {}}},
+        {"escape", {Qt::Key_Escape, {}}},
+        {"f2", {Qt::Key_F2, {}}},
+        {"f11", {Qt::Key_F11, {}}},
+        {"ctrl+plus", {Qt::Key_Plus, Qt::ControlModifier}},
+        {"ctrl+minus", {Qt::Key_Minus, Qt::ControlModifier}},
+        {"ctrl+0", {Qt::Key_0, Qt::ControlModifier}},
     };
     const auto it = keys.find(name);
     return it == keys.end() ? std::nullopt : std::optional(it->second);
@@ -443,6 +460,15 @@ Driver::Result Driver::seed(quint32 value)
     m_draws->fixed = std::make_unique<exercises::FixedSeedSource>(value);
     return {};
 }
+Driver::Result Driver::pause()
+{
+    if (m_program->ended())
+        return failure("ended");
+    m_program->prepareAhead();
+    settle();
+    return {};
+}
+
 Driver::Result Driver::resize(const QString& screen, int width, int height)
 {
     Target t = find(screen, true);
@@ -452,6 +478,92 @@ Driver::Result Driver::resize(const QString& screen, int width, int height)
         return failure("not resizable: " + screen);
     dismissMenus();
     t.screen->resize(width, height);
+    afterAction();
+    return {};
+}
+
+Driver::Result Driver::zoom(int percent)
+{
+    if (m_program->ended())
+        return failure("ended");
+    if (percent < ui::minZoom || percent > ui::maxZoom)
+        return failure(QString("zoom from %1 to %2").arg(ui::minZoom).arg(ui::maxZoom));
+    m_program->setZoom(percent);
+    settle();
+    return {};
+}
+
+Driver::Result Driver::zoomToFit()
+{
+    if (m_program->ended())
+        return failure("ended");
+    m_program->zoomToFit();
+    settle();
+    return {};
+}
+
+namespace {
+
+// Notes the widget the next mouse press goes to.
+class PressWatch : public QObject {
+public:
+    PressWatch() { qApp->installEventFilter(this); }
+    ~PressWatch() override { qApp->removeEventFilter(this); }
+    QWidget* pressed = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !pressed)
+            pressed = qobject_cast<QWidget*>(watched);
+        return false;
+    }
+};
+
+// The control a widget is part of, by its declared name.
+QString controlOf(const ui::ScreenWindow& screen, const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const auto& controls = screen.controls();
+        for (size_t i = 0; i < controls.size(); ++i)
+            if (controls[i] == widget)
+                return screen.name() + u'.' + screen.declaration().controls[i].name;
+        if (widget == &screen)
+            return screen.name();
+    }
+    return {};
+}
+
+} // namespace
+
+Driver::Result Driver::tap(const QString& screen, QPoint pixel, bool release)
+{
+    m_lastHit.clear();
+    Target t = find(screen, true);
+    if (!t.result.ok)
+        return t.result;
+    if (t.control)
+        return failure("not a screen: " + screen);
+    dismissMenus();
+    t.screen->activateWindow();
+    QWindow* window = t.screen->windowHandle();
+    const qreal ratio = t.screen->devicePixelRatioF();
+    const QRect client = t.screen->client()->geometry();
+    const QSize pixels = client.size() * ratio;
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= pixels.width() || pixel.y() >= pixels.height())
+        return failure("outside the client area");
+    // The pixel's place in the window, in the program's pixels, then as the
+    // window system gives it: in device pixels of the window and the desktop.
+    const QPointF local = QPointF(client.topLeft()) + QPointF(pixel) / ratio + QPointF(0.5, 0.5) / ratio;
+    const QPointF nativeLocal = QHighDpi::toNativeLocalPosition(local, window);
+    const QPointF nativeGlobal = QHighDpi::toNativeGlobalPosition(window->mapToGlobal(local), window);
+    PressWatch watch;
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, nativeLocal, nativeGlobal, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    m_lastHit = controlOf(*t.screen, watch.pressed);
+    const QPointF away = release ? QPointF() : QPointF(-10000, -10000);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, nativeLocal + away, nativeGlobal + away, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
     afterAction();
     return {};
 }

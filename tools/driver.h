@@ -8,6 +8,7 @@
 #include "snapshot.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -53,6 +54,21 @@ public:
     // From now on the exercise screen draws from a generator with this seed.
     Result seed(quint32 seed);
     Result resize(const QString& screen, int width, int height);
+    // The pupil pauses to read: what the program makes ready meanwhile is
+    // made ready now, so that the state after it does not depend on time.
+    Result pause();
+    // Draws every screen at this percentage, as --zoom and Ctrl+plus do.
+    Result zoom(int percent);
+    Result zoomToFit();
+    // A press and release of the left button at a pixel of a screen's shot
+    // (its client area in device pixels), delivered as the window system
+    // delivers it: to the native window, in device pixels, so that the
+    // toolkit's scaling decides which control it lands on. With `release`
+    // false, the button is let go outside the window, which clicks nothing.
+    Result tap(const QString& screen, QPoint pixel, bool release = true);
+    // The control the last tap's press landed on ("Form1.Button1"), the
+    // screen's name for its client area or menu bar, or empty for none.
+    QString lastHit() const { return m_lastHit; }
 
     Snapshot snapshot() const;
     // One screen, read from its state even where its window exists: the
@@ -76,6 +92,7 @@ private:
     std::shared_ptr<Draws> m_draws;
     std::unique_ptr<Program> m_program;
     int m_destroyed = 0;
+    QString m_lastHit;
 };
 
 } // namespace testek

@@ -4,14 +4,15 @@
 src/figures/party-hats-dots.svg, written whole from the table below.
 
 Qt Svg has no clip paths or patterns, so each hat's paper is one PNG picture,
-written into the figure as a data URI, that already holds everything painted
-on the paper, in the order it would be painted: the pattern, cut to the
-cone's shape (transparent outside, antialiased edge), the spots down its
-front, the shading (darker towards the edges, a light streak at the left
-front) and the outline.  The soft floor shadows are one more picture; only
-the balls on the tips stay vector drawing.  The pictures have one pixel per
-unit of the drawing, the size at which they are shown, and nothing
-translucent is laid over them: a figure is cheap to read and to paint.
+written into the figure as a data URI: the pattern, cut to the cone's shape
+(transparent outside, antialiased edge), with its shading (darker towards
+the edges, a light streak at the left front).  Everything with a sharp edge
+is vector drawing over it, so that it stays crisp at any scale: the spots
+down the front, the cone's outline (which covers the picture's soft edge)
+and the ball on the tip.  The soft floor shadows are one more picture.  The
+pictures have one pixel per unit of the drawing, the size at which they are
+shown, and nothing translucent is laid over them: a figure is cheap to read
+and to paint.
 
 A <title> or <desc> that a figure already holds is kept.
 
@@ -496,50 +497,6 @@ class Shading:
         return r, g, b
 
 
-def spot_colour(x, y, places, colours):
-    """Fill or stroke colour of the spot under a point, or None."""
-    for (cy, rx, ry), (fill, stroke) in zip(places, colours):
-        dy = y - cy
-        e = math.sqrt((x / rx) ** 2 + (dy / ry) ** 2)
-        if e > 1.5:
-            continue
-        grad = math.hypot(x / (rx * rx), dy / (ry * ry)) / max(e, 1e-9)
-        d = (e - 1.0) / max(grad, 1e-9)     # distance to the outline, about
-        if abs(d) <= SPOT_STROKE / 2:
-            return stroke
-        if d < 0:
-            return fill
-    return None
-
-
-class Outline:
-    """The cone's outline, a stroke of width 1 along the two slant edges and
-    the front of the base ellipse, with round joins."""
-
-    def __init__(self, cone):
-        self.H, self.R, self.r = cone.H, cone.R, cone.r
-        self.tx, self.ty = float(fmt(cone.tx)), float(fmt(cone.ty))
-        # the front arc runs from the right tangent point to the left one
-        self.a0 = math.atan2(self.ty / self.r, self.tx / self.R)
-
-    def _edge(self, x, y, ex):
-        # distance to the segment from the tip (0, -H) to (ex, ty)
-        dx, dy = ex, self.ty + self.H
-        px, py = x, y + self.H
-        s = min(max((px * dx + py * dy) / (dx * dx + dy * dy), 0.0), 1.0)
-        return math.hypot(px - s * dx, py - s * dy)
-
-    def distance(self, x, y):
-        d = min(self._edge(x, y, self.tx), self._edge(x, y, -self.tx))
-        R, r = self.R, self.r
-        a = math.atan2(y / r, x / R)
-        if self.a0 <= a <= math.pi - self.a0:
-            e = math.hypot(x / R, y / r)
-            grad = math.hypot(x / (R * R), y / (r * r)) / max(e, 1e-9)
-            d = min(d, abs(e - 1.0) / max(grad, 1e-9))
-        return d
-
-
 def bbox(cone):
     pts = [cone.to_figure(0, -cone.H)]
     for i in range(360):
@@ -551,16 +508,12 @@ def bbox(cone):
             math.ceil(max(xs)) + 1, math.ceil(max(ys)) + 1)
 
 
-def render_paper(h, shape):
-    """The hat's picture: paper, spots and shading, with the outline drawn
-    over them, as it would be painted in that order."""
+def render_paper(h):
+    """The hat's picture: the paper's pattern with its shading, cut to the
+    cone's shape; the spots and the outline are drawn over it as vectors."""
     cone = Cone(h)
     colour = PATTERNS[h["pattern"]](cone, h)
     shading = Shading(cone)
-    outline = Outline(cone)
-    ink = hexrgb(h["outline"])
-    places = spots(cone, shape)
-    colours = [(hexrgb(f), hexrgb(s)) for f, s in h["spots"]]
     x0, y0, x1, y1 = bbox(cone)
     w, hh = (x1 - x0) * RES, (y1 - y0) * RES
     rows = []
@@ -575,15 +528,9 @@ def render_paper(h, shape):
                 for sx in range(SS):
                     X = x0 + (px + (sx + 0.5) / SS) / RES
                     lx, ly = cone.to_local(X, Y)
-                    if outline.distance(lx, ly) <= 0.5:
-                        c = ink
-                    elif cone.inside(lx, ly):
-                        c = spot_colour(lx, ly, places, colours)
-                        if c is None:
-                            c = colour(*cone.surface(lx, ly))
-                        c = shading.apply(c, lx, ly)
-                    else:
+                    if not cone.inside(lx, ly):
                         continue
+                    c = shading.apply(colour(*cone.surface(lx, ly)), lx, ly)
                     cr += c[0]
                     cg += c[1]
                     cb += c[2]
@@ -706,7 +653,7 @@ def figure_svg(name, fig, kept):
     for i, h in enumerate(fig["hats"], 1):
         cone = Cone(h)
         H, R, r = cone.H, cone.R, cone.r
-        box, data = render_paper(h, shape)
+        box, data = render_paper(h)
         x, y, w, hh = box
         if x < 0 or y < 0 or x + w > W or y + hh > Hc:
             print("  warning: %s reaches outside the canvas: %r"
@@ -717,12 +664,23 @@ def figure_svg(name, fig, kept):
         add("  <!-- %s: %s -->" % (h["id"].replace("hat", "hat "), h["what"]))
         add('  <g id="%s">' % h["id"])
         texts(h["id"], "    ")
-        add("    <!-- the paper: pattern, spots, shading and outline -->")
+        add("    <!-- the paper: its pattern and shading -->")
         add('    <image id="%s-pattern" x="%d" y="%d" width="%d" height="%d" '
             'xlink:href="data:image/png;base64,%s"/>'
             % (h["id"], x, y, w, hh, base64.b64encode(data).decode("ascii")))
         add('    <g transform="translate(%s %s) rotate(%s)">'
             % (fmt(h["cx"]), fmt(h["cy"]), fmt(h["tilt"])))
+        add("      <!-- spots down the front, top first -->")
+        for (cy, rx, ry), (fill, stroke) in zip(spots(cone, shape), h["spots"]):
+            add('      <ellipse cx="0" cy="%s" rx="%s" ry="%s" fill="%s" '
+                'stroke="%s" stroke-width="%s"/>'
+                % (fmt(cy), fmt(rx), fmt(ry), fill, stroke, fmt(SPOT_STROKE)))
+        tx, ty = fmt(cone.tx), fmt(cone.ty)
+        add("      <!-- outline: the slant edges from the tip and the front of "
+            "the base -->")
+        add('      <path d="M -%s,%s L 0,%s L %s,%s A %s,%s 0 1 1 -%s,%s Z" '
+            'fill="none" stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
+            % (tx, ty, fmt(-H), tx, ty, fmt(R), fmt(r), tx, ty, h["outline"]))
         rb = 11 + (R - 45) * 0.3
         add("      <!-- ball on the tip -->")
         add('      <circle cx="0" cy="%s" r="%s" fill="url(#ball%d)" '

@@ -3,7 +3,9 @@
 
 #include "appearance.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace testek::probe {
 
@@ -165,14 +167,38 @@ QJsonObject run(Driver& driver, const QString& rawLine)
         const uint n = words[1].toUInt(&ok);
         return answer(ok ? driver.seed(n) : failure("not a number: " + words[1]));
     }
+    if (cmd == u"pause" && words.size() == 1)
+        return answer(driver.pause());
     if (cmd == u"resize" && words.size() == 4) {
         bool okW = false, okH = false;
         const int w = words[2].toInt(&okW), h = words[3].toInt(&okH);
         return answer(okW && okH ? driver.resize(words[1], w, h) : failure("not a size"));
     }
+    if (cmd == u"zoom" && words.size() == 2) {
+        if (words[1] == u"fit")
+            return answer(driver.zoomToFit());
+        const int percent = number(1, &ok);
+        return answer(ok ? driver.zoom(percent) : failure("not a number: " + words[1]));
+    }
+    if ((cmd == u"tap" || cmd == u"press") && words.size() == 4) {
+        bool okX = false, okY = false;
+        const int x = words[2].toInt(&okX), y = words[3].toInt(&okY);
+        if (!okX || !okY)
+            return answer(failure("not a point"));
+        QJsonObject o = answer(driver.tap(words[1], {x, y}, cmd == u"tap"));
+        o["hit"] = text(driver.lastHit());
+        return o;
+    }
     if (cmd == u"dump" && words.size() == 1) {
         QJsonObject o = answer({});
         o["state"] = toJson(driver.snapshot());
+        return o;
+    }
+    // The state in one short line, for comparing long runs step by step.
+    if (cmd == u"digest" && words.size() == 1) {
+        QJsonObject o = answer({});
+        const QByteArray state = QJsonDocument(toJson(driver.snapshot())).toJson(QJsonDocument::Compact);
+        o["sha256"] = QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
         return o;
     }
     if (cmd == u"shot" && words.size() == 3) {

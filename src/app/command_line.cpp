@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "exercises/question_sheet.h"
+#include "zoom.h"
+
 #include <QCommandLineParser>
 #include <QByteArray>
+#include <QRandomGenerator>
 #include <QProcessEnvironment>
 #include <QStringList>
 
 #include <cstdio>
+#include <limits>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace testek {
 
@@ -22,10 +31,36 @@ constexpr const char* qtOptionsWithValue[] = {
     "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
+#ifdef Q_OS_WIN
+// The program is a Windows GUI program: started from a console it has no
+// standard handles of its own, so it writes to its parent's console, as
+// UTF-16 that the console shows whatever its code page; to a file or a pipe
+// it writes UTF-8.
+void print(std::FILE* stream, const QString& text)
+{
+    const DWORD which = stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return;
+        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return;
+    }
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+}
+#else
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+#endif
 
 // Without an application object the parser cannot know the program's name.
 QString usage(const QCommandLineParser& parser)
@@ -59,6 +94,60 @@ StartUp misuse(const QCommandLineParser& parser, const QString& error)
     return {.run = false, .exitCode = 1};
 }
 
+StartUp badValue(const QString& error)
+{
+    print(stderr, QStringLiteral("%1: %2\n").arg(program, error));
+    return {.run = false, .exitCode = badInput};
+}
+
+using ui::maxZoom;
+using ui::minZoom;
+
+} // namespace
+
+namespace {
+
+StartUp readSheet(const QString& topicName, const std::optional<QString>& questionCount,
+                  const std::optional<QString>& seedText, const QString& output)
+{
+    const std::vector<exercises::ExerciseTopic> topics = exercises::exerciseTopics();
+    if (topicName == u"list") {
+        for (const exercises::ExerciseTopic& topic : topics)
+            print(stdout, QStringLiteral("%1\t%2\n").arg(topic.path(), topic.command));
+        return {.run = false, .exitCode = 0};
+    }
+    const exercises::ExerciseTopic* topic = exercises::findTopic(topics, topicName);
+    if (!topic)
+        return badValue(
+            QStringLiteral("no topic \"%1\"; the nearest are %2 (--sheet list lists them all).")
+                .arg(topicName, u'"' + exercises::nearestTopicNames(topics, topicName).join(u"\", \"") + u'"'));
+
+    const int bankSize = int(topic->bank->records.size());
+    int count = std::min(exercises::QuestionSet::setSize, bankSize);
+    if (questionCount) {
+        bool number = false;
+        count = questionCount->toInt(&number);
+        if (!number || count < 1 || count > bankSize)
+            return badValue(QStringLiteral("--questions takes a number from 1 to %1 for %2, not \"%3\".")
+                                .arg(bankSize)
+                                .arg(topic->path(), *questionCount));
+    }
+    quint32 seed = QRandomGenerator::system()->bounded(1u, 1000000u);
+    if (seedText) {
+        bool number = false;
+        seed = seedText->toUInt(&number);
+        if (!number)
+            return badValue(QStringLiteral("--seed takes a whole number from 0 to %1, not \"%2\".")
+                                .arg(std::numeric_limits<quint32>::max())
+                                .arg(*seedText));
+    }
+    const QString file = output.isEmpty() ? QStringLiteral("feladatlap-%1-%2.pdf").arg(topic->command).arg(seed)
+                                          : output;
+    return {.run = false,
+            .exitCode = 0,
+            .sheet = SheetRequest{.topic = topic->path(), .questions = count, .seed = seed, .output = file}};
+}
+
 } // namespace
 
 StartUp readCommandLine(int argc, char** argv)
@@ -73,8 +162,37 @@ StartUp readCommandLine(int argc, char** argv)
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Show the screens enlarged, for a projector: PERCENT from %1 to %2, "
+                                                 "or fit, the largest size at which every screen fits the display. "
+                                                 "Ctrl+plus, Ctrl+minus and Ctrl+0 change it while the program runs; "
+                                                 "F11 shows a screen full-screen.")
+                                      .arg(minZoom)
+                                      .arg(maxZoom),
+                                  QStringLiteral("PERCENT|fit"));
+    const QCommandLineOption sheet(QStringLiteral("sheet"),
+                                   QStringLiteral("Write a printable question sheet of TOPIC as a PDF instead of "
+                                                  "starting: the menu path (\"Felszín/Kocka\") or the command name "
+                                                  "(Kocka1); \"list\" lists the topics. Needs no display."),
+                                   QStringLiteral("TOPIC"));
+    const QCommandLineOption questions(
+        QStringLiteral("questions"),
+        QStringLiteral("The sheet's number of questions (default %1).").arg(exercises::QuestionSet::setSize),
+        QStringLiteral("N"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Draw the sheet's questions with this seed, as the exercise screen "
+                                                 "draws them; printed on the answer key (default: a new one)."),
+                                  QStringLiteral("S"));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("The sheet's PDF file (default: feladatlap-COMMAND-SEED.pdf)."),
+                                    QStringLiteral("FILE.pdf"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoom);
+    parser.addOption(sheet);
+    parser.addOption(questions);
+    parser.addOption(seed);
+    parser.addOption(output);
     for (const char* name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -103,12 +221,40 @@ StartUp readCommandLine(int argc, char** argv)
         return misuse(parser, QStringLiteral("Unexpected argument '%1': the program takes no arguments.")
                                   .arg(parser.positionalArguments().constFirst()));
 
+    for (const QCommandLineOption* option : {&questions, &seed, &output})
+        if (parser.isSet(*option) && !parser.isSet(sheet))
+            return misuse(parser, QStringLiteral("--%1 belongs to --sheet.").arg(option->names().constFirst()));
+    if (parser.isSet(sheet) && parser.isSet(zoom))
+        return misuse(parser, QStringLiteral("--zoom shows the screens; a sheet has none."));
+    if (parser.isSet(sheet))
+        return readSheet(parser.value(sheet),
+                         parser.isSet(questions) ? std::optional(parser.value(questions)) : std::nullopt,
+                         parser.isSet(seed) ? std::optional(parser.value(seed)) : std::nullopt, parser.value(output));
+
+    StartUp startUp{.run = true, .exitCode = 0};
+    if (parser.isSet(zoom)) {
+        const QString value = parser.value(zoom);
+        bool number = false;
+        const int percent = value.toInt(&number);
+        if (value == u"fit")
+            startUp.zoomToFit = true;
+        else if (number && percent >= minZoom && percent <= maxZoom)
+            startUp.zoom = percent;
+        else
+            return badValue(QStringLiteral("--zoom takes a percentage from %1 to %2 or \"fit\", not \"%3\".")
+                                .arg(minZoom)
+                                .arg(maxZoom)
+                                .arg(value));
+    }
+
     // A chosen platform plugin (offscreen, vnc, ...) needs no display; the
     // default one needs an X11 or Wayland display, and Qt aborts without one.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString platform = platformArgument(argc, argv);
     if (platform.isEmpty())
         platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+#ifndef Q_OS_WIN
+    // Windows has its desktop always.
     const bool platformChosen = !platform.isEmpty();
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
                          || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
@@ -118,7 +264,9 @@ StartUp readCommandLine(int argc, char** argv)
                           .arg(program));
         return {.run = false, .exitCode = 1};
     }
-    return {.run = true, .exitCode = 0, .platform = platform};
+#endif
+    startUp.platform = platform;
+    return startUp;
 }
 
 } // namespace testek

@@ -1,24 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "sheet_command.h"
 #include "window_system.h"
 #include "program.h"
 #include "catalogue.h"
 #include "appearance.h"
+#include "platform.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
+    if (startUp.sheet)
+        return testek::writeSheet(*startUp.sheet, argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
+    testek::ui::choosePlatform(argc, argv);
     testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
     guard.release();
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
     testek::Program program(testek::catalogue());
+    program.setZoom(startUp.zoom);
     program.start();
+    if (startUp.zoomToFit)
+        program.zoomToFit();
     app.exec();
     program.destroyScreens();
     return 0;

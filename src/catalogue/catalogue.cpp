@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
-#include "hubs/hubs.h"
+#include "hubs/hub.h"
 #include "lessons/lessons.h"
 #include "menu/main_menu.h"
 
@@ -13,8 +13,9 @@
 
 namespace testek {
 
-std::vector<ScreenDefinition> inCreationOrder(std::vector<ScreenDefinition> definitions, int count)
+std::vector<ScreenDefinition> inCreationOrder(std::vector<ScreenDefinition> definitions)
 {
+    const int count = int(definitions.size());
     std::vector<std::optional<ScreenDefinition>> ordered(static_cast<size_t>(count));
     QStringList faults;
     for (ScreenDefinition& definition : definitions) {
@@ -44,16 +45,31 @@ std::vector<ScreenDefinition> inCreationOrder(std::vector<ScreenDefinition> defi
     return screens;
 }
 
-std::vector<ScreenDefinition> catalogue(const CatalogueOptions& options)
+std::vector<ScreenDefinition> catalogue(const content::Content& content, const CatalogueOptions& options)
 {
     std::vector<ScreenDefinition> definitions;
-    definitions.push_back(menu::mainMenu());
-    definitions.push_back(hubs::surfaceHub());
-    definitions.push_back(hubs::volumeHub());
-    definitions.push_back(exercises::exerciseScreen(options.exerciseRandomSource));
-    for (ScreenDefinition& definition : lessons::lessonScreens())
+    definitions.push_back(menu::defineMainMenu(content.mainMenu));
+    for (const hubs::Hub& hub : content.hubs)
+        definitions.push_back(hubs::defineHub(hub));
+    definitions.push_back(exercises::exerciseScreen(content.banks, options.exerciseRandomSource));
+    for (ScreenDefinition& definition : lessons::lessonScreens(content.lessons))
         definitions.push_back(std::move(definition));
-    return inCreationOrder(std::move(definitions), screenCount);
+    return inCreationOrder(std::move(definitions));
+}
+
+std::vector<ScreenDefinition> catalogue(const CatalogueOptions& options)
+{
+    return catalogue(content::shippedContent(), options);
+}
+
+int screenCount()
+{
+    const content::Content& content = content::shippedContent();
+    int lessonScreens = 0;
+    for (const lessons::Lesson& lesson : content.lessons)
+        lessonScreens += int(lesson.screens.size());
+    // The main menu, the hubs, the exercise screen and the lessons' screens.
+    return 1 + int(content.hubs.size()) + 1 + lessonScreens;
 }
 
 } // namespace testek

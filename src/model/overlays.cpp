@@ -21,15 +21,19 @@ bool isExponent(const Control& c)
 
 } // namespace
 
-std::vector<int> captionsBeneath(const std::vector<Control>& controls)
+std::vector<int> captionsBeneath(const std::vector<Control>& controls, const Font& screenFont)
 {
+    auto size = [&](const Control& c) { return c.font.value_or(screenFont).size; };
     const int n = int(controls.size());
     std::vector<int> beneath(size_t(n), -1);
     for (int j = 0; j < n; ++j) {
         const Control& over = controls[size_t(j)];
         if (over.kind != Kind::Label)
             continue;
-        int most = 0;
+        // Boxes that only touch at an edge or a corner share a sliver: that
+        // is two labels side by side, not one laid over the other.
+        const int least = qMax(1, over.box.width() * over.box.height() / 20);
+        int most = least - 1;
         int restsOn = -1;
         for (int i = 0; i < n; ++i) {
             const Control& under = controls[size_t(i)];
@@ -39,7 +43,10 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls)
             if (i < j && common > most) {
                 most = common;
                 beneath[size_t(j)] = i;
-            } else if (restsOn < 0 && common == 0 && isExponent(over)
+            } else if (i < j && common > 0 && most < least && size(over) < size(under)) {
+                // A smaller label touching an earlier one is its index or exponent.
+                beneath[size_t(j)] = i;
+            } else if (restsOn < 0 && common < least && isExponent(over)
                        && over.box.intersects(under.box.adjusted(0, -3, 4, 0))) {
                 restsOn = i;
             }
@@ -48,6 +55,40 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls)
             beneath[size_t(j)] = restsOn;
     }
     return beneath;
+}
+
+std::vector<int> linesContinued(const std::vector<Control>& controls, const Font& screenFont)
+{
+    const std::vector<int> beneath = captionsBeneath(controls, screenFont);
+    const int n = int(controls.size());
+    auto isLabel = [&](int i) { return controls[size_t(i)].kind == Kind::Label; };
+    std::vector<int> continued(size_t(n), -1);
+    for (int j = 0; j < n; ++j) {
+        const Control& next = controls[size_t(j)];
+        if (!isLabel(j) || beneath[size_t(j)] >= 0 || (next.state & wordWrap))
+            continue;
+        const bool aligned = std::ranges::any_of(controls, [&](const Control& c) {
+            return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left();
+        });
+        int best = -1;
+        for (int i = 0; i < n; ++i) {
+            const Control& before = controls[size_t(i)];
+            if (i == j || !isLabel(i) || before.parent != next.parent || beneath[size_t(i)] >= 0
+                || (before.state & wordWrap))
+                continue;
+            const int gap = next.box.left() - before.box.right() - 1;
+            const int em = before.font.value_or(screenFont).size;
+            // Set apart by more than an em and aligned with another label:
+            // a column.
+            if (gap < 0 || gap > 2 * em || (aligned && gap > em)
+                || qAbs(before.box.center().y() - next.box.center().y()) > 3)
+                continue;
+            if (best < 0 || before.box.right() > controls[size_t(best)].box.right())
+                best = i;
+        }
+        continued[size_t(j)] = best;
+    }
+    return continued;
 }
 
 } // namespace testek::ui

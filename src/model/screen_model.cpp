@@ -35,7 +35,7 @@ ScreenModel::~ScreenModel() = default;
 int ScreenModel::indexOf(const QString& control) const
 {
     // A screen has a few dozen controls at most: a look along them is
-    // cheaper than building an index for each of the 40 screens.
+    // cheaper than building an index for every screen.
     for (size_t i = 0; i < m_controls.size(); ++i)
         if (m_decl.controls[i].name == control)
             return int(i);
@@ -117,6 +117,12 @@ void ScreenModel::requestFirstFocus()
             return;
         }
     }
+}
+
+void ScreenModel::announce(const QString& message)
+{
+    if (m_view)
+        m_view->announced(message);
 }
 
 bool ScreenModel::usable(const QString& control) const

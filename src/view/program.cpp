@@ -2,12 +2,21 @@
 #include "program.h"
 
 #include "screen_window.h"
+#include "zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace testek {
 
@@ -51,6 +60,7 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
     if (!window) {
         window = new ui::ScreenWindow(*m_session->screens()[size_t(i)]);
         window->onCloseRequest = [this] { m_session->requestClose(); };
+        addProjectorKeys(*window);
         // Built again, it stands where its last window stood, at the size
         // the pupil gave it.
         if (const std::optional<QRect>& last = m_geometry[size_t(i)])
@@ -113,18 +123,32 @@ QMargins frameMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
-// Keeps a window's frame inside the available area of its display.
-void keepInside(QWidget& window, const QMargins& margins)
+// A window's frame in the display's device pixels: the desktop draws it
+// unscaled, whatever the zoom.
+QMargins deviceFrame(const QWidget& window)
+{
+    return frameMargins(window) * window.devicePixelRatioF();
+}
+
+// Where a window goes so that its frame lies inside the available area of
+// its display.
+QPoint placedInside(const QWidget& window, const QMargins& margins)
 {
     const QRect frame = window.geometry().marginsAdded(margins);
     QScreen* display = QGuiApplication::screenAt(frame.center());
     if (!display)
         display = window.screen();
     if (!display)
-        return;
-    const QPoint inside = placeInside(frame, display->availableGeometry());
-    if (inside != frame.topLeft())
-        window.setGeometry(QRect(inside + QPoint(margins.left(), margins.top()), window.size()));
+        return window.pos();
+    return placeInside(frame, display->availableGeometry()) + QPoint(margins.left(), margins.top());
+}
+
+// Keeps a window's frame inside the available area of its display.
+void keepInside(QWidget& window, const QMargins& margins)
+{
+    const QPoint inside = placedInside(window, margins);
+    if (inside != window.pos())
+        window.setGeometry(QRect(inside, window.size()));
 }
 
 // For a window shown before any frame's widths were known: once it is on the
@@ -171,7 +195,7 @@ void Program::screenShown(ScreenModel& model)
     if (window->isVisible())
         margins = frameMargins(*window);
     else if (last)
-        margins = *last;
+        margins = *last / window->devicePixelRatioF();
     else if (from)
         margins = frameMargins(*from);
     if (from && !window->isVisible()) {
@@ -181,7 +205,14 @@ void Program::screenShown(ScreenModel& model)
         if (ui::ScreenWindow::keyboardInUse())
             window->showFocusFrame();
     }
-    keepInside(*window, margins);
+    if (window->fullScreen() != m_fullScreen)
+        window->setFullScreen(m_fullScreen);
+    if (!m_fullScreen)
+        keepInside(*window, margins);
+    // Arriving, the focused control carries the screen's text to a screen
+    // reader, which hears the window's title, then the control and its text.
+    if (!window->isVisible())
+        window->arrive();
     window->show();
     if (!known && window->windowHandle())
         new KeepInsideWhenFramed(*window);
@@ -232,11 +263,13 @@ void Program::releaseFarWindows(const ScreenModel& reading)
     for (const QString& link : reading.links())
         if (const ScreenModel* next = m_session->screen(link))
             near[size_t(indexOf(*next))] = true;
+    bool deleted = false;
     for (size_t i = 0; i < m_windows.size(); ++i) {
         ui::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
             continue;
         if (!near[i]) {
+            deleted = true;
             // Its screen's state stays; the window is built again from it.
             m_geometry[i] = window->geometry();
             delete window;
@@ -249,12 +282,153 @@ void Program::releaseFarWindows(const ScreenModel& reading)
             m_readiness[i] = ArrivalReady;
         }
     }
+#ifdef __GLIBC__
+    // The allocator keeps what it was given back for the next allocation;
+    // the memory of the deleted windows goes back to the system.
+    if (deleted)
+        malloc_trim(0);
+#endif
+}
+
+void Program::addProjectorKeys(ui::ScreenWindow& window)
+{
+    // Ctrl+plus comes as "+" with Shift on most layouts and as "=" on some.
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { setZoom(ui::zoomStepUp(ui::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(ui::zoomStepUp(ui::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(ui::zoomStepDown(ui::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(ui::minZoom); }},
+        {QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); }},
+    };
+    for (const auto& [sequence, action] : keys) {
+        auto* shortcut = new QShortcut(sequence, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+}
+
+QScreen* Program::display() const
+{
+    for (ui::ScreenWindow* window : shownScreens())
+        if (window->screen())
+            return window->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QSize Program::largestWindow() const
+{
+    QSize largest;
+    for (const auto& model : m_session->screens()) {
+        const ui::Screen& decl = model->declaration();
+        const QSize client = ui::clientSize(decl);
+        largest = largest.expandedTo({client.width(), client.height() + (decl.menu.empty() ? 0 : ui::menuBarHeight)});
+    }
+    return largest;
+}
+
+int Program::fittingZoom() const
+{
+    QScreen* screen = display();
+    if (!screen)
+        return ui::minZoom;
+    // The frame the desktop draws around a window, as last seen.
+    QMargins frame;
+    const qreal ratio = screen->devicePixelRatio();
+    for (ui::ScreenWindow* window : shownScreens())
+        frame = deviceFrame(*window);
+    for (const std::optional<QMargins>& last : m_frameMargins)
+        if (frame.isNull() && last)
+            frame = *last;
+    const qreal desktop = ui::desktopScale(screen);
+    const QSizeF window = QSizeF(largestWindow()) * desktop;
+    return ui::fittingZoom(window.toSize(), frame, (QSizeF(screen->availableGeometry().size()) * ratio).toSize());
+}
+
+namespace {
+
+// Runs an action once, at the first exposure of a window: by then the
+// desktop has framed it.
+class OnceExposed : public QObject {
+public:
+    OnceExposed(QWindow& window, std::function<void()> action) : QObject(&window), m_action(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_action) {
+            // After the event, so that the frame's widths are known.
+            QTimer::singleShot(0, parent(), std::exchange(m_action, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void Program::zoomToFit()
+{
+    const std::vector<ui::ScreenWindow*> shown = shownScreens();
+    QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
+    const bool framed = std::ranges::any_of(m_frameMargins, [](const auto& last) { return last.has_value(); });
+    if (handle && !handle->isExposed() && !framed)
+        new OnceExposed(*handle, [this] { setZoom(fittingZoom()); });
+    else
+        setZoom(fittingZoom());
+}
+
+void Program::setZoom(int percent)
+{
+    std::map<const QWidget*, QMargins> frames;
+    for (ui::ScreenWindow* window : shownScreens())
+        frames[window] = deviceFrame(*window);
+    ui::setZoom(percent, [&](QWidget& window) {
+        const auto frame = frames.find(&window);
+        if (m_fullScreen || frame == frames.end())
+            return window.pos();
+        return placedInside(window, frame->second / window.devicePixelRatioF());
+    });
+}
+
+void Program::toggleFullScreen()
+{
+    QScreen* screen = display();
+    if (!screen)
+        return;
+    m_fullScreen = !m_fullScreen;
+    if (m_fullScreen) {
+        m_windowedZoom = ui::zoom();
+        const qreal ratio = screen->devicePixelRatio();
+        const QSizeF window = QSizeF(largestWindow()) * ui::desktopScale(screen);
+        ui::setZoom(ui::fittingZoom(window.toSize(), {}, (QSizeF(screen->geometry().size()) * ratio).toSize()));
+        for (ui::ScreenWindow* window : shownScreens())
+            window->setFullScreen(true);
+    } else {
+        // Back to the zoom first: the window's own place and size are in its pixels.
+        ui::setZoom(m_windowedZoom);
+        for (ui::ScreenWindow* window : shownScreens())
+            window->setFullScreen(false);
+    }
+}
+
+void Program::prepareAhead()
+{
+    do {
+        m_prepare.stop();
+        prepareNext();
+    } while (m_prepare.isActive());
 }
 
 void Program::screenHidden(ScreenModel& model)
 {
     if (ui::ScreenWindow* window = builtScreen(model)) {
-        m_frameMargins[size_t(indexOf(model))] = frameMargins(*window);
+        m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
         window->hide();
     }
 }

@@ -9,6 +9,8 @@
 #include <QMargins>
 #include <QRect>
 
+class QScreen;
+
 #include <optional>
 #include <memory>
 #include <vector>
@@ -59,6 +61,24 @@ public:
     static constexpr int readingPauseMs = 40;
     // Whether screens are still to be made ready for the shown one.
     bool preparing() const { return m_prepare.isActive(); }
+    // Makes ready now what the pause in reading would, one screen a turn:
+    // for a caller that must reach the same state however fast it runs.
+    void prepareAhead();
+
+    // Projector mode. Draws every screen at `percent` (see ui::setZoom) and
+    // keeps the shown ones inside their display.
+    void setZoom(int percent);
+    // The largest zoom at which every screen, frame included, fits the
+    // available area of the display the main screen is on.
+    int fittingZoom() const;
+    // Sets the fitting zoom now, or, before the desktop has framed the shown
+    // screen, as soon as it has: the frame is part of what has to fit.
+    void zoomToFit();
+    // F11: the shown screen fills its display, scaled as large as every
+    // screen fits it, centred on the screen's background; the screens it
+    // leads to follow it full screen. Again: back to the window and its zoom.
+    void toggleFullScreen();
+    bool fullScreen() const { return m_fullScreen; }
 
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }
@@ -80,15 +100,20 @@ private:
     int indexOf(const ScreenModel& model) const;
     void prepareNext();
     void releaseFarWindows(const ScreenModel& reading);
+    void addProjectorKeys(ui::ScreenWindow& window);
+    QSize largestWindow() const;
+    QScreen* display() const;
 
     std::unique_ptr<Session> m_session;
     std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
     std::vector<int> m_readiness;             // how much of each window is made ready: 0, arrival, everything
-    std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown
+    std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown, in device pixels
     std::vector<std::optional<QRect>> m_geometry;        // of each deleted window, for the next one
     QTimer m_prepare;
     QString m_reading; // the screen whose neighbours are being made ready
     bool m_keepAll = false;
+    bool m_fullScreen = false;
+    int m_windowedZoom = 100; // the zoom to go back to from full screen
 };
 
 // Where a window whose outer frame is `frame` goes so that it lies inside

@@ -5,11 +5,13 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <tuple>
 
 namespace testek::ui {
 
@@ -128,11 +130,11 @@ struct Fit {
 
 class Setter {
 public:
-    Setter(const TextLayout& layout, int size) : m_layout(layout), m_face(layout.font), m_em(size) {}
+    explicit Setter(const TextLayout& layout) : m_layout(layout), m_face(layout.font) {}
 
-    Face& face() { return m_face; }
+    Face& face() const { return m_face; }
 
-    qreal width(QStringView text, Fit fit)
+    qreal width(QStringView text, Fit fit) const
     {
         qreal w = 0;
         for (const QChar c : text)
@@ -140,16 +142,16 @@ public:
         return w;
     }
 
-    qreal step(QChar c, Fit fit)
+    qreal step(QChar c, Fit fit) const
     {
         return c == u' ' ? m_face.advance(c) + m_layout.spaceExtra + fit.spacing
                          : m_face.advance(c) * fit.scale + fit.spacing;
     }
 
     // The setting of a run closest to `target` wide, starting from `from`:
-    // spacing first, then the glyphs' scale, each within its bounds (widened
-    // to take in `from`).
-    Fit fit(QStringView text, qreal target, Fit from)
+    // spacing first, within [minSpacing, maxSpacing], then the glyphs'
+    // scale within its bounds.
+    Fit fit(QStringView text, qreal target, Fit from) const
     {
         using namespace typesetting;
         const int n = int(text.size());
@@ -159,21 +161,17 @@ public:
         for (const QChar c : text)
             if (c != u' ')
                 glyphs += m_face.advance(c);
-        const qreal minSpacing = qMin(from.spacing, -maxTakenSpacing * m_em);
-        const qreal maxSpacing = qMax(from.spacing, maxAddedSpacing * m_em);
-        const qreal minScale = qMin(from.scale, maxCondense);
-        const qreal maxScale = qMax(from.scale, maxStretch);
         Fit result = from;
         const qreal now = width(text, from);
-        result.spacing = qBound(minSpacing, from.spacing + (target - now) / n, maxSpacing);
+        result.spacing = qBound(m_layout.minSpacing, from.spacing + (target - now) / n, m_layout.maxSpacing);
         const qreal rest = target - width(text, result);
         if (glyphs > 0 && qAbs(rest) > 1e-6)
-            result.scale = qBound(minScale, from.scale + rest / glyphs, maxScale);
+            result.scale = qBound(maxCondense, from.scale + rest / glyphs, maxStretch);
         return result;
     }
 
     // Sets characters [a, b) of a line from `origin`; returns where b starts.
-    qreal place(TextLayout::Line& line, int a, int b, qreal origin, Fit fit)
+    qreal place(TextLayout::Line& line, int a, int b, qreal origin, Fit fit) const
     {
         for (int i = a; i < b; ++i) {
             line.xs[size_t(i)] = origin;
@@ -186,25 +184,65 @@ public:
 
 private:
     const TextLayout& m_layout;
-    Face m_face;
-    qreal m_em;
+    mutable Face m_face;
 };
 
-// Later labels laid over a line take the run of spaces that each overlaps
-// most. The run before such a gap is set so that its last glyph ends just
-// before the label: hugging an exponent or index, at least a little clear of
-// a word. The run after it starts clear of the label. Each run keeps its
-// spacing within the bounds: where that is not enough it moves as a whole.
-void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int captionSize,
-                      const std::vector<Overlay>& overlays, Fit fit)
+// What comes before the next piece of a line: the glyph or overlay just
+// set, as a base for an exponent or index and as the neighbour of a word.
+struct Base {
+    bool valid = false;
+    qreal penEnd = 0;   // where its pen ends
+    qreal inkRight = 0; // where its ink ends
+    qreal baseline = 0;
+    qreal middle = 0; // the middle of its declared line or box
+    qreal halfHeight = 0;
+    qreal xHeight = 0;
+    int size = 0;
+    QChar last;
+};
+
+bool canCarryScript(QChar c)
+{
+    return c.isLetterOrNumber() || c == u')' || c == u']';
+}
+
+// An overlay is a script of the base before it when it is smaller, or as
+// large but clearly raised or lowered; an exponent when its box stands
+// higher than the base's middle. Signs are operators, the rest words.
+Role roleOf(const Overlay& overlay, const Base& base)
+{
+    if (base.valid && canCarryScript(base.last)) {
+        const qreal offset = overlay.box.center().y() - base.middle;
+        if (overlay.font.size < base.size || (overlay.font.size == base.size && qAbs(offset) > base.halfHeight / 2))
+            return offset < 0 ? Role::Exponent : Role::Index;
+    }
+    const QString trimmed = overlay.text.trimmed();
+    const bool sign = !trimmed.isEmpty()
+                      && std::ranges::all_of(trimmed, [](QChar c) { return QStringView(u"+-*=/:×·").contains(c); });
+    return sign ? Role::Operator : Role::Word;
+}
+
+// Sets one line of a caption with the labels laid over its runs of spaces,
+// in one pass from its left edge: each run of the caption's own text at the
+// caption's setting; each overlay, in the order of its ink, one word space
+// after what comes before it (an exponent or index 1 px clear of its base,
+// at the height its base's metrics give); the text after a run of spaces
+// one word space after the last overlay on it (closing punctuation closes
+// up). The spaces of a run share the room that is left between. Returns the
+// caption's own text of the line, the runs of spaces filled left out.
+QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const Font& font,
+                const std::vector<Overlay>& overlays, Fit fit)
 {
     using namespace typesetting;
     TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     const int n = int(line.text.size());
-    std::map<int, std::pair<int, std::vector<const Overlay*>>> gaps; // start -> end, overlays
-    for (const Overlay& overlay : overlays) {
+    std::map<int, std::pair<int, std::vector<size_t>>> gaps; // start -> end, overlays
+    std::vector<size_t> overLetters;
+    for (size_t k = 0; k < overlays.size(); ++k) {
+        const Overlay& overlay = overlays[k];
         if (lineOf(layout, overlay.box) != lineIndex)
             continue;
+        layout.overlays[k] = {};
         int bestStart = -1, bestEnd = -1;
         qreal bestOverlap = 0;
         for (int a = 0; a < n;) {
@@ -224,102 +262,171 @@ void anchorToOverlays(Setter& setter, TextLayout& layout, int lineIndex, int cap
             }
             a = b;
         }
-        // A label just past the line's last letter takes the line's end.
+        // A label past the line's last letter takes the line's end, if it is
+        // smaller than the caption or its middle lies within the line.
         int lastVisible = n;
         while (lastVisible > 0 && line.text[lastVisible - 1] == u' ')
             --lastVisible;
-        if (bestStart < 0 && lastVisible == n && n > 0 && overlay.ink.left() >= line.xs[size_t(n) - 1]) {
-            bestStart = n;
+        const bool onLine = overlay.font.size < font.size || overlay.box.center().y() < line.y + layout.lineHeight;
+        if (bestStart < 0 && lastVisible > 0 && overlay.ink.left() >= line.xs[size_t(lastVisible) - 1] && onLine) {
+            bestStart = lastVisible;
             bestEnd = n;
         }
-        if (bestStart >= 0) {
-            auto& gap = gaps[bestStart];
-            gap.first = bestEnd;
-            gap.second.push_back(&overlay);
+        // Mostly over letters, it stays where it is declared (a factor
+        // written above an arrow), unless it is a script of the glyph it
+        // starts at (an exponent declared for narrower letters).
+        if (bestStart < n && bestOverlap < 0.5 * qMin(overlay.ink.width(), overlay.box.width())) {
+            bestStart = -1;
+            const qreal em = font.size;
+            const bool smallOrShifted = overlay.font.size < font.size
+                                        || qAbs(overlay.box.center().y() - (line.y + layout.lineHeight / 2))
+                                               > layout.lineHeight / 4;
+            // The word it starts within, else the one that ends just before it.
+            int wordEnd = -1;
+            for (int a = 1; a <= n && smallOrShifted; ++a) {
+                if ((a < n && line.text[a] != u' ') || line.text[a - 1] == u' ')
+                    continue;
+                const qreal end = line.xs[size_t(a)];
+                if (end >= overlay.box.left()) {
+                    if (end <= overlay.box.left() + em)
+                        wordEnd = a;
+                    break;
+                }
+                if (end >= overlay.box.left() - 0.5 * em)
+                    wordEnd = a;
+            }
+            if (wordEnd > 0 && canCarryScript(line.text[wordEnd - 1])) {
+                bestStart = bestEnd = wordEnd;
+                while (bestEnd < n && line.text[bestEnd] == u' ')
+                    ++bestEnd;
+            } else {
+                // Over a sign narrower than itself (a term declared for
+                // narrower letters): the run of spaces on the side of the
+                // sign where its middle lies.
+                const qreal middle = overlay.box.center().x();
+                int wa = 0;
+                while (wa < n && !(line.text[wa] != u' ' && line.xs[size_t(wa) + 1] > middle))
+                    ++wa;
+                int wb = wa;
+                while (wb < n && line.text[wb] != u' ')
+                    ++wb;
+                if (wa < n && line.xs[size_t(wa)] <= middle
+                    && line.xs[size_t(wb)] - line.xs[size_t(wa)] < overlay.ink.width()) {
+                    if (middle >= (line.xs[size_t(wa)] + line.xs[size_t(wb)]) / 2 && wb < n) {
+                        bestStart = bestEnd = wb;
+                        while (bestEnd < n && line.text[bestEnd] == u' ')
+                            ++bestEnd;
+                    } else if (wa > 0 && line.text[wa - 1] == u' ') {
+                        bestEnd = bestStart = wa;
+                        while (bestStart > 0 && line.text[bestStart - 1] == u' ')
+                            --bestStart;
+                    }
+                }
+            }
         }
+        if (bestStart < 0) {
+            overLetters.push_back(k);
+            continue;
+        }
+        auto& gap = gaps[bestStart];
+        gap.first = bestEnd;
+        gap.second.push_back(k);
+        layout.overlays[k].line = lineIndex;
     }
+    // A label over letters whose box touches that of a label set in a run of
+    // spaces goes with it (a term declared over the sign before its index).
+    for (const size_t k : overLetters)
+        for (auto& [start, gap] : gaps)
+            if (std::ranges::any_of(gap.second, [&](size_t other) {
+                    return overlays[other].box.adjusted(-1, 0, 1, 0).intersects(overlays[k].box);
+                })) {
+                gap.second.push_back(k);
+                layout.overlays[k].line = lineIndex;
+                break;
+            }
     if (gaps.empty())
-        return;
+        return line.text;
 
     Face& face = setter.face();
+    const QFontMetricsF metrics(layout.font);
     const qreal baseline = line.y + layout.ascent;
-    // Whether a label's box reaches down into the body of a glyph (its
-    // opaque box would then cover it) or only over or under it.
-    auto clashes = [&](const QRectF& box, QChar c) {
-        return box.top() < baseline && box.bottom() > baseline + face.ink(c).top();
+    auto captionBase = [&](int c) {
+        const QChar ch = line.text[c];
+        const qreal scale = line.widths[size_t(c)];
+        return Base{.valid = true,
+                    .penEnd = line.xs[size_t(c)] + face.advance(ch) * scale,
+                    .inkRight = line.xs[size_t(c)] + face.ink(ch).right() * scale,
+                    .baseline = baseline,
+                    .middle = line.y + layout.lineHeight / 2,
+                    .halfHeight = layout.lineHeight / 2,
+                    .xHeight = metrics.xHeight(),
+                    .size = font.size,
+                    .last = ch};
     };
-    const qreal naturalEnd = line.xs.back();
-    const std::vector<qreal> unanchored = line.xs;
     int a = 0;
     qreal origin = line.xs.front();
-    qreal floor = qMin(origin, -face.ink(line.text[0]).left()); // the leftmost the current run may start
-    for (const auto& [start, gap] : gaps) {
-        const auto& [end, over] = gap;
-        if (start < a)
-            continue;
-        const Overlay* first = *std::ranges::min_element(over, {}, [](const Overlay* o) { return o->ink.left(); });
-        const Overlay* last = *std::ranges::max_element(over, {}, [](const Overlay* o) { return o->ink.right(); });
-        qreal beforeEnd = origin; // where the gap starts
-        if (start > a) {
-            const int before = start - 1;
-            const QChar c = line.text[before];
-            qreal limit = std::numeric_limits<qreal>::max();
-            for (const Overlay* o : over)
-                if (clashes(o->box, c))
-                    limit = qMin(limit, o->box.left());
-            // The run up to and with the glyph before the gap is fitted so
-            // that this glyph's ink ends at the target.
-            const QStringView run = QStringView(line.text).mid(a, start - a);
-            const qreal tail = face.advance(c) - face.ink(c).right() + fit.spacing; // ink end to run end
-            const qreal natural = origin + setter.width(run, fit) - tail;
-            qreal target;
-            if (isScript(layout, captionSize, *first, lineIndex, c))
-                target = qMin(first->ink.left() - scriptClearance, limit - 0.25);
-            else
-                // A word keeps about a word space from the text before it, where
-                // the bounds allow, and never less than its clearance.
-                target = qMin(natural,
-                              qMin(first->ink.left() - qMax(minWordClearance + 0.5, face.advance(u' ')), limit - 0.25));
-            // Reaching right for an exponent spreads the run only a little;
-            // the rest is done by moving it.
-            const qreal now = setter.width(run, fit);
-            const qreal wanted = qMin(target + tail - origin, now + maxPullSpacing * captionSize * run.size());
-            const Fit runFit = setter.fit(run, wanted, fit);
-            const qreal placed = origin + setter.width(run, runFit)
-                                 - (face.advance(c) - face.ink(c).right()) * runFit.scale - runFit.spacing;
-            // What the spacing cannot do, the run does by moving: to the right
-            // freely, to the left as far as the box or the previous label allows.
-            const qreal shift = qMax(target - placed, floor - origin);
-            beforeEnd = setter.place(line, a, start, origin + shift, runFit);
+    QString own;
+    for (auto& [start, gap] : gaps) {
+        auto& [end, over] = gap;
+        std::ranges::sort(over, {}, [&](size_t k) { return overlays[k].ink.left(); });
+        origin = setter.place(line, a, start, origin, fit);
+        Base base;
+        if (start > 0 && line.text[start - 1] != u' ')
+            base = captionBase(start - 1);
+        for (const size_t k : over) {
+            const Overlay& o = overlays[k];
+            const Role role = roleOf(o, base);
+            Placement& placed = layout.overlays[k];
+            placed.role = role;
+            const QFontMetricsF own(qtFont(o.font));
+            if (role == Role::Exponent || role == Role::Index) {
+                const qreal targetBaseline = role == Role::Exponent ? base.baseline - base.xHeight
+                                                                    : base.baseline + indexDrop * base.size;
+                placed.shift = {base.inkRight + scriptClearance - o.ink.left(), targetBaseline - o.baseline};
+                base.inkRight = o.ink.right() + placed.shift.x();
+                base.penEnd = qMax(base.penEnd, o.penRight + placed.shift.x());
+                continue;
+            }
+            // A word at the line's start keeps its declared place along the line.
+            const qreal dx = base.valid ? base.penEnd + layout.wordSpace - o.penLeft : 0;
+            placed.shift = {dx, baseline - o.baseline};
+            base = Base{.valid = true,
+                        .penEnd = o.penRight + dx,
+                        .inkRight = o.ink.right() + dx,
+                        .baseline = baseline,
+                        .middle = o.box.center().y() + placed.shift.y(),
+                        .halfHeight = o.box.height() / 2,
+                        .xHeight = own.xHeight(),
+                        .size = o.font.size,
+                        .last = o.last};
         }
-        if (end >= n) {
-            if (start < n)
-                setter.place(line, start, n, beforeEnd, fit);
-            return;
+        const qreal gapStart = origin;
+        if (end < n) {
+            const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
+                                                     [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
+            origin = qMax(gapStart, base.penEnd + (closing ? 0 : layout.wordSpace));
+        } else {
+            origin = qMax(gapStart, base.penEnd);
         }
-        const QChar c = line.text[end];
-        qreal lower = last->ink.right() + minWordClearance;
-        for (const Overlay* o : over)
-            if (clashes(o->box, c))
-                lower = qMax(lower, o->box.right());
-        // The glyph after the gap keeps its place unless the label needs it
-        // further on; punctuation that ends the line closes up to the label.
-        const qreal clear = lower - face.ink(c).left() * fit.scale;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
-                                                 [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
-        const qreal gapEnd = closing ? qMax(beforeEnd, clear) : qMax(qMax(beforeEnd, unanchored[size_t(end)]), clear);
-        // The spaces of the gap are spread evenly over it.
-        for (int i = start; i <= end; ++i)
-            line.xs[size_t(i)] = beforeEnd + (gapEnd - beforeEnd) * (i - start) / qreal(end - start);
+        for (int i = start; i <= end && i <= n; ++i)
+            line.xs[size_t(i)] = end == start ? origin
+                                              : gapStart + (origin - gapStart) * (i - start) / qreal(end - start);
+        own += QStringView(line.text).mid(a, start - a);
         a = end;
-        origin = gapEnd;
-        floor = lower - face.ink(c).left() * fit.scale;
     }
-    // The rest keeps the line's end where it can.
-    const QStringView rest = QStringView(line.text).mid(a);
-    const qreal natural = origin + setter.width(rest, fit);
-    const Fit restFit = natural > naturalEnd ? setter.fit(rest, naturalEnd - origin, fit) : fit;
-    setter.place(line, a, n, origin, restFit);
+    if (a < n)
+        setter.place(line, a, n, origin, fit);
+    return own + line.text.mid(a);
+}
+
+// Where the ink of a line's own glyphs ends.
+qreal lineInkRight(const Setter& setter, const TextLayout::Line& line)
+{
+    qreal right = line.xs.front();
+    for (int i = 0; i < line.text.size(); ++i)
+        if (line.text[i] != u' ')
+            right = qMax(right, line.xs[size_t(i)] + setter.face().ink(line.text[i]).right() * line.widths[size_t(i)]);
+    return right;
 }
 
 qreal inkRight(Face& face, QChar c, qreal scale)
@@ -344,18 +451,6 @@ int lineOf(const TextLayout& layout, const QRectF& box)
     if (best < 0 && !layout.lines.empty() && qAbs(box.bottom() - layout.lines.front().y) <= 1)
         best = 0;
     return best;
-}
-
-bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line, QChar base)
-{
-    if (!base.isLetterOrNumber() && base != u')' && base != u']')
-        return false;
-    if (overlay.size < captionSize)
-        return true;
-    if (overlay.size > captionSize || line < 0)
-        return false;
-    const qreal middle = layout.lines[size_t(line)].y + layout.lineHeight / 2;
-    return qAbs(overlay.box.center().y() - middle) > layout.lineHeight / 4;
 }
 
 qreal TextLayout::advance(QStringView text) const
@@ -394,20 +489,34 @@ TextLayout layOutText(const TextRequest& request)
     layout.spaceExtra = typical.space;
     layout.lineHeight = textHeight(request.font);
     layout.ascent = QFontMetricsF(layout.font).ascent();
-    Setter setter(layout, request.font.size);
+    std::tie(layout.minSpacing, layout.maxSpacing) = spacingBounds(text, layout.font, request.font.size);
+    layout.overlays.resize(request.overlays.size());
+    const Setter setter(layout);
     Face& face = setter.face();
-    Fit fit{typical.letter, 1};
+    layout.wordSpace = face.advance(u' ') + layout.spaceExtra;
+    // The face's widths brought close to the classic ones, as far as the
+    // bounds allow.
+    Fit fit{qBound(layout.minSpacing, typical.letter, layout.maxSpacing), 1};
 
     std::vector<int> starts{0};
     if (!request.wordWrap) {
         // One line: spread, within the bounds, so that the last letter's ink
-        // (italic overhang included) ends at the box's right edge.
-        if (request.fitWidth && text.size() > 1 && request.width > 0) {
+        // (italic overhang included) ends at the box's right edge; where the
+        // bounds cannot take it there, it keeps its natural setting. A line
+        // that its neighbours place is only condensed, where it is longer
+        // than its box; one with labels laid over it is set at its natural
+        // width (and condensed below, with them).
+        if ((request.fitWidth || request.condense) && request.overlays.empty() && text.size() > 1
+            && request.width > 0) {
             const QStringView head = QStringView(text).chopped(1);
             const Fit from = fit;
-            fit = setter.fit(head, request.width - inkRight(face, text.back(), 1), from);
+            Fit spread = setter.fit(head, request.width - inkRight(face, text.back(), 1), from);
             // Once more, now that the last glyph's scale is known.
-            fit = setter.fit(head, request.width - inkRight(face, text.back(), fit.scale), from);
+            const qreal target = request.width - inkRight(face, text.back(), spread.scale);
+            spread = setter.fit(head, target, from);
+            const bool longer = setter.width(head, from) > target;
+            if (longer || (request.fitWidth && qAbs(setter.width(head, spread) - target) <= 0.5))
+                fit = spread;
         }
     } else {
         if (!request.lineStarts.empty()) {
@@ -469,10 +578,81 @@ TextLayout layOutText(const TextRequest& request)
         auto& line = layout.lines[i];
         line.xs.assign(size_t(line.text.size()) + 1, 0);
         line.widths.assign(size_t(line.text.size()), 1);
-        setter.place(line, 0, int(line.text.size()), line.x, fit);
-        anchorToOverlays(setter, layout, int(i), request.font.size, request.overlays, fit);
+        Fit lineFit = fit;
+        // A line whose own text its overlays push past the box is condensed
+        // within the bounds; what the bounds cannot take runs on. (A label
+        // past the line's end may stand beyond the box, as declared.)
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            setter.place(line, 0, int(line.text.size()), line.x, lineFit);
+            const QString own = setLine(setter, layout, int(i), request.font, request.overlays, lineFit);
+            const qreal excess = lineInkRight(setter, line) - request.width;
+            if (request.width <= 0 || excess <= 0.5 || request.overlays.empty())
+                break;
+            const Fit tighter = setter.fit(own, setter.width(own, lineFit) - excess, lineFit);
+            if (qAbs(tighter.spacing - lineFit.spacing) < 1e-6 && qAbs(tighter.scale - lineFit.scale) < 1e-6)
+                break;
+            lineFit = tighter;
+        }
     }
     return layout;
+}
+
+std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::Line& line)
+{
+    if (line.text.isEmpty())
+        return {};
+    QFont font = layout.font;
+    font.setUnderline(false);
+    const QFontMetricsF metrics(font);
+    const qreal baseline = line.y + layout.ascent;
+    const QRectF band(line.xs.front(), baseline + metrics.underlinePos(),
+                      line.xs.back() - line.xs.front() - layout.spacing, qMax<qreal>(1, metrics.lineWidth()));
+    // Where glyphs reach into the band, widened by 1 px on each side.
+    std::vector<std::pair<qreal, qreal>> breaks;
+    QPainterPath bandPath;
+    bandPath.addRect(band.adjusted(0, -0.5, 0, 0.5));
+    for (const TextLayout::Glyph& glyph : layout.glyphs(line)) {
+        QPainterPath path;
+        path.addText(0, 0, font, QString(glyph.character));
+        const QPainterPath placed =
+            QTransform::fromTranslate(glyph.origin.x(), glyph.origin.y()).scale(glyph.width, 1).map(path);
+        if (!placed.boundingRect().intersects(band))
+            continue;
+        const QRectF crossing = placed.intersected(bandPath).boundingRect();
+        if (!crossing.isEmpty())
+            breaks.emplace_back(crossing.left() - 1, crossing.right() + 1);
+    }
+    std::ranges::sort(breaks);
+    std::vector<QRectF> pieces;
+    qreal from = band.left();
+    for (const auto& [left, right] : breaks) {
+        if (left > from)
+            pieces.emplace_back(from, band.top(), left - from, band.height());
+        from = qMax(from, right);
+    }
+    if (band.right() > from)
+        pieces.emplace_back(from, band.top(), band.right() - from, band.height());
+    return pieces;
+}
+
+std::pair<qreal, qreal> spacingBounds(QStringView text, const QFont& font, int size)
+{
+    using namespace typesetting;
+    const QFontMetricsF metrics(font);
+    qreal sum = 0;
+    int count = 0;
+    bool lowercase = false;
+    for (const QChar c : text) {
+        if (c == u' ')
+            continue;
+        sum += metrics.horizontalAdvance(c);
+        ++count;
+        lowercase = lowercase || c.isLower();
+    }
+    if (!lowercase && size >= minDisplaySize)
+        return {-maxTakenSpacing * size, maxAddedSpacing * size};
+    const qreal average = count > 0 ? sum / count : 0;
+    return {-maxTracking * average, maxTracking * average};
 }
 
 std::vector<TextLayout::Glyph> TextLayout::glyphs(const Line& line) const

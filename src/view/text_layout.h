@@ -8,28 +8,70 @@
 
 class QPainter;
 
+#include <utility>
 #include <vector>
 
 namespace testek::ui {
 
 // The bounds within which a caption is set so that it reads as normal text.
-// Spacing is in ems of the caption's font, per character; scales are the
-// horizontal scale of a glyph; clearances are pixels at device pixel ratio 1
-// (the layout is in device-independent pixels, so they scale with the ratio).
+// Tracking is letter spacing as a part of the average width of the text's
+// characters; for a title in capitals it is in ems of the font, per
+// character. Scales are the horizontal scale of a glyph; clearances are
+// pixels at device pixel ratio 1 (the layout is in device-independent
+// pixels, so they scale with the ratio); raises and drops are in ems of the
+// base an exponent or index belongs to.
 namespace typesetting {
-inline constexpr qreal maxAddedSpacing = 0.06;   // letter spacing added to a caption
-inline constexpr qreal maxPullSpacing = 0.03;    // of which a run reaching for its exponent takes at most this
-inline constexpr qreal maxTakenSpacing = 0.05;   // letter spacing taken from a caption
+inline constexpr qreal maxTracking = 0.03;       // letter spacing added to or taken from text
+inline constexpr int minDisplaySize = 24;        // titles in capitals this large or larger are tracked in ems:
+inline constexpr qreal maxAddedSpacing = 0.06;   // letter spacing added to them
+inline constexpr qreal maxTakenSpacing = 0.05;   // letter spacing taken from them
 inline constexpr qreal maxStretch = 1.08;        // glyphs drawn a little wider
 inline constexpr qreal maxCondense = 0.92;       // glyphs drawn a little narrower
 inline constexpr qreal minWordWidth = 0.85;      // no word is drawn narrower than this part of its natural width
-inline constexpr qreal scriptClearance = 1.0;    // aimed-at clear space between a glyph and its exponent or index
-inline constexpr qreal maxScriptClearance = 3.0; // a script sits at most this far from its glyph
-inline constexpr qreal minWordClearance = 2.0;   // clear space on both sides of a word laid over a gap
+inline constexpr qreal scriptClearance = 1.0;    // clear space between a glyph and its exponent or index
+inline constexpr qreal maxScriptClearance = 2.0; // a script sits at most this far from its glyph
+inline constexpr qreal indexDrop = 0.2;          // an index's baseline this far below its base's
+inline constexpr qreal minIndexDrop = 0.1;       // bounds of an index's drop
+inline constexpr qreal maxIndexDrop = 0.35;
+inline constexpr qreal maxExponentOffset = 0.12; // an exponent's baseline at most this far from its base's x-height
+inline constexpr qreal minWordGap = 0.5;         // the gap beside a word or operator laid over a run of spaces,
+inline constexpr qreal maxWordGap = 1.5;         // in word spaces of the caption
 } // namespace typesetting
 
+// A label laid over a caption (src/model/overlays.h decides which), at its
+// declared place in the caption's coordinates: its box, the extent of its
+// ink (the labels laid over it included), where its first line's pen starts
+// and ends, its baseline, its font, its caption and the last character it
+// draws.
+struct Overlay {
+    QRectF box;
+    QRectF ink;
+    qreal penLeft = 0;
+    qreal penRight = 0;
+    qreal baseline = 0;
+    Font font;
+    QString text;
+    QChar last;
+};
+
+// What an overlay is within the line of its caption.
+enum class Role {
+    Word,     // a word or term, one word space from its neighbours, on the line's baseline
+    Operator, // a sign between terms, set like a word
+    Exponent, // raised after its base, its baseline at the base's x-height
+    Index,    // lowered after its base by indexDrop
+    Apart,    // over letters or off the line: left where it is declared
+};
+
+// Where an overlay is drawn: moved from its declared place by `shift`.
+struct Placement {
+    QPointF shift;
+    Role role = Role::Apart;
+    int line = -1; // the caption's line it is set in
+};
+
 // Where a label's caption goes: its lines, the font they are drawn in
-// and the box the caption needs.
+// and the box the caption needs; where its overlays go.
 struct TextLayout {
     struct Line {
         int start = 0; // index of the line's first character in the caption
@@ -52,7 +94,11 @@ struct TextLayout {
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
-    QSize size; // the box an auto-size label takes for this caption
+    QSize size;           // the box an auto-size label takes for this caption
+    qreal wordSpace = 0;  // the width of a space between words
+    qreal minSpacing = 0; // the bounds the letter spacing is kept within
+    qreal maxSpacing = 0;
+    std::vector<Placement> overlays; // one per overlay of the request, in its order
 
     // The width of a piece of text drawn with the caption's spacing and scale.
     qreal advance(QStringView text) const;
@@ -60,14 +106,6 @@ struct TextLayout {
     QFont lineFont() const;
     // The line's visible characters with their positions; spaces are only gaps.
     std::vector<Glyph> glyphs(const Line& line) const;
-};
-
-// A later label laid over a caption: its box and the extent of its ink, in
-// the caption's coordinates, and its font size.
-struct Overlay {
-    QRectF box;
-    QRectF ink;
-    int size = 0;
 };
 
 struct TextRequest {
@@ -78,8 +116,9 @@ struct TextRequest {
     bool wordWrap = false;
     bool centred = false;
     bool fitWidth = false;         // spread one line so that it ends at `width`, within the bounds
+    bool condense = false;         // condense one line, within the bounds, where it is wider than `width`
     std::vector<int> lineStarts;   // explicit line breaks of a word-wrapped caption
-    std::vector<Overlay> overlays; // later labels laid over this one
+    std::vector<Overlay> overlays; // the labels laid over this one
 };
 
 TextLayout layOutText(const TextRequest& request);
@@ -88,14 +127,17 @@ TextLayout layOutText(const TextRequest& request);
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
 
-// Whether an overlay is an exponent or an index of the glyph `base` before
-// it (and hugs it) rather than a term or word laid over a gap: it is set
-// smaller than the caption, or in its size but raised or lowered, and its
-// base is a letter, a digit or a closing bracket (not "=", "*" or "+").
-bool isScript(const TextLayout& layout, int captionSize, const Overlay& overlay, int line, QChar base);
-
 // Draws one character of a layout, at its place and width, moved by offset.
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
+
+// The pieces of the underline of a line: from the font's underline position
+// and thickness, under the whole line (the gaps between words included),
+// broken 1 px either side of where a descender crosses it.
+std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::Line& line);
+
+// The bounds of letter spacing within which `text` is set in `font`, in
+// pixels per character.
+std::pair<qreal, qreal> spacingBounds(QStringView text, const QFont& font, int size);
 
 // Boxes of the bodies of the caption's visible characters (not spaces; from
 // the top of each letter's ink down to the baseline, descenders left out, as

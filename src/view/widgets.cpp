@@ -39,6 +39,27 @@ void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
 
 } // namespace
 
+// ---- AnnouncementView
+
+AnnouncementView::AnnouncementView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void AnnouncementView::say(const QString& message)
+{
+    // Shown anew with each message: a screen reader speaks a notification
+    // as it appears.
+    hide();
+    m_message = message;
+    show();
+    lower();
+}
+
 // ---- LabelView
 
 LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
@@ -58,9 +79,8 @@ void LabelView::setCaption(const QString& caption)
     m_caption = caption;
     relayout();
     update();
+    textChanged();
     nameChanged();
-    if ((m_decl.state & ui::announced) && !caption.trimmed().isEmpty())
-        announce();
 }
 
 // The sentence of the label beneath changes as a label read within it
@@ -68,6 +88,7 @@ void LabelView::setCaption(const QString& caption)
 void LabelView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    textChanged();
     if (m_beneath)
         m_beneath->nameChanged();
 }
@@ -75,8 +96,22 @@ void LabelView::showEvent(QShowEvent* event)
 void LabelView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    textChanged();
     if (m_beneath)
         m_beneath->nameChanged();
+}
+
+void LabelView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        textChanged();
+}
+
+void LabelView::textChanged()
+{
+    if (m_layer)
+        m_layer->update();
 }
 
 void LabelView::nameChanged()
@@ -91,20 +126,13 @@ void LabelView::nameChanged()
     }
 }
 
-void LabelView::announce()
-{
-    if (QAccessible::isActive() && !m_beneath) {
-        QAccessibleEvent event(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
 QString LabelView::spokenCaption() const
 {
     std::vector<OverlayText> overlays;
-    for (const LabelView* over : m_readOver)
+    for (const LabelView* over : m_overlays)
         if (!over->isHidden())
-            overlays.push_back({over->spokenCaption(), QRectF(over->geometry().translated(-pos()))});
+            overlays.push_back({over->spokenCaption(),
+                                QRectF(over->geometry().translated(-pos())).translated(placementOf(over).shift)});
     std::vector<CaptionLine> lines;
     if (!overlays.empty()) {
         const TextLayout& layout = this->layout();
@@ -120,6 +148,85 @@ void LabelView::setOverlays(std::vector<const LabelView*> overlays)
     relayout();
 }
 
+Placement LabelView::placementOf(const LabelView* over) const
+{
+    const auto it = std::ranges::find(m_overlays, over);
+    const TextLayout& layout = this->layout();
+    const size_t k = size_t(it - m_overlays.begin());
+    return it != m_overlays.end() && k < layout.overlays.size() ? layout.overlays[k] : Placement{};
+}
+
+Placement LabelView::placement() const
+{
+    if (!m_beneath)
+        return {.shift = lineShift()};
+    Placement placed = m_beneath->placementOf(this);
+    placed.shift += m_beneath->placement().shift;
+    return placed;
+}
+
+void LabelView::setContinues(LabelView* before)
+{
+    m_before = before;
+    before->m_continued = true;
+    before->relayout();
+    relayout();
+}
+
+QPointF LabelView::lineShift() const
+{
+    if (!m_before || m_caption != m_decl.text || m_before->m_caption != m_before->m_decl.text)
+        return {};
+    const TextLayout& own = layout();
+    const TextLayout& previous = m_before->layout();
+    if (own.lines.empty() || previous.lines.empty())
+        return {};
+    const auto glyphs = own.glyphs(own.lines.front());
+    const auto before = previous.glyphs(previous.lines.back());
+    if (glyphs.empty() || before.empty())
+        return {};
+    // Where the pen of the line before ends (past the labels set at its
+    // end) and this one's starts, in the face.
+    const QPointF from = QPointF(m_before->pos()) + m_before->lineShift();
+    auto penEnd = [](const LabelView* label, QPointF at) {
+        const TextLayout& layout = label->layout();
+        const auto glyphs = layout.glyphs(layout.lines.front());
+        return glyphs.empty()
+                   ? at.x()
+                   : at.x() + glyphs.back().origin.x()
+                         + QFontMetricsF(layout.font).horizontalAdvance(glyphs.back().character) * glyphs.back().width;
+    };
+    qreal end = from.x() + before.back().origin.x()
+                + QFontMetricsF(previous.font).horizontalAdvance(before.back().character) * before.back().width;
+    for (size_t k = 0; k < m_before->m_overlays.size() && k < previous.overlays.size(); ++k) {
+        const LabelView* over = m_before->m_overlays[k];
+        if (previous.overlays[k].role != Role::Apart && previous.overlays[k].line == int(previous.lines.size()) - 1)
+            end = qMax(end, penEnd(over, QPointF(over->pos()) + over->placement().shift));
+    }
+    const qreal penStart = x() + glyphs.front().origin.x();
+    // Two boxes that touch with letters on both sides of the join hold one
+    // word (set in two colours).
+    const bool oneWord = m_before->m_caption.back().isLetterOrNumber() && m_caption.front().isLetterOrNumber()
+                         && x() <= m_before->geometry().right() + 2;
+    const qreal dx = end + (oneWord ? 0 : previous.wordSpace) - penStart;
+    // On the baseline of the line before, when the boxes differ by a little.
+    const qreal dy = from.y() + before.back().origin.y() - (y() + glyphs.front().origin.y());
+    return {dx, qAbs(dy) <= 4 ? dy : 0};
+}
+
+QRectF LabelView::ink() const
+{
+    QRectF ink;
+    for (const QRectF& letter : inkBoxes(layout()))
+        ink = ink.isNull() ? letter : ink.united(letter);
+    for (const LabelView* over : m_overlays) {
+        const QRectF own = over->ink();
+        if (!own.isNull())
+            ink = ink.united(own.translated(QPointF(over->pos() - pos()) + placementOf(over).shift));
+    }
+    return ink;
+}
+
 void LabelView::relayout()
 {
     m_layout.reset();
@@ -130,6 +237,7 @@ void LabelView::relayout()
         setGeometry(m_decl.box);
     else
         setGeometry(QRect(m_decl.box.topLeft(), layout().size.expandedTo(QSize(1, 1))));
+    textChanged();
 }
 
 QRect LabelView::boxFor(const Control& declaration, const Font& font, const QString& caption)
@@ -167,14 +275,35 @@ const TextLayout& LabelView::layout() const
         if (m_caption == m_decl.text) {
             for (const LabelView* over : m_overlays) {
                 const QPointF offset = over->pos() - pos();
-                const QRectF box = QRectF(over->geometry()).translated(-QPointF(pos()));
-                QRectF ink;
-                for (const QRectF& letter : inkBoxes(over->layout()))
-                    ink = ink.isNull() ? letter : ink.united(letter);
-                overlays.push_back({box, ink.isNull() ? box : ink.translated(offset), over->m_font.size});
+                const TextLayout& own = over->layout();
+                Overlay overlay{.box = QRectF(over->geometry()).translated(-QPointF(pos())),
+                                .font = over->m_font,
+                                .text = over->m_caption};
+                const QRectF ink = over->ink();
+                overlay.ink = ink.isNull() ? overlay.box : ink.translated(offset);
+                overlay.baseline = offset.y() + own.ascent;
+                overlay.penLeft = overlay.penRight = offset.x();
+                if (!own.lines.empty()) {
+                    const auto glyphs = own.glyphs(own.lines.front());
+                    overlay.baseline = offset.y() + own.lines.front().y + own.ascent;
+                    if (!glyphs.empty()) {
+                        const QFontMetricsF metrics(own.font);
+                        overlay.penLeft = offset.x() + glyphs.front().origin.x();
+                        overlay.penRight = offset.x() + glyphs.back().origin.x()
+                                           + metrics.horizontalAdvance(glyphs.back().character) * glyphs.back().width;
+                        overlay.last = glyphs.back().character;
+                    }
+                }
+                overlays.push_back(overlay);
             }
         }
-        m_layout = layOutText(request(m_decl, m_font, m_caption, std::move(overlays)));
+        TextRequest request = LabelView::request(m_decl, m_font, m_caption, std::move(overlays));
+        // A label laid over a caption, or on a line with others, is set at
+        // its natural width: the line places it.
+        const bool placed = m_beneath || m_before || m_continued;
+        request.condense = request.fitWidth && placed;
+        request.fitWidth = request.fitWidth && !placed;
+        m_layout = layOutText(request);
     }
     return *m_layout;
 }
@@ -182,33 +311,62 @@ const TextLayout& LabelView::layout() const
 void LabelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const TextLayout& layout = this->layout();
     painter.fillRect(rect(), qtColour(m_background));
+}
+
+void LabelView::paintText(QPainter& painter, QPointF origin) const
+{
+    const TextLayout& layout = this->layout();
+    QFont font = layout.lineFont();
+    const bool underline = font.underline();
+    font.setUnderline(false);
+    painter.setFont(font);
     auto drawLines = [&](QPointF offset, const QColor& colour) {
         painter.setPen(colour);
         for (const auto& line : layout.lines) {
-            QFont font = layout.lineFont();
-            const bool underline = font.underline();
-            font.setUnderline(false);
-            painter.setFont(font);
             for (const auto& glyph : layout.glyphs(line))
                 drawGlyph(painter, glyph, offset);
-            // One underline under the whole line, the gaps between words included.
-            if (underline && !line.text.isEmpty()) {
-                const QFontMetricsF metrics(font);
-                const qreal y = line.y + layout.ascent + metrics.underlinePos() + offset.y();
-                const qreal width = line.xs.back() - line.xs.front() - layout.spacing;
-                painter.fillRect(QRectF(line.xs.front() + offset.x(), y, width, qMax<qreal>(1, metrics.lineWidth())),
-                                 colour);
-            }
+            // One underline under the whole line, the gaps between words
+            // included, broken where a descender crosses it.
+            if (underline)
+                for (const QRectF& piece : underlinePieces(layout, line))
+                    painter.fillRect(piece.translated(offset), colour);
         }
     };
     if (isEnabled()) {
-        drawLines({0, 0}, qtColour(m_font.colour));
+        drawLines(origin, qtColour(m_font.colour));
     } else {
-        drawLines({1, 1}, buttonHighlight);
-        drawLines({0, 0}, buttonShadow);
+        drawLines(origin + QPointF(1, 1), buttonHighlight);
+        drawLines(origin, buttonShadow);
     }
+}
+
+// ---- TextLayer
+
+TextLayer::TextLayer(QWidget* face, std::vector<LabelView*> labels) : QWidget(face), m_labels(std::move(labels))
+{
+    setObjectName(face->objectName() + QStringLiteral("Text"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(face->rect());
+    face->installEventFilter(this);
+    for (LabelView* label : m_labels)
+        label->setTextLayer(this);
+}
+
+bool TextLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void TextLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const LabelView* label : m_labels)
+        if (label->isVisibleTo(parentWidget()))
+            label->paintText(painter, QPointF(label->pos()) + label->placement().shift);
 }
 
 // ---- ButtonView
@@ -283,7 +441,7 @@ void FigureView::prepare()
     QPainter imagePainter(&image);
     renderer().render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(natural)));
     imagePainter.end();
-    m_cache = QPixmap::fromImage(image);
+    m_cache = QPixmap::fromImage(std::move(image));
     m_cache.setDevicePixelRatio(ratio);
 }
 
@@ -307,7 +465,7 @@ void FigureView::paintEvent(QPaintEvent*)
 namespace {
 
 // Tabs as wide as their text (trailing spaces included) with the classic
-// padding, so that the seven tabs of a hub fit the strip's width.
+// padding, so that every tab of a hub fits the strip's width.
 class ClassicTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -349,8 +507,7 @@ protected:
             if (selected && hasFocus()) {
                 QRect focus(r.left() + 5, r.top() + 3, qCeil(metrics.horizontalAdvance(tabText(i).trimmed())) + 6,
                             r.height() - 6);
-                painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                painter.drawRect(focus);
+                drawFocusFrame(painter, focus.adjusted(-1, -1, 1, 1));
             }
         };
         for (int i = 0; i < count(); ++i)
@@ -484,6 +641,10 @@ void RadioGroupView::setItems(const QStringList& items)
         m_items.push_back(item);
         item->show();
     }
+    // Each answer is read with its place among them: "6, 1. az 5-ből".
+    for (size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->setAccessibleName(spokenMaths(m_items[i]->text()) + QStringLiteral(", ") + QString::number(i + 1)
+                                      + QStringLiteral(". ") + outOf(int(m_items.size())));
     placeItems();
     setCurrent(0);
 }

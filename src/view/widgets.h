@@ -20,7 +20,10 @@ class QTabBar;
 
 namespace testek::ui {
 
-// An opaque box filled with its background, its caption drawn from the top-left.
+// An opaque box filled with its background. Its caption is drawn by the
+// text layer of its face, above every label's background, at the place its
+// layout gives (and, for a label laid over another's caption, where that
+// caption's line sets it).
 class LabelView : public QWidget {
     Q_OBJECT
 public:
@@ -39,39 +42,79 @@ public:
     // one, or at the declared place the caption's own size when the label
     // sizes itself to a caption other than the declared.
     static QRect boxFor(const Control& declaration, const Font& font, const QString& caption);
-    // Later labels laid over this one (exponents, indices, words over runs
-    // of spaces): its caption makes room for them.
+    // The labels laid over this one's caption (exponents, indices, words over
+    // runs of spaces): they are set within its lines and read within its
+    // sentence.
     void setOverlays(std::vector<const LabelView*> overlays);
+    // The label whose caption this one is laid over, or none.
+    const LabelView* beneath() const { return m_beneath; }
+    void setBeneath(LabelView* beneath) { m_beneath = beneath; }
+    // The label whose line this one continues, or none; while both show
+    // their declared captions, this one's text follows that one's at one
+    // word space (none where the two boxes touch within a word).
+    const LabelView* continues() const { return m_before; }
+    void setContinues(LabelView* before);
+    bool continued() const { return m_continued; }
+    // How the caption beneath sets this label: its role and how far its
+    // text is moved from the declared place (the moves of the captions
+    // beneath that one included).
+    Placement placement() const;
+    // The extent of its ink, its overlays' as set included, in its own
+    // coordinates before any move.
+    QRectF ink() const;
+    // Draws its text with its top-left at `origin` (in its face's coordinates).
+    void paintText(QPainter& painter, QPointF origin) const;
+    void setTextLayer(QWidget* layer) { m_layer = layer; }
 
     // What a screen reader hears: the caption with the shown labels read
     // within it in their places (each with those read within it).
     QString spokenCaption() const;
-    void setReadOver(std::vector<const LabelView*> overlays) { m_readOver = std::move(overlays); }
     // A label read within the sentence of the label beneath it, not on its own.
     bool readWithin() const { return m_beneath != nullptr; }
-    void setReadWithin(LabelView* beneath) { m_beneath = beneath; }
-    // Tells a screen reader to speak the caption now, as a message.
-    void announce();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void relayout();
     void nameChanged();
+    void textChanged();
+    // The placement of one of its overlays in its own layout.
+    Placement placementOf(const LabelView* over) const;
+    // How far its text moves to follow the label whose line it continues.
+    QPointF lineShift() const;
     static TextRequest request(const Control& declaration, const Font& font, const QString& caption,
                                std::vector<Overlay> overlays);
 
     Control m_decl;
     std::vector<const LabelView*> m_overlays;
-    std::vector<const LabelView*> m_readOver; // the labels read within this one
-    LabelView* m_beneath = nullptr;           // the label this one is read within
+    LabelView* m_beneath = nullptr; // the label this one is laid over
+    LabelView* m_before = nullptr;  // the label whose line this one continues
+    bool m_continued = false;       // another label continues its line
+    QWidget* m_layer = nullptr;     // draws its text
     Font m_font;
     Colour m_background;
     QString m_caption;
     mutable std::optional<TextLayout> m_layout;
+};
+
+// Draws the captions of the labels of one face (the client area or a tab
+// strip) over all of them, in declaration order: every label's background
+// is painted before any text, so that no box hides another label's glyphs.
+class TextLayer : public QWidget {
+    Q_OBJECT
+public:
+    TextLayer(QWidget* face, std::vector<LabelView*> labels);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<LabelView*> m_labels;
 };
 
 // A push button: its caption centred in its own font and colour; a click, or
@@ -164,6 +207,10 @@ public:
     QRadioButton* item(int index) const;
     const Font& groupFont() const { return m_font; }
 
+    // The label that asks the question its items answer.
+    void setQuestion(const LabelView* question) { m_question = question; }
+    const LabelView* question() const { return m_question; }
+
     // The item that stands for the group in the keyboard order.
     QRadioButton* currentItem() const { return item(m_current); }
     // Whether the keyboard focus is on one of the items.
@@ -192,6 +239,20 @@ private:
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
     int m_current = 0;
+    const LabelView* m_question = nullptr;
+};
+
+// An empty, unseen control through which a message reaches a screen reader
+// without the focus moving: it appears as a notification carrying the message.
+class AnnouncementView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnnouncementView(QWidget* parent);
+    QString message() const { return m_message; }
+    void say(const QString& message);
+
+private:
+    QString m_message;
 };
 
 } // namespace testek::ui

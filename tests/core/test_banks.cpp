@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fifteen question banks: every record splits into a usable question.
+// Every question bank: every record splits into a usable question.
 
 #include <QTest>
 
-#include "exercises/banks/banks.h"
+#include "content/content.h"
 #include "exercises/record.h"
 
 using namespace testek;
@@ -21,29 +21,15 @@ private slots:
 void BanksTest::everyRecordIsComplete_data()
 {
     QTest::addColumn<const QuestionBank*>("bank");
-    QTest::newRow("cube surface") << &banks::cubeSurface;
-    QTest::newRow("cuboid surface") << &banks::cuboidSurface;
-    QTest::newRow("prism surface") << &banks::prismSurface;
-    QTest::newRow("cylinder surface") << &banks::cylinderSurface;
-    QTest::newRow("pyramid surface") << &banks::pyramidSurface;
-    QTest::newRow("cone surface") << &banks::coneSurface;
-    QTest::newRow("cube volume") << &banks::cubeVolume;
-    QTest::newRow("cuboid volume") << &banks::cuboidVolume;
-    QTest::newRow("prism volume") << &banks::prismVolume;
-    QTest::newRow("cylinder volume") << &banks::cylinderVolume;
-    QTest::newRow("pyramid volume") << &banks::pyramidVolume;
-    QTest::newRow("cone volume") << &banks::coneVolume;
-    QTest::newRow("length units") << &banks::lengthUnits;
-    QTest::newRow("area units") << &banks::areaUnits;
-    QTest::newRow("volume units") << &banks::volumeUnits;
+    for (const QuestionBank& bank : content::shippedContent().banks)
+        QTest::addRow("%s", qPrintable(bank.topic)) << &bank;
 }
 
 void BanksTest::everyRecordIsComplete()
 {
     QFETCH(const QuestionBank*, bank);
-    for (size_t i = 0; i < bank->size(); ++i) {
-        const std::u16string_view text = (*bank)[i];
-        const QString record = QString::fromUtf16(text.data(), qsizetype(text.size()));
+    for (qsizetype i = 0; i < bank->records.size(); ++i) {
+        const QString& record = bank->records[i];
         const QByteArray where = QByteArray::number(qulonglong(i + 1)) + ": " + record.toUtf8();
         QVERIFY2(record.endsWith(u'|'), where);
         const QuestionRecord split = splitRecord(record);

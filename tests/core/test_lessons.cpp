@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
+#include "catalogue.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -77,6 +78,17 @@ Lesson fixture()
     // clang-format on
 }
 
+// The screens of a program around the fixture.
+const std::vector<QString> fixtureProgram{"Form1", "Form2", "Form3", "Form4", "Form22", "Form23", "Form29"};
+
+std::vector<QString> programScreens()
+{
+    std::vector<QString> names;
+    for (const testek::ScreenDefinition& definition : testek::catalogue())
+        names.push_back(definition.screen.name);
+    return names;
+}
+
 Lesson changed(const std::function<void(Lesson&)>& change)
 {
     Lesson lesson = fixture();
@@ -143,7 +155,7 @@ void LessonsTest::declaredScreensAreSound()
     QFETCH(Lesson, lesson);
     QFETCH(QString, screen);
     std::vector<QString> errors;
-    for (const QString& e : validateLesson(lesson))
+    for (const QString& e : validateLesson(lesson, programScreens()))
         if (e.startsWith(screen + u':') || e.startsWith(u"lesson"))
             errors.push_back(e);
     QVERIFY2(errors.empty(), qPrintable(joined(errors)));
@@ -190,9 +202,12 @@ void LessonsTest::validatorCatches_data()
     QTest::newRow("Exercises elsewhere than Form4")
         << changed([](Lesson& l) { row(screen(l, "Form29"), "Button4").target = "Form1"; })
         << "Form29: Exercises Button4 leads to Form1, but the exercise screen is Form4";
-    QTest::newRow("target beyond the 40 screens")
+    QTest::newRow("target that is no screen of the program")
         << changed([](Lesson& l) { row(screen(l, "Form22"), "Button2").target = "Form41"; })
-        << "Form22: Next Button2 leads to \"Form41\", which is not a screen Form1..Form40";
+        << "Form22: Next Button2 leads to \"Form41\", which is no screen of the program";
+    QTest::newRow("hub that is no screen of the program")
+        << changed([](Lesson& l) { l.hub = "Form5"; })
+        << "lesson from Form23: its hub \"Form5\" is no screen of the program";
     QTest::newRow("Exit with a target") << changed([](Lesson& l) {
         row(screen(l, "Form22"), "Button4").target = "Form1";
     }) << "Form22: Exit Button4 leads to Form1; Exit only ends the program";
@@ -223,7 +238,7 @@ void LessonsTest::validatorCatches()
 {
     QFETCH(Lesson, lesson);
     QFETCH(QString, expected);
-    const std::vector<QString> errors = validateLesson(lesson);
+    const std::vector<QString> errors = validateLesson(lesson, fixtureProgram);
     if (expected.isEmpty()) {
         QVERIFY2(errors.empty(), qPrintable(joined(errors)));
         return;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which label lies over which caption: small fixtures for each rule, and
-// every screen of the catalogue, where labels that overlap always end up in
-// one caption and the relation never loops.
+// Which label lies over which caption, and which continues another's line:
+// small fixtures for each rule, and every screen of the catalogue, where
+// labels that overlap always end up in one caption and the relation never
+// loops.
 
 #include "catalogue.h"
 #include "overlays.h"
@@ -25,13 +26,17 @@ private slots:
     void everyScreenJoinsOverlappingLabels();
     void screensPairAsTheyRead_data();
     void screensPairAsTheyRead();
+    void linesContinued_data();
+    void linesContinued();
+    void screensContinueLines_data();
+    void screensContinueLines();
 };
 
 namespace {
 
-Control text(QRect box, const QString& caption, const QString& parent = {})
+Control text(QRect box, const QString& caption, const QString& parent = {}, std::optional<Font> font = screenFont)
 {
-    Control c = label(QString(), box, caption, screenFont);
+    Control c = label(QString(), box, caption, font);
     c.parent = parent;
     return c;
 }
@@ -84,6 +89,13 @@ void OverlaysTest::captionsBeneath_data()
                                 text({272, 256, 63, 13}, "(         db )"), text({280, 248, 12, 20}, "T"),
                                 text({296, 256, 8, 13}, "a")}
         << std::vector<int>{-1, 0, 1, 1};
+    QTest::newRow("touching at a corner: side by side")
+        << std::vector<Control>{text({160, 208, 17, 20}, "= ( "), text({176, 212, 63, 13}, "a + b")}
+        << std::vector<int>{-1, -1};
+    QTest::newRow("smaller, touching at a corner: an index")
+        << std::vector<Control>{text({96, 208, 17, 20}, "T ", {}, bold(16)),
+                                text({112, 224, 63, 13}, "oldallapok ", {}, bold(11))}
+        << std::vector<int>{-1, 0};
     QTest::newRow("on another face: never")
         << std::vector<Control>{text(line, "A        mentén"), text({12, 20, 40, 16}, "kékkel", "TabControl1")}
         << std::vector<int>{-1, -1};
@@ -121,7 +133,7 @@ void OverlaysTest::everyScreenJoinsOverlappingLabels()
     QFETCH(QString, screen);
     const std::vector<ScreenDefinition> all = catalogue();
     const std::vector<Control>& controls = screenNamed(all, screen).controls;
-    const std::vector<int> beneath = ui::captionsBeneath(controls);
+    const std::vector<int> beneath = ui::captionsBeneath(controls, screenNamed(all, screen).font);
     QCOMPARE(beneath.size(), controls.size());
     for (size_t j = 0; j < controls.size(); ++j) {
         const int i = beneath[j];
@@ -135,12 +147,16 @@ void OverlaysTest::everyScreenJoinsOverlappingLabels()
         for (int k = i; k >= 0; k = beneath[size_t(k)])
             QVERIFY2(seen.insert(k).second, qPrintable(controls[j].name + " lies over itself"));
     }
-    // Two labels of one face that overlap belong to one caption.
+    // Two labels of one face that overlap by a twentieth of the smaller box
+    // or more belong to one caption.
     for (size_t i = 0; i < controls.size(); ++i)
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const Control& a = controls[i];
             const Control& b = controls[j];
-            if (a.kind != Kind::Label || b.kind != Kind::Label || a.parent != b.parent || !a.box.intersects(b.box))
+            const QRect common = a.box.intersected(b.box);
+            const int smaller = qMin(a.box.width() * a.box.height(), b.box.width() * b.box.height());
+            if (a.kind != Kind::Label || b.kind != Kind::Label || a.parent != b.parent || common.isEmpty()
+                || common.width() * common.height() * 20 < smaller)
                 continue;
             QVERIFY2(rootOf(beneath, int(i)) == rootOf(beneath, int(j)),
                      qPrintable(a.name + " and " + b.name + " overlap in two captions"));
@@ -176,10 +192,83 @@ void OverlaysTest::screensPairAsTheyRead()
     QFETCH(QString, caption);
     const std::vector<ScreenDefinition> all = catalogue();
     const Screen& s = screenNamed(all, screen);
-    const std::vector<int> beneath = ui::captionsBeneath(s.controls);
+    const std::vector<int> beneath = ui::captionsBeneath(s.controls, s.font);
     const int j = indexOf(s, over);
     QVERIFY(j >= 0);
     QCOMPARE(beneath[size_t(j)] >= 0 ? s.controls[size_t(beneath[size_t(j)])].name : QString(), caption);
+}
+
+void OverlaysTest::linesContinued_data()
+{
+    QTest::addColumn<std::vector<Control>>("controls");
+    QTest::addColumn<std::vector<int>>("continued");
+    QTest::newRow("side by side on one line, two ems apart")
+        << std::vector<Control>{text({32, 192, 126, 20}, "A kocka hálója ", {}, bold(16)),
+                                text({184, 192, 41, 20}, "6 db ", {}, bold(16))}
+        << std::vector<int>{-1, 0};
+    QTest::newRow("declared in any order: by place")
+        << std::vector<Control>{text({184, 192, 41, 20}, "6 db ", {}, bold(16)),
+                                text({32, 192, 126, 20}, "A kocka hálója ", {}, bold(16))}
+        << std::vector<int>{1, -1};
+    QTest::newRow("the nearest of two before it")
+        << std::vector<Control>{text({0, 0, 40, 20}, "a*a"), text({40, 0, 23, 20}, " +"), text({64, 0, 40, 20}, "a*a")}
+        << std::vector<int>{-1, 0, 1};
+    QTest::newRow("on another line") << std::vector<Control>{text({0, 0, 40, 20}, "Egy"),
+                                                             text({48, 24, 40, 20}, "kettő")}
+                                     << std::vector<int>{-1, -1};
+    QTest::newRow("too far along the line")
+        << std::vector<Control>{text({0, 0, 40, 13}, "Egy"), text({72, 0, 40, 13}, "kettő")}
+        << std::vector<int>{-1, -1};
+    QTest::newRow("a column of definitions keeps its place")
+        << std::vector<Control>{text({304, 80, 41, 13}, "Alkotó:"), text({380, 80, 187, 13}, "A henger alapjait"),
+                                text({304, 112, 62, 13}, "Magasság:"), text({380, 112, 172, 13}, "Az alapok síkjának")}
+        << std::vector<int>{-1, -1, -1, -1};
+    QTest::newRow("aligned with another by chance, but close: continues")
+        << std::vector<Control>{text({168, 120, 103, 13}, "A kúp felszíne az "), text({272, 120, 47, 13}, "alapkör "),
+                                text({216, 144, 55, 13}, "körcikk   "), text({272, 144, 55, 13}, "/ palást /")}
+        << std::vector<int>{-1, 0, -1, 2};
+    QTest::newRow("a label laid over a caption is not beside it")
+        << std::vector<Control>{text({0, 0, 200, 16}, "A        mentén"), text({12, 0, 40, 16}, "kékkel")}
+        << std::vector<int>{-1, -1};
+}
+
+void OverlaysTest::linesContinued()
+{
+    QFETCH(std::vector<Control>, controls);
+    QFETCH(std::vector<int>, continued);
+    QCOMPARE(ui::linesContinued(controls), continued);
+}
+
+void OverlaysTest::screensContinueLines_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("6 db after A kocka hálója") << "Form12"
+                                               << "Label5"
+                                               << "Label4";
+    QTest::newRow("a term declared before the sign it follows") << "Form12"
+                                                                << "Label14"
+                                                                << "Label19";
+    QTest::newRow("a sentence split over three colours") << "Form11"
+                                                         << "Label3"
+                                                         << "Label2";
+    QTest::newRow("the definitions' column") << "Form26"
+                                             << "Label9"
+                                             << "";
+}
+
+void OverlaysTest::screensContinueLines()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, before);
+    const std::vector<ScreenDefinition> all = catalogue();
+    const Screen& s = screenNamed(all, screen);
+    const std::vector<int> continued = ui::linesContinued(s.controls, s.font);
+    const int j = indexOf(s, label);
+    QVERIFY(j >= 0);
+    QCOMPARE(continued[size_t(j)] >= 0 ? s.controls[size_t(continued[size_t(j)])].name : QString(), before);
 }
 
 QTEST_GUILESS_MAIN(OverlaysTest)

@@ -3,13 +3,14 @@
 
 #include <QTest>
 
-#include "exercises/banks/banks.h"
 #include "exercises/question_set.h"
+#include "support/shipped_banks.h"
 
 #include <set>
 
 using namespace testek;
 using namespace testek::exercises;
+using testek::test::bankOf;
 
 namespace {
 
@@ -66,7 +67,7 @@ void QuestionSetTest::sevenDistinctPositionsOverManySeeds()
     std::set<int> asked;
     for (quint32 seed = 1; seed <= 300; ++seed) {
         QuestionSet set(std::make_unique<FixedSeedSource>(seed));
-        set.fill(banks::cubeSurface);
+        set.fill(bankOf("Kocka1"));
         for (int draw = 0; draw < 2; ++draw) {
             set.draw();
             verifyFullSetOfFifteen(set);
@@ -74,13 +75,13 @@ void QuestionSetTest::sevenDistinctPositionsOverManySeeds()
         }
     }
     // No position of the pool is out of reach, the first and last included.
-    QCOMPARE(int(asked.size()), 15);
+    QCOMPARE(int(asked.size()), bankOf("Kocka1").records.size());
 }
 
 void QuestionSetTest::clockSeededDrawIsAFullSet()
 {
     QuestionSet set;
-    set.fill(banks::lengthUnits);
+    set.fill(bankOf("Hosszsg1"));
     set.draw();
     verifyFullSetOfFifteen(set);
 }
@@ -112,7 +113,7 @@ void QuestionSetTest::orderFollowsTheSource()
 
     QList<int> bounds;
     QuestionSet set(std::make_unique<ScriptedSource>(numbers, &bounds));
-    set.setPool(poolOf(poolSize));
+    set.fill(QuestionBank{.records = poolOf(poolSize)});
     set.draw();
     QCOMPARE(set.drawOrder(), order);
     for (int bound : bounds)
@@ -125,7 +126,7 @@ void QuestionSetTest::everyDrawRestartsTheSource()
     // source takes a fresh seed there).
     QList<int> bounds;
     QuestionSet set(std::make_unique<ScriptedSource>(QList<int>{9, 9, 4, 13, 0, 7, 2, 11}, &bounds));
-    set.fill(banks::coneVolume);
+    set.fill(bankOf("Kp2"));
     set.draw();
     const QList<int> first = set.drawOrder();
     set.draw();
@@ -137,13 +138,13 @@ void QuestionSetTest::recordsFollowTheDrawOrder()
 {
     QList<int> bounds;
     QuestionSet set(std::make_unique<ScriptedSource>(QList<int>{14, 0, 6, 1, 2, 3, 4}, &bounds));
-    set.fill(banks::areaUnits);
+    set.fill(bankOf("Terlet1"));
     QCOMPARE(set.pool().size(), 15);
     set.draw();
-    const auto text = [](std::u16string_view r) { return QString::fromUtf16(r.data(), qsizetype(r.size())); };
-    QCOMPARE(set.record(0), text(banks::areaUnits[14]));
-    QCOMPARE(set.record(1), text(banks::areaUnits[0]));
-    QCOMPARE(set.record(2), text(banks::areaUnits[6]));
+    const QStringList& records = bankOf("Terlet1").records;
+    QCOMPARE(set.record(0), records[14]);
+    QCOMPARE(set.record(1), records[0]);
+    QCOMPARE(set.record(2), records[6]);
 }
 
 QTEST_GUILESS_MAIN(QuestionSetTest)

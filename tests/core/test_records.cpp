@@ -3,22 +3,13 @@
 
 #include <QTest>
 
-#include "exercises/banks/banks.h"
 #include "exercises/record.h"
+#include "support/shipped_banks.h"
 
 using namespace testek;
 using namespace testek::exercises;
 
 Q_DECLARE_METATYPE(testek::exercises::QuestionRecord)
-
-namespace {
-
-QString recordText(std::u16string_view record)
-{
-    return QString::fromUtf16(record.data(), qsizetype(record.size()));
-}
-
-} // namespace
 
 class RecordsTest : public QObject {
     Q_OBJECT
@@ -32,10 +23,9 @@ void RecordsTest::split_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<QuestionRecord>("expected");
 
-    QTest::newRow("five answers") << recordText(banks::pyramidSurface[0])
-                                  << QuestionRecord{recordText(banks::pyramidSurface[0]).section(u'|', 0, 0),
-                                                    4,
-                                                    {"3", "4", "5", "6", "8"}};
+    const QString pyramidFirst = testek::test::bankOf("Gla1").records[0];
+    QTest::newRow("five answers") << pyramidFirst
+                                  << QuestionRecord{pyramidFirst.section(u'|', 0, 0), 4, {"3", "4", "5", "6", "8"}};
     QTest::newRow("two answers") << "Mennyi?|2|10|20|" << QuestionRecord{"Mennyi?", 2, {"10", "20"}};
     QTest::newRow("six answers") << "Mennyi?|6|1|2|3|4|5|6|"
                                  << QuestionRecord{"Mennyi?", 6, {"1", "2", "3", "4", "5", "6"}};

@@ -5,8 +5,9 @@
 
 #include "catalogue.h"
 #include "session.h"
-#include "exercises/banks/banks.h"
+#include "exercises/question_set.h"
 #include "exercises/record.h"
+#include "support/shipped_banks.h"
 
 #include <QTest>
 
@@ -63,8 +64,8 @@ private slots:
 void SessionTest::catalogueIsInCreationOrder()
 {
     Session session(catalogue());
-    QCOMPARE(int(session.screens().size()), screenCount);
-    for (int i = 0; i < screenCount; ++i)
+    QCOMPARE(int(session.screens().size()), screenCount());
+    for (int i = 0; i < screenCount(); ++i)
         QCOMPARE(session.screens()[size_t(i)]->name(), QStringLiteral("Form%1").arg(i + 1));
     session.start();
     QCOMPARE(session.shownScreens().size(), size_t(1));
@@ -88,9 +89,9 @@ void SessionTest::faultyCatalogueFailsLoudly()
     QString message;
     try {
         switch (fault) {
-        case 0: inCreationOrder(numbered({1, 3}), 3); break;
-        case 1: inCreationOrder(numbered({1, 2, 1}), 2); break;
-        case 2: inCreationOrder(numbered({1, 2, 3, 4}), 3); break;
+        case 0: inCreationOrder(numbered({1, 3})); break;
+        case 1: inCreationOrder(numbered({1, 2, 1})); break;
+        case 2: inCreationOrder(numbered({1, 2, 4})); break;
         case 3: {
             std::vector<ScreenDefinition> screens;
             screens.push_back(plainScreen("Form1", {"Form9"}));
@@ -145,7 +146,7 @@ void SessionTest::endingStopsNavigation()
     session.navigate(*session.screen("Form1"), "Form2");
     QCOMPARE(view.log, QStringList({"show Form1", "end"}));
     session.destroyScreens();
-    QCOMPARE(session.destroyedScreens(), screenCount);
+    QCOMPARE(session.destroyedScreens(), screenCount());
 }
 
 void SessionTest::hubTabRule_data()
@@ -233,17 +234,20 @@ void SessionTest::exerciseSetWithoutWidgets()
     session.start();
     QVERIFY(session.screen("Form1")->click("Button3"));
     ScreenModel& form4 = *session.screen("Form4");
+    using exercises::Phase;
+    const auto phase = [&form4] { return exercises::exerciseState(form4)->phase; };
+    QCOMPARE(phase(), Phase::NoSet);
     QVERIFY(form4.trigger("Kocka1"));
     const auto state = exercises::exerciseState(form4);
     QVERIFY(state.has_value());
-    QCOMPARE(state->drawOrder.size(), 7);
+    QCOMPARE(state->drawOrder.size(), exercises::QuestionSet::setSize);
     int right = 0;
-    for (int question = 0; question < 7; ++question) {
+    for (int question = 0; question < exercises::QuestionSet::setSize; ++question) {
         QCOMPARE(form4.control("Label2").caption, QStringLiteral("%1. kérdés").arg(question + 1));
         const int position = exercises::exerciseState(form4)->drawOrder[question];
-        const std::u16string_view text = banks::cubeSurface[size_t(position)];
-        const auto record = exercises::splitRecord(QString::fromUtf16(text.data(), qsizetype(text.size())));
+        const auto record = exercises::splitRecord(test::bankOf("Kocka1").records[position]);
         QCOMPARE(form4.control("KerdesLabel").caption, record.question);
+        QCOMPARE(phase(), Phase::Answering);
         // Right answers on the even questions, wrong ones on the odd.
         const int correct = record.correctNumber - 1;
         int item = correct;
@@ -258,8 +262,12 @@ void SessionTest::exerciseSetWithoutWidgets()
         QCOMPARE(form4.control("Label1").caption,
                  judgedRight ? QStringLiteral("Helyes a válaszod.") : QStringLiteral("Rossz a válaszod."));
         QVERIFY2(!form4.chooseItem("RadioGroup1", 0), "the answers are locked once judged");
+        QCOMPARE(phase(), Phase::Judged);
+        // What the check button does follows the phase, not its caption.
+        form4.setCaption("Button3", QStringLiteral("Kattints ide, ha bejelölted a választ!"));
         QVERIFY(form4.click("Button3"));
     }
+    QCOMPARE(phase(), Phase::Over);
     QCOMPARE(form4.control("Label2").caption, QStringLiteral("Vége a feladatsornak."));
     QCOMPARE(form4.control("Label3").caption, QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.").arg(right));
     QVERIFY(!form4.control("Button3").enabled);

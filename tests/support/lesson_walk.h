@@ -13,6 +13,7 @@
 
 #include "program.h"
 #include "driver.h"
+#include "content/content.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "screen_window.h"
@@ -133,12 +134,14 @@ inline QRectF box(const Driver& d, const QString& screen, const QString& control
     return QRectF(widget(d, screen, control)->geometry());
 }
 
+// The bodies of a label's letters where they are drawn, in its face's
+// coordinates (a label set within another's line is moved there).
 inline std::vector<QRectF> letterBoxes(const Driver& d, const QString& screen, const QString& label)
 {
     const ui::LabelView* l = d.program()->screen(screen)->label(label);
     std::vector<QRectF> boxes;
     for (const QRectF& letter : ui::inkBoxes(l->layout()))
-        boxes.push_back(letter.translated(l->pos()));
+        boxes.push_back(letter.translated(QPointF(l->pos()) + l->placement().shift));
     return boxes;
 }
 
@@ -274,6 +277,37 @@ struct Lesson {
     QStringList chain;     // the lesson's screens in the order Tovább walks them
     QStringList holding{}; // screens that let the pupil off only after their steps
 };
+
+// How a pupil reaches the lesson of the content that starts at `first`: the
+// main menu's button to its hub, the hub's tab whose row leads to it, its
+// chain; a screen whose Back or hub button starts disabled holds the pupil.
+inline Lesson lessonFrom(const QString& first)
+{
+    const content::Content& content = content::shippedContent();
+    Lesson w;
+    for (const lessons::Lesson* lesson : lessons::allLessons()) {
+        if (lesson->screens.front().name != first)
+            continue;
+        w.hub = lesson->hub;
+        for (const menu::MenuLink& link : content.mainMenu.links)
+            if (link.target == lesson->hub)
+                w.menuButton = content.mainMenu.screen.name + u'.' + link.button;
+        for (const hubs::Hub& hub : content.hubs)
+            if (hub.screen.name == lesson->hub)
+                for (size_t t = 0; t < hub.tabs.size(); ++t)
+                    if (hub.tabs[t].lesson == first)
+                        w.tab = int(t + 1);
+        for (const lessons::LessonScreen& screen : lesson->screens) {
+            w.chain << screen.name;
+            for (const lessons::Navigation& row : screen.navigation)
+                if (row.role == lessons::Role::Back || row.role == lessons::Role::Hub)
+                    for (const ui::Control& c : screen.controls)
+                        if (c.name == row.button && c.disabled() && !w.holding.contains(screen.name))
+                            w.holding << screen.name;
+        }
+    }
+    return w;
+}
 
 // The ways off a lesson screen.
 enum class Way { Back, Next, Hub, Exercises, Exit };

@@ -2,9 +2,11 @@
 #pragma once
 
 // The main() of a widget test: the headless platform, the program's own
-// fonts, style and palette, then the test class.
+// fonts, style and palette, then the test class. TESTEK_TEST_ZOOM=PERCENT
+// runs it with every screen zoomed, as the projector mode draws them.
 
 #include "appearance.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,6 +18,8 @@
         QApplication app(argc, argv);                                                                                  \
         app.setQuitOnLastWindowClosed(false);                                                                          \
         testek::ui::setUpAppearance(app);                                                                              \
+        if (const int zoom = qEnvironmentVariableIntValue("TESTEK_TEST_ZOOM"))                                         \
+            testek::ui::setZoom(zoom);                                                                                 \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -18,62 +18,21 @@ const QString rightVerdict      = QStringLiteral("Helyes a válaszod.");
 const QString wrongVerdict      = QStringLiteral("Rossz a válaszod.");
 const QString questionNumberEnd = QStringLiteral(". kérdés");
 const QString setOver           = QStringLiteral("Vége a feladatsornak.");
-const QString scoreStart        = QStringLiteral("A 7 kérdésből ");
+const QString scoreStart        = QStringLiteral("A ");
+const QString scoreMiddle       = QStringLiteral(" kérdésből ");
 const QString scoreEnd          = QStringLiteral(" helyes válaszod volt.");
 // clang-format on
 
-// A topic command of the menu bar and the bank its handler draws from.
-struct Topic {
-    QString command;
-    QString caption;
-    const QuestionBank* bank;
-};
-
-struct TopicMenu {
-    QString name;
-    QString caption;
-    std::vector<Topic> topics;
-};
-
-// Menu bar MainMenu1. Each command has its own handler, named after it
+// Menu bar MainMenu1: the banks' menus, each with its banks' commands, in
+// the banks' order. Each command has its own handler, named after it
 // (Kocka1Click, Tglatest1Click, …), which starts a set of its bank.
-std::vector<TopicMenu> topicMenus()
-{
-    // clang-format off
-    return {
-        {"Felszn1", "Felszín", {
-            {"Kocka1",    "Kocka",     &banks::cubeSurface},
-            {"Tglatest1", "Téglatest", &banks::cuboidSurface},
-            {"Hasb1",     "Hasáb",     &banks::prismSurface},
-            {"Henger1",   "Henger",    &banks::cylinderSurface},
-            {"Gla1",      "Gúla",      &banks::pyramidSurface},
-            {"Kp1",       "Kúp",       &banks::coneSurface},
-        }},
-        {"Trfogat1", "Térfogat", {
-            {"Kocka2",    "Kocka",     &banks::cubeVolume},
-            {"Tglatest2", "Téglatest", &banks::cuboidVolume},
-            {"Hasb2",     "Hasáb",     &banks::prismVolume},
-            {"Henger2",   "Henger",    &banks::cylinderVolume},
-            {"Gla2",      "Gúla",      &banks::pyramidVolume},
-            {"Kp2",       "Kúp",       &banks::coneVolume},
-        }},
-        {"Mrtkegysgek1", "Mértékegységek", {
-            {"Hosszsg1",  "Hosszúság", &banks::lengthUnits},
-            {"Terlet1",   "Terület",   &banks::areaUnits},
-            {"Trfogat2",  "Térfogat",  &banks::volumeUnits},
-        }},
-    };
-    // clang-format on
-}
-
-std::vector<Menu> menuBar()
+std::vector<Menu> menuBar(const std::vector<QuestionBank>& banks)
 {
     std::vector<Menu> menus;
-    for (const TopicMenu& topicMenu : topicMenus()) {
-        Menu menu{.name = topicMenu.name, .caption = topicMenu.caption};
-        for (const Topic& topic : topicMenu.topics)
-            menu.commands.push_back({topic.command, topic.caption});
-        menus.push_back(std::move(menu));
+    for (const QuestionBank& bank : banks) {
+        if (menus.empty() || menus.back().name != bank.menu)
+            menus.push_back({.name = bank.menu, .caption = bank.menuCaption});
+        menus.back().commands.push_back({bank.command, bank.commandCaption});
     }
     return menus;
 }
@@ -125,6 +84,7 @@ private:
     QuestionSet m_questionSet;
     int m_questionIndex = 0;
     int m_correctCount = 0;
+    Phase m_phase = Phase::NoSet;
 };
 
 void ExerciseScreen::startTopic(const QuestionBank& bank)
@@ -144,7 +104,8 @@ void ExerciseScreen::drawQuestionSet()
 {
     m_questionSet.draw();
     m_questionIndex = 0;
-    if (!m_questionSet.drawOrder().isEmpty())
+    m_phase = m_questionSet.drawOrder().isEmpty() ? Phase::NoSet : Phase::Answering;
+    if (m_phase == Phase::Answering)
         showQuestion(m_questionSet.record(0));
 }
 
@@ -161,11 +122,13 @@ void ExerciseScreen::showQuestion(const QString& record)
 
 void ExerciseScreen::Button3Click()
 {
-    // Before the first topic there is no set to judge.
-    if (m_questionSet.drawOrder().isEmpty())
+    // Before the first topic there is no set to judge, after the last
+    // question nothing to go on to.
+    if (m_phase == Phase::NoSet || m_phase == Phase::Over)
         return;
 
-    if (m_form.control(checkButton).caption == checkCaption) {
+    if (m_phase == Phase::Answering) {
+        m_phase = Phase::Judged;
         m_form.setCaption(checkButton, nextCaption);
         // A disabled group drops the focus; it goes on to "Tovább".
         const bool answering = m_form.focus() == answers;
@@ -186,14 +149,17 @@ void ExerciseScreen::Button3Click()
     m_form.setCaption(verdict, blank);
     ++m_questionIndex;
     if (m_questionIndex < m_questionSet.drawOrder().size()) {
+        m_phase = Phase::Answering;
         showQuestion(m_questionSet.record(m_questionIndex));
         return;
     }
+    m_phase = Phase::Over;
     m_form.setEnabled(checkButton, false);
     m_form.setEnabled(answers, false);
     m_form.setCaption(questionNumber, setOver);
     m_form.setEnabled(question, false);
-    m_form.setCaption(score, scoreStart + QString::number(m_correctCount) + scoreEnd);
+    m_form.setCaption(score, scoreStart + QString::number(m_questionSet.drawOrder().size()) + scoreMiddle
+                                 + QString::number(m_correctCount) + scoreEnd);
 }
 
 ExerciseState ExerciseScreen::state() const
@@ -201,10 +167,11 @@ ExerciseState ExerciseScreen::state() const
     return {.pool = int(m_questionSet.pool().size()),
             .drawOrder = m_questionSet.drawOrder(),
             .questionIndex = m_questionIndex,
-            .correctCount = m_correctCount};
+            .correctCount = m_correctCount,
+            .phase = m_phase};
 }
 
-ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
+ScreenDefinition exerciseScreen(std::vector<QuestionBank> banks, RandomSourceFactory randomSource)
 {
     // clang-format off
     Screen screen{
@@ -222,23 +189,36 @@ ScreenDefinition exerciseScreen(RandomSourceFactory randomSource)
             radioGroup("RadioGroup1", {  8,  96, 577, 169}, " Válaszok: ",                            bold(11), {"1", "2", "3", "4", "5"}),
             button    ("Button3",     {  8, 272, 233,  35}, "Kattints ide, ha bejelölted a választ!", bold(11)),
         },
-        .menu = menuBar()};
+        .menu = menuBar(banks)};
     // clang-format on
 
-    return {std::move(screen), {"Form1"}, [randomSource](ScreenModel& form, Session& session) {
+    auto shared = std::make_shared<const std::vector<QuestionBank>>(std::move(banks));
+    return {std::move(screen), {"Form1"}, [randomSource, shared](ScreenModel& form, Session& session) {
                 auto owned = std::make_unique<ExerciseScreen>(
                     form, randomSource ? randomSource() : std::make_unique<ClockSeededSource>());
                 ExerciseScreen* exercise = owned.get();
                 form.setBehaviour(std::move(owned));
-                for (const TopicMenu& menu : topicMenus())
-                    for (const Topic& topic : menu.topics)
-                        form.onCommand(topic.command, [exercise, bank = topic.bank] { exercise->startTopic(*bank); });
+                // The chosen topic is confirmed with its menu, as two topics
+                // of one name stand under two menus.
+                for (const QuestionBank& bank : *shared)
+                    form.onCommand(bank.command, [&form, exercise, shared, &bank] {
+                        form.announce(bank.menuCaption + QStringLiteral(", ") + bank.commandCaption);
+                        exercise->startTopic(bank);
+                    });
                 form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick("Button2", [&session] { session.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });
                 // Enter on the answers does what the check button would.
                 form.onEnter("RadioGroup1", [&form] { form.click("Button3"); });
             }};
+}
+
+std::vector<ExerciseTopic> exerciseTopics(const std::vector<QuestionBank>& banks)
+{
+    std::vector<ExerciseTopic> topics;
+    for (const QuestionBank& bank : banks)
+        topics.push_back({bank.menuCaption, bank.command, bank.commandCaption, &bank});
+    return topics;
 }
 
 std::optional<ExerciseState> exerciseState(const ScreenModel& screen)

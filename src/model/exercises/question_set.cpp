@@ -37,22 +37,15 @@ QuestionSet::QuestionSet(std::unique_ptr<RandomSource> source) : m_source(std::m
 
 void QuestionSet::fill(const QuestionBank& bank)
 {
-    m_pool.clear();
-    for (std::u16string_view record : bank)
-        m_pool << QString::fromUtf16(record.data(), qsizetype(record.size()));
+    m_pool = bank.records;
 }
 
-void QuestionSet::setPool(QStringList records)
-{
-    m_pool = std::move(records);
-}
-
-void QuestionSet::draw()
+void QuestionSet::draw(int count)
 {
     m_drawOrder.clear();
     m_source->startDraw();
     const int poolSize = int(m_pool.size());
-    const int wanted = std::min(setSize, poolSize);
+    const int wanted = std::min(count, poolSize);
     while (m_drawOrder.size() < wanted) {
         const int position = m_source->below(poolSize);
         Q_ASSERT(position >= 0 && position < poolSize);

@@ -54,12 +54,13 @@ public:
 
     // Replaces the pool by the bank's records, in bank order.
     void fill(const QuestionBank& bank);
-    void setPool(QStringList records);
     const QStringList& pool() const { return m_pool; }
 
-    // Draws a new set: seven different pool positions, or every position
-    // once, in random order, when the pool holds fewer than seven records.
-    void draw();
+    // Draws a new set: `count` different pool positions (seven on the
+    // exercise screen), or every position once, in random order, when the
+    // pool holds fewer records. A longer set begins with the shorter one the
+    // same source would draw.
+    void draw(int count = setSize);
     // The pool positions of the set, in asking order.
     const QList<int>& drawOrder() const { return m_drawOrder; }
     // The record asked at `index` in the set.

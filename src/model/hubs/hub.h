@@ -1,39 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A hub is a tab strip with a general tab and one tab per solid. Both hubs
-// share one tab-change rule and one routing of "Tovább >>"; they differ only
-// in their declarations, the names of their buttons and the lessons their
-// solids' tabs lead to.
+// A hub is a tab strip with a general tab and one tab per solid. Every hub
+// shares one tab-change rule and one routing of "Tovább >>"; hubs differ in
+// their declarations, the names of their buttons and their tab rows.
 
 #include "session.h"
 #include "declarations.h"
 
-#include <array>
+#include <vector>
 
 namespace testek::hubs {
 
-// The solids' tabs 1 to 6; tab k shows the figure Imagek.
-inline constexpr int solidCount = 6;
+// One solid's tab: its caption on the strip, the figure on the strip that
+// it shows, and the first screen of its lesson.
+struct HubTab {
+    QString caption;
+    QString figure;
+    QString lesson;
+    bool operator==(const HubTab&) const = default;
+};
 
-// What tells one hub from the other, beside its declaration.
 struct Hub {
-    QString nextButton;                      // "Tovább >>"
-    QString backButton;                      // "Vissza a főoldalra"
-    QString exitButton;                      // "Kilépés a programból"
-    std::array<QString, solidCount> lessons; // first lesson screen of tabs 1 to 6
+    ui::Screen screen;        // the strip's tabs are the general caption, then the rows' captions
+    QString strip;            // the tab strip
+    QString nextButton;       // "Tovább >>"
+    QString backButton;       // "Vissza a főoldalra"
+    QString exitButton;       // "Kilépés a programból"
+    QString generalCaption;   // tab 0
+    std::vector<HubTab> tabs; // tabs 1 to n, in strip order
 };
 
-// What a tab shows: the labels on the tab strip make the general tab, in
-// number order, and the figure Imagek on the strip is tab k's.
-struct TabContents {
-    std::vector<QString> generalLabels;
-    std::array<QString, solidCount> figures;
-};
-TabContents tabContents(const ui::Screen& screen, const QString& strip);
+// The labels on the strip make the general tab, in declaration order.
+std::vector<QString> generalLabels(const Hub& hub);
 
 // The hub's screen with its handlers: TabControl1Change, "Tovább >>", back
 // to the main menu, and the exit.
-ScreenDefinition defineHub(ui::Screen screen, Hub hub);
+ScreenDefinition defineHub(const Hub& hub);
 
 } // namespace testek::hubs

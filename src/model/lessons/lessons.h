@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The twelve lessons, two for each solid, and the screens they make.
+// The lessons and the screens they make.
 
 #include "session.h"
 #include "lessons/mechanics.h"
@@ -10,10 +10,12 @@
 
 namespace testek::lessons {
 
-// Every lesson, surface then volume for each solid in the hubs' tab order.
+// Every lesson of the compiled-in content, by hub tab, a tab's lessons in
+// hub order; defined with that content.
 const std::vector<const Lesson*>& allLessons();
 
-// The screen definitions of every lesson's screens, in chain order.
-std::vector<ScreenDefinition> lessonScreens();
+// The screen definitions of the lessons' screens, in chain order; the
+// lessons must outlive the session.
+std::vector<ScreenDefinition> lessonScreens(const std::vector<Lesson>& lessons);
 
 } // namespace testek::lessons

@@ -35,15 +35,6 @@ QString opName(Change::Op op)
     return {};
 }
 
-bool isScreenName(const QString& name)
-{
-    if (!name.startsWith(u"Form"))
-        return false;
-    bool ok = false;
-    const int number = name.mid(4).toInt(&ok);
-    return ok && number >= 1 && number <= 40 && name.mid(4) == QString::number(number);
-}
-
 // What a step or a reset can change on a lesson screen: per control, in
 // declaration order, whether it is shown and whether it is enabled.
 struct Flags {
@@ -66,8 +57,8 @@ QString describe(const QStringList& clicks)
 
 class ScreenCheck {
 public:
-    ScreenCheck(const Lesson& lesson, size_t index, std::vector<QString>& errors)
-        : m_lesson(lesson), m_index(index), m_screen(lesson.screens[index]), m_errors(errors)
+    ScreenCheck(const Lesson& lesson, size_t index, const std::vector<QString>& screens, std::vector<QString>& errors)
+        : m_lesson(lesson), m_index(index), m_screen(lesson.screens[index]), m_screens(screens), m_errors(errors)
     {
     }
 
@@ -169,9 +160,8 @@ private:
                     error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target));
                 continue;
             }
-            if (!isScreenName(row.target)) {
-                error(
-                    QStringLiteral("%1 leads to \"%2\", which is not a screen Form1..Form40").arg(button, row.target));
+            if (std::ranges::find(m_screens, row.target) == m_screens.end()) {
+                error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target));
                 continue;
             }
             QString expected;
@@ -356,6 +346,7 @@ private:
     const Lesson& m_lesson;
     size_t m_index;
     const LessonScreen& m_screen;
+    const std::vector<QString>& m_screens;
     std::vector<QString>& m_errors;
     bool m_tablesSound = true;
     std::vector<QStringList> m_reached;
@@ -364,25 +355,26 @@ private:
 
 } // namespace
 
-std::vector<QString> validateLesson(const Lesson& lesson)
+std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QString>& screens)
 {
     std::vector<QString> errors;
     const QString lessonName = lesson.screens.empty() ? QStringLiteral("lesson")
                                                       : QStringLiteral("lesson from %1").arg(lesson.screens[0].name);
-    if (!isScreenName(lesson.hub))
-        errors.push_back(
-            QStringLiteral("%1: its hub \"%2\" is not a screen Form1..Form40").arg(lessonName, lesson.hub));
+    if (std::ranges::find(screens, lesson.hub) == screens.end())
+        errors.push_back(QStringLiteral("%1: its hub \"%2\" is no screen of the program").arg(lessonName, lesson.hub));
     if (lesson.screens.empty())
         errors.push_back(QStringLiteral("%1: has no screens").arg(lessonName));
     for (size_t i = 0; i < lesson.screens.size(); ++i)
-        ScreenCheck(lesson, i, errors).run();
+        ScreenCheck(lesson, i, screens, errors).run();
     return errors;
 }
 
 std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen)
 {
     std::vector<QString> errors;
-    ScreenCheck check(lesson, screen, errors);
+    // Only the walk through the steps is wanted; where buttons lead is not.
+    const std::vector<QString> anyScreens;
+    ScreenCheck check(lesson, screen, anyScreens, errors);
     check.run();
     return check.reached();
 }

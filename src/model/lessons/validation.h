@@ -14,8 +14,9 @@
 
 namespace testek::lessons {
 
-// One readable message per fault, "Form11: ..."; empty when the lesson is sound.
-std::vector<QString> validateLesson(const Lesson& lesson);
+// One readable message per fault, "Form11: ..."; empty when the lesson is
+// sound. `screens` are the program's screens, which its buttons may lead to.
+std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QString>& screens);
 
 // Every distinct state of a lesson screen that its step buttons reach, each
 // with the clicks that reach it on one visit (the declared state first, with

@@ -2,10 +2,27 @@
 #pragma once
 
 #include "session.h"
+#include "declarations.h"
+
+#include <vector>
 
 namespace testek::menu {
 
-// Form1, the main menu.
-ScreenDefinition mainMenu();
+// A button of the main menu and the screen it shows.
+struct MenuLink {
+    QString button;
+    QString target;
+    bool operator==(const MenuLink&) const = default;
+};
+
+// Form1, the main menu: its declaration, the buttons that lead to the hubs
+// and the exercise screen, and the one that closes the program.
+struct MainMenu {
+    ui::Screen screen;
+    std::vector<MenuLink> links;
+    QString closeButton;
+};
+
+ScreenDefinition defineMainMenu(const MainMenu& menu);
 
 } // namespace testek::menu

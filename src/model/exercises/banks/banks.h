@@ -1,32 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace testek {
 
-// Fifteen question records of one exercise topic, in bank order.
-using QuestionBank = std::array<std::u16string_view, 15>;
-
-namespace banks {
-extern const QuestionBank cubeSurface;
-extern const QuestionBank cuboidSurface;
-extern const QuestionBank prismSurface;
-extern const QuestionBank cylinderSurface;
-extern const QuestionBank pyramidSurface;
-extern const QuestionBank coneSurface;
-
-extern const QuestionBank cubeVolume;
-extern const QuestionBank cuboidVolume;
-extern const QuestionBank prismVolume;
-extern const QuestionBank cylinderVolume;
-extern const QuestionBank pyramidVolume;
-extern const QuestionBank coneVolume;
-
-extern const QuestionBank lengthUnits;
-extern const QuestionBank areaUnits;
-extern const QuestionBank volumeUnits;
-} // namespace banks
+// The question records of one exercise topic, in bank order, and the place
+// of its command on the exercise screen's menu bar.
+struct QuestionBank {
+    QString topic;          // what the questions are about, for readers of the content
+    QString menu;           // the menu's name, e.g. Felszn1
+    QString menuCaption;    // e.g. "Felszín"
+    QString command;        // the command's name, e.g. Kocka1; its handler is <command>Click
+    QString commandCaption; // e.g. "Kocka"
+    QStringList records;
+};
 
 } // namespace testek

@@ -1,0 +1,686 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "content/content_file.h"
+
+#include "exercises/question_set.h"
+#include "exercises/record.h"
+
+#include <QHash>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+namespace testek::content {
+
+ContentError::ContentError(QStringList faults)
+    : std::runtime_error(faults.join(u'\n').toStdString()), m_faults(std::move(faults))
+{
+}
+
+namespace {
+
+using namespace ui;
+
+struct Token {
+    QString text;
+    bool quoted = false;
+    bool is(QStringView word) const { return !quoted && text == word; }
+};
+
+// One logical line: its tokens and the line it starts on.
+struct Line {
+    int number = 0;
+    std::vector<Token> tokens;
+    QString raw; // the whole physical line, for records
+};
+
+class Reader {
+public:
+    Reader(const QString& file, const QString& text) : m_file(file)
+    {
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            QString raw = lines[i];
+            if (raw.endsWith(u'\r'))
+                raw.chop(1);
+            m_physical.push_back({i + 1, {}, raw});
+        }
+    }
+
+    void fault(int line, const QString& message)
+    {
+        m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message);
+    }
+    void finish() const
+    {
+        if (!m_faults.isEmpty())
+            throw ContentError(m_faults);
+    }
+
+    // The logical lines, comments and blank lines left out. Once `raw`
+    // returns true for a line's first word, every later line is kept raw.
+    std::vector<Line> lines(const std::function<bool(const Line&)>& startsRaw = {})
+    {
+        std::vector<Line> result;
+        bool raw = false;
+        for (size_t i = 0; i < m_physical.size(); ++i) {
+            const Line& physical = m_physical[i];
+            if (raw) {
+                if (!physical.raw.trimmed().isEmpty())
+                    result.push_back(physical);
+                continue;
+            }
+            Line line{physical.number, tokenize(physical), physical.raw};
+            // A line ending in a comma goes on on the next.
+            while (!line.tokens.empty() && line.tokens.back().is(u",") && i + 1 < m_physical.size()) {
+                ++i;
+                for (Token& t : tokenize(m_physical[i]))
+                    line.tokens.push_back(std::move(t));
+            }
+            if (line.tokens.empty())
+                continue;
+            if (startsRaw && startsRaw(line))
+                raw = true;
+            result.push_back(std::move(line));
+        }
+        return result;
+    }
+
+private:
+    std::vector<Token> tokenize(const Line& line)
+    {
+        std::vector<Token> tokens;
+        const QString& s = line.raw;
+        qsizetype i = 0;
+        while (i < s.size()) {
+            const QChar c = s[i];
+            if (c.isSpace()) {
+                ++i;
+            } else if (c == u'#') {
+                break;
+            } else if (c == u',') {
+                tokens.push_back({QStringLiteral(","), false});
+                ++i;
+            } else if (c == u'"') {
+                QString text;
+                ++i;
+                bool closed = false;
+                while (i < s.size()) {
+                    if (s[i] == u'\\' && i + 1 < s.size() && (s[i + 1] == u'"' || s[i + 1] == u'\\')) {
+                        text += s[i + 1];
+                        i += 2;
+                    } else if (s[i] == u'"') {
+                        closed = true;
+                        ++i;
+                        break;
+                    } else {
+                        text += s[i++];
+                    }
+                }
+                if (!closed)
+                    fault(line.number, QStringLiteral("a text in quotes is not closed"));
+                tokens.push_back({text, true});
+            } else {
+                const qsizetype start = i;
+                while (i < s.size() && !s[i].isSpace() && s[i] != u',' && s[i] != u'"' && s[i] != u'#')
+                    ++i;
+                tokens.push_back({s.mid(start, i - start), false});
+            }
+        }
+        return tokens;
+    }
+
+    QString m_file;
+    std::vector<Line> m_physical;
+    QStringList m_faults;
+};
+
+const QHash<QString, Colour>& colours()
+{
+    static const QHash<QString, Colour> names{
+        {"black", black}, {"maroon", maroon}, {"green", green}, {"teal", teal},       {"gray", gray},
+        {"red", red},     {"yellow", yellow}, {"blue", blue},   {"fuchsia", fuchsia}, {"white", white},
+    };
+    return names;
+}
+
+const QHash<QString, State>& stateWords()
+{
+    static const QHash<QString, State> words{
+        {"hidden", hidden},   {"disabled", disabled}, {"wrap", wordWrap},
+        {"fixed", fixedSize}, {"centred", centred},   {"announced", announced},
+    };
+    return words;
+}
+
+const QHash<QString, State>& backgrounds()
+{
+    static const QHash<QString, State> words{
+        {"red", backgroundRed}, {"green", backgroundGreen}, {"fuchsia", backgroundFuchsia}};
+    return words;
+}
+
+std::optional<int> number(const Token& t)
+{
+    if (t.quoted)
+        return std::nullopt;
+    bool ok = false;
+    const int n = t.text.toInt(&ok);
+    if (!ok || t.text.startsWith(u'+'))
+        return std::nullopt;
+    return n;
+}
+
+// Reads the font words from `at`: a size, then bold, italic, underline and
+// a colour. Returns the font, or nothing when no size stands at `at`.
+std::optional<Font> readFont(Reader& r, const Line& line, size_t& at, bool wholeLine)
+{
+    if (at >= line.tokens.size() || !number(line.tokens[at]))
+        return std::nullopt;
+    Font font{.size = *number(line.tokens[at++])};
+    if (font.size <= 0)
+        r.fault(line.number, QStringLiteral("a font size must be above 0"));
+    while (at < line.tokens.size()) {
+        const Token& t = line.tokens[at];
+        if (t.is(u"bold"))
+            font.bold = true;
+        else if (t.is(u"italic"))
+            font.italic = true;
+        else if (t.is(u"underline"))
+            font.underline = true;
+        else if (!t.quoted && colours().contains(t.text))
+            font.colour = colours()[t.text];
+        else if (wholeLine)
+            r.fault(line.number, QStringLiteral("\"%1\" is not part of a font").arg(t.text));
+        else
+            break;
+        ++at;
+    }
+    return font;
+}
+
+// The controls of one screen and its attributes, read line by line.
+class ScreenReader {
+public:
+    ScreenReader(Reader& reader, const Line& header) : m_r(reader), m_line(header.number)
+    {
+        if (header.tokens.size() != 3 || header.tokens[1].quoted || !header.tokens[2].quoted)
+            m_r.fault(header.number, QStringLiteral("a screen is written: screen <name> \"<caption>\""));
+        if (header.tokens.size() > 1)
+            m_screen.name = header.tokens[1].text;
+        if (header.tokens.size() > 2)
+            m_screen.caption = header.tokens[2].text;
+        if (!m_screen.name.startsWith(u"Form") || m_screen.name.size() < 5)
+            m_r.fault(header.number,
+                      QStringLiteral("a screen's name is Form and its number, not \"%1\"").arg(m_screen.name));
+    }
+
+    int line() const { return m_line; }
+    Screen& screen() { return m_screen; }
+
+    // Reads a line of the screen; false when the line is none of its.
+    bool read(const Line& line)
+    {
+        const std::vector<Token>& t = line.tokens;
+        if (t[0].quoted) {
+            if (!m_textOpen)
+                m_r.fault(line.number, QStringLiteral("a text that continues no caption"));
+            for (const Token& piece : t) {
+                if (!piece.quoted)
+                    m_r.fault(line.number, QStringLiteral("a caption goes on only with texts in quotes"));
+                else if (m_textOpen)
+                    m_screen.controls.back().text += piece.text;
+            }
+            return true;
+        }
+        const QString& word = t[0].text;
+        m_textOpen = false;
+        if (word == u"font") {
+            size_t at = 1;
+            if (auto font = readFont(m_r, line, at, true))
+                m_screen.font = *font;
+            else
+                m_r.fault(line.number,
+                          QStringLiteral("a font is written: font <size> [bold] [italic] [underline] [colour]"));
+        } else if (word == u"size") {
+            if (t.size() != 3 || !number(t[1]) || !number(t[2]))
+                m_r.fault(line.number, QStringLiteral("a size is written: size <width> <height>"));
+            else
+                m_screen.size = {*number(t[1]), *number(t[2])};
+        } else if (word == u"resizable") {
+            m_screen.resizable = true;
+        } else if (word == u"breaks") {
+            readBreaks(line);
+        } else if (word == u"label" || word == u"button" || word == u"figure" || word == u"tabs") {
+            readControl(line);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Checks what needs the whole screen; call once its lines are read.
+    void finish()
+    {
+        for (Control& c : m_screen.controls) {
+            if (c.breaksBefore.empty())
+                continue;
+            c.lineStarts = lineStartsBefore(c.text, c.breaksBefore);
+            for (size_t i = 0; i < c.breaksBefore.size(); ++i)
+                if (c.lineStarts[i] < 0)
+                    m_r.fault(m_controlLines[c.name],
+                              QStringLiteral("%1: the line break before \"%2\" is not in its caption")
+                                  .arg(c.name, c.breaksBefore[i]));
+        }
+    }
+
+    int controlLine(const QString& name) const
+    {
+        auto it = m_controlLines.find(name);
+        return it == m_controlLines.end() ? m_line : it->second;
+    }
+
+private:
+    void readControl(const Line& line)
+    {
+        const std::vector<Token>& t = line.tokens;
+        static const QHash<QString, Kind> kinds{
+            {"label", Kind::Label}, {"button", Kind::Button}, {"figure", Kind::Figure}, {"tabs", Kind::TabStrip}};
+        Control c{.kind = kinds[t[0].text]};
+        if (t.size() < 6 || t[1].quoted || !number(t[2]) || !number(t[3]) || !number(t[4]) || !number(t[5])) {
+            m_r.fault(line.number,
+                      QStringLiteral("a control is written: %1 <name> <x> <y> <width> <height> ...").arg(t[0].text));
+            return;
+        }
+        c.name = t[1].text;
+        c.box = QRect(*number(t[2]), *number(t[3]), *number(t[4]), *number(t[5]));
+        if (m_controlLines.count(c.name))
+            m_r.fault(line.number, QStringLiteral("%1 is declared twice on %2").arg(c.name, m_screen.name));
+        size_t at = 6;
+        c.font = readFont(m_r, line, at, false);
+        unsigned state = shown;
+        bool hasText = false;
+        bool hasFigure = false;
+        for (; at < t.size(); ++at) {
+            const Token& w = t[at];
+            if (w.quoted) {
+                if (c.kind != Kind::Label && c.kind != Kind::Button) {
+                    m_r.fault(line.number, QStringLiteral("%1: only a label or a button has a caption").arg(c.name));
+                    continue;
+                }
+                c.text += w.text;
+                hasText = true;
+            } else if (hasText) {
+                m_r.fault(line.number,
+                          QStringLiteral("%1: \"%2\" after the caption; the caption comes last").arg(c.name, w.text));
+            } else if (stateWords().contains(w.text)) {
+                state |= stateWords()[w.text];
+            } else if (w.text == u"background" && at + 1 < t.size() && backgrounds().contains(t[at + 1].text)) {
+                state |= backgrounds()[t[++at].text];
+            } else if (w.text == u"in" && at + 1 < t.size() && !t[at + 1].quoted) {
+                c.parent = t[++at].text;
+                const Control* strip = m_screen.control(c.parent);
+                if (!strip || strip->kind != Kind::TabStrip)
+                    m_r.fault(
+                        line.number,
+                        QStringLiteral("%1 lies in %2, which is no tab strip declared above it").arg(c.name, c.parent));
+            } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !hasFigure) {
+                c.figure = w.text.chopped(4);
+                hasFigure = true;
+            } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
+                       || colours().contains(w.text)) {
+                m_r.fault(
+                    line.number,
+                    QStringLiteral("%1: \"%2\" belongs to the font, which comes before the state").arg(c.name, w.text));
+            } else {
+                m_r.fault(line.number, QStringLiteral("%1: \"%2\" is neither a font, a state nor a %3")
+                                           .arg(c.name, w.text, c.kind == Kind::Figure ? "drawing" : "caption"));
+            }
+        }
+        c.state = State(state);
+        if (c.kind == Kind::Figure && !hasFigure)
+            m_r.fault(line.number, QStringLiteral("%1: a figure names its drawing, <name>.svg").arg(c.name));
+        if ((c.kind == Kind::Label || c.kind == Kind::Button) && !hasText)
+            m_r.fault(line.number, QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
+        m_textOpen = c.kind == Kind::Label || c.kind == Kind::Button;
+        m_controlLines[c.name] = line.number;
+        m_screen.controls.push_back(std::move(c));
+    }
+
+    void readBreaks(const Line& line)
+    {
+        if (m_screen.controls.empty() || m_screen.controls.back().kind != Kind::Label) {
+            m_r.fault(line.number, QStringLiteral("\"breaks\" follows the label whose line breaks it gives"));
+            return;
+        }
+        Control& c = m_screen.controls.back();
+        for (size_t i = 1; i < line.tokens.size(); ++i) {
+            if (!line.tokens[i].quoted)
+                m_r.fault(line.number, QStringLiteral("a line break is given by a text in quotes"));
+            else
+                c.breaksBefore.push_back(line.tokens[i].text);
+        }
+        if (!(c.state & wordWrap))
+            m_r.fault(line.number, QStringLiteral("%1: line breaks are given only for a wrapped label").arg(c.name));
+    }
+
+    Reader& m_r;
+    int m_line;
+    Screen m_screen;
+    bool m_textOpen = false;
+    std::map<QString, int> m_controlLines;
+};
+
+// "show A B, enable C": the changes in order.
+std::vector<lessons::Change> readChanges(Reader& r, const Line& line, size_t at)
+{
+    using lessons::Change;
+    static const QHash<QString, Change::Op> ops{
+        {"show", Change::Show}, {"hide", Change::Hide}, {"enable", Change::Enable}, {"disable", Change::Disable}};
+    std::vector<Change> changes;
+    const std::vector<Token>& t = line.tokens;
+    while (at < t.size()) {
+        if (t[at].quoted || !ops.contains(t[at].text)) {
+            r.fault(line.number, QStringLiteral("\"%1\" is no change: show, hide, enable or disable").arg(t[at].text));
+            return changes;
+        }
+        const Change::Op op = ops[t[at++].text];
+        size_t names = 0;
+        for (; at < t.size() && !t[at].is(u","); ++at, ++names)
+            changes.push_back({op, t[at].text});
+        if (names == 0)
+            r.fault(line.number, QStringLiteral("a change names the controls it changes"));
+        if (at < t.size())
+            ++at; // the comma
+    }
+    return changes;
+}
+
+QString single(Reader& r, const Line& line, const QString& form)
+{
+    if (line.tokens.size() != 2 || line.tokens[1].quoted) {
+        r.fault(line.number, QStringLiteral("written: %1").arg(form));
+        return {};
+    }
+    return line.tokens[1].text;
+}
+
+void unknown(Reader& r, const Line& line)
+{
+    r.fault(line.number, QStringLiteral("\"%1\" starts no line of this file").arg(line.tokens[0].text));
+}
+
+} // namespace
+
+LessonFile parseLesson(const QString& file, const QString& text)
+{
+    using namespace lessons;
+    Reader r(file, text);
+    LessonFile result;
+    std::optional<ScreenReader> screen;
+    auto close = [&] {
+        if (!screen)
+            return;
+        screen->finish();
+        LessonScreen& s = result.lesson.screens.back();
+        const Screen& d = screen->screen();
+        s.name = d.name;
+        s.caption = d.caption;
+        s.size = d.size;
+        s.font = d.font;
+        s.controls = d.controls;
+        if (d.resizable)
+            r.fault(screen->line(), QStringLiteral("a lesson screen is not resizable"));
+    };
+    static const QHash<QString, Role> roles{{"back", Role::Back},
+                                            {"next", Role::Next},
+                                            {"hub", Role::Hub},
+                                            {"exercises", Role::Exercises},
+                                            {"exit", Role::Exit}};
+    for (const Line& line : r.lines()) {
+        const std::vector<Token>& t = line.tokens;
+        if (t[0].is(u"hub")) {
+            if (!result.lesson.hub.isEmpty() || screen)
+                r.fault(line.number, QStringLiteral("the lesson's hub is given once, before its screens"));
+            result.lesson.hub = single(r, line, QStringLiteral("hub <screen>"));
+        } else if (t[0].is(u"screen")) {
+            close();
+            screen.emplace(r, line);
+            result.lesson.screens.push_back({});
+            if (result.lines.count(screen->screen().name))
+                r.fault(line.number, QStringLiteral("%1 is declared twice").arg(screen->screen().name));
+            result.lines[screen->screen().name] = line.number;
+        } else if (!screen) {
+            r.fault(line.number, QStringLiteral("\"%1\" before the first screen").arg(t[0].text));
+        } else if (screen->read(line)) {
+        } else if (t[0].is(u"nav")) {
+            if (t.size() < 3 || t.size() > 4 || !roles.contains(t[2].text)) {
+                r.fault(line.number,
+                        QStringLiteral(
+                            "a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]"));
+                continue;
+            }
+            const Role role = roles[t[2].text];
+            if ((role == Role::Exit) != (t.size() == 3))
+                r.fault(line.number, role == Role::Exit ? QStringLiteral("exit leads to no screen")
+                                                        : QStringLiteral("%1 leads to a screen").arg(t[2].text));
+            result.lesson.screens.back().navigation.push_back({t[1].text, role, t.size() == 4 ? t[3].text : QString()});
+        } else if (t[0].is(u"step")) {
+            if (t.size() < 3 || t[1].quoted) {
+                r.fault(line.number, QStringLiteral("a step is written: step <button> <changes>"));
+                continue;
+            }
+            result.lesson.screens.back().steps.push_back({t[1].text, readChanges(r, line, 2)});
+        } else if (t[0].is(u"reset")) {
+            std::vector<Change>& reset = result.lesson.screens.back().reset;
+            for (Change& c : readChanges(r, line, 1))
+                reset.push_back(std::move(c));
+        } else {
+            unknown(r, line);
+        }
+    }
+    close();
+    if (result.lesson.hub.isEmpty())
+        r.fault(1, QStringLiteral("a lesson names its hub: hub <screen>"));
+    if (result.lesson.screens.empty())
+        r.fault(1, QStringLiteral("a lesson has screens"));
+    r.finish();
+    return result;
+}
+
+HubFile parseHub(const QString& file, const QString& text)
+{
+    Reader r(file, text);
+    HubFile result;
+    hubs::Hub& hub = result.hub;
+    std::optional<ScreenReader> screen;
+    bool general = false;
+    for (const Line& line : r.lines()) {
+        const std::vector<Token>& t = line.tokens;
+        if (t[0].is(u"screen")) {
+            if (screen)
+                r.fault(line.number, QStringLiteral("a hub is one screen"));
+            screen.emplace(r, line);
+            result.line = line.number;
+        } else if (!screen) {
+            r.fault(line.number, QStringLiteral("\"%1\" before the screen").arg(t[0].text));
+        } else if (screen->read(line)) {
+        } else if (t[0].is(u"next")) {
+            hub.nextButton = single(r, line, QStringLiteral("next <button>"));
+        } else if (t[0].is(u"back")) {
+            hub.backButton = single(r, line, QStringLiteral("back <button>"));
+        } else if (t[0].is(u"exit")) {
+            hub.exitButton = single(r, line, QStringLiteral("exit <button>"));
+        } else if (t[0].is(u"general")) {
+            if (t.size() != 2 || !t[1].quoted)
+                r.fault(line.number, QStringLiteral("the general tab is written: general \"<caption>\""));
+            else
+                hub.generalCaption = t[1].text;
+            general = true;
+        } else if (t[0].is(u"tab")) {
+            if (t.size() != 4 || !t[1].quoted || t[2].quoted || t[3].quoted) {
+                r.fault(line.number,
+                        QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
+                continue;
+            }
+            hub.tabs.push_back({t[1].text, t[2].text, t[3].text});
+            const Control* figure = screen->screen().control(t[2].text);
+            if (!figure || figure->kind != Kind::Figure)
+                r.fault(line.number, QStringLiteral("the tab's figure %1 is no figure of the hub").arg(t[2].text));
+        } else {
+            unknown(r, line);
+        }
+    }
+    if (!screen) {
+        r.fault(1, QStringLiteral("a hub is a screen"));
+        r.finish();
+    }
+    screen->finish();
+    hub.screen = std::move(screen->screen());
+    if (!general)
+        r.fault(result.line, QStringLiteral("a hub has a general tab: general \"<caption>\""));
+    if (hub.tabs.empty())
+        r.fault(result.line, QStringLiteral("a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>"));
+    for (auto [button, role] :
+         {std::pair{hub.nextButton, "next"}, {hub.backButton, "back"}, {hub.exitButton, "exit"}}) {
+        const Control* c = hub.screen.control(button);
+        if (button.isEmpty())
+            r.fault(result.line, QStringLiteral("a hub names its %1 button: %1 <button>").arg(role));
+        else if (!c || c->kind != Kind::Button)
+            r.fault(result.line, QStringLiteral("the %1 button %2 is no button of the hub").arg(role, button));
+    }
+    int strips = 0;
+    for (Control& c : hub.screen.controls) {
+        if (c.kind != Kind::TabStrip)
+            continue;
+        ++strips;
+        hub.strip = c.name;
+        c.items = {hub.generalCaption};
+        for (const hubs::HubTab& tab : hub.tabs)
+            c.items.push_back(tab.caption);
+    }
+    if (strips != 1)
+        r.fault(result.line, QStringLiteral("a hub has one tab strip"));
+    for (const hubs::HubTab& tab : hub.tabs)
+        if (const Control* figure = hub.screen.control(tab.figure); figure && figure->parent != hub.strip)
+            r.fault(screen->controlLine(tab.figure),
+                    QStringLiteral("%1 is a tab's figure but not on the tab strip").arg(tab.figure));
+    r.finish();
+    return result;
+}
+
+menu::MainMenu parseMainMenu(const QString& file, const QString& text)
+{
+    Reader r(file, text);
+    menu::MainMenu result;
+    std::optional<ScreenReader> screen;
+    int line0 = 1;
+    for (const Line& line : r.lines()) {
+        const std::vector<Token>& t = line.tokens;
+        if (t[0].is(u"screen")) {
+            if (screen)
+                r.fault(line.number, QStringLiteral("the main menu is one screen"));
+            screen.emplace(r, line);
+            line0 = line.number;
+        } else if (!screen) {
+            r.fault(line.number, QStringLiteral("\"%1\" before the screen").arg(t[0].text));
+        } else if (screen->read(line)) {
+        } else if (t[0].is(u"go")) {
+            if (t.size() != 3 || t[1].quoted || t[2].quoted)
+                r.fault(line.number, QStringLiteral("a link is written: go <button> <screen>"));
+            else
+                result.links.push_back({t[1].text, t[2].text});
+        } else if (t[0].is(u"close")) {
+            result.closeButton = single(r, line, QStringLiteral("close <button>"));
+        } else {
+            unknown(r, line);
+        }
+    }
+    if (!screen) {
+        r.fault(1, QStringLiteral("the main menu is a screen"));
+        r.finish();
+    }
+    screen->finish();
+    result.screen = std::move(screen->screen());
+    std::vector<QString> buttons;
+    for (const menu::MenuLink& link : result.links)
+        buttons.push_back(link.button);
+    if (result.closeButton.isEmpty())
+        r.fault(line0, QStringLiteral("the main menu names the button that closes it: close <button>"));
+    else
+        buttons.push_back(result.closeButton);
+    for (const QString& button : buttons)
+        if (const Control* c = result.screen.control(button); !c || c->kind != Kind::Button)
+            r.fault(line0, QStringLiteral("%1 is no button of the main menu").arg(button));
+    for (const Control& c : result.screen.controls)
+        if (c.kind == Kind::Button && std::ranges::count(buttons, c.name) != 1)
+            r.fault(screen->controlLine(c.name), QStringLiteral("%1 needs one row: go or close").arg(c.name));
+    r.finish();
+    return result;
+}
+
+BankFile parseBank(const QString& file, const QString& text)
+{
+    Reader r(file, text);
+    BankFile result;
+    QuestionBank& bank = result.bank;
+    bool records = false;
+    int recordsLine = 0;
+    auto place = [&](const Line& line, int& to, QString& name, QString& caption, const char* word) {
+        const std::vector<Token>& t = line.tokens;
+        if (t.size() != 4 || !number(t[1]) || t[2].quoted || !t[3].quoted) {
+            r.fault(line.number, QStringLiteral("written: %1 <place> <name> \"<caption>\"").arg(word));
+            return;
+        }
+        to = *number(t[1]);
+        if (to < 1)
+            r.fault(line.number, QStringLiteral("places count from 1"));
+        name = t[2].text;
+        caption = t[3].text;
+    };
+    for (const Line& line : r.lines([](const Line& l) { return l.tokens[0].is(u"records"); })) {
+        if (records) {
+            const exercises::QuestionRecord split = exercises::splitRecord(line.raw);
+            if (split.question.trimmed().isEmpty())
+                r.fault(line.number, QStringLiteral("the record has no question before its first \"|\""));
+            else if (split.correctNumber < 1 || split.correctNumber > split.answers.size())
+                r.fault(line.number, QStringLiteral("the record's second field is the number of its correct answer, "
+                                                    "from 1 to %1")
+                                         .arg(split.answers.size()));
+            bank.records << line.raw;
+            continue;
+        }
+        const std::vector<Token>& t = line.tokens;
+        if (t[0].is(u"topic")) {
+            if (t.size() != 2 || !t[1].quoted)
+                r.fault(line.number, QStringLiteral("written: topic \"<what the questions are about>\""));
+            else
+                bank.topic = t[1].text;
+        } else if (t[0].is(u"menu")) {
+            place(line, result.menuPlace, bank.menu, bank.menuCaption, "menu");
+        } else if (t[0].is(u"command")) {
+            place(line, result.commandPlace, bank.command, bank.commandCaption, "command");
+        } else if (t[0].is(u"records")) {
+            records = true;
+            recordsLine = line.number;
+            if (t.size() != 1)
+                r.fault(line.number, QStringLiteral("the records start on the line after \"records\""));
+        } else {
+            unknown(r, line);
+        }
+    }
+    if (bank.menu.isEmpty())
+        r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
+    if (bank.command.isEmpty())
+        r.fault(1, QStringLiteral("a bank names its command: command <place> <name> \"<caption>\""));
+    if (!records)
+        r.fault(1, QStringLiteral("a bank lists its records after a line \"records\""));
+    else if (bank.records.size() < exercises::QuestionSet::setSize)
+        r.fault(recordsLine, QStringLiteral("a bank holds at least the %1 records of a set, not %2")
+                                 .arg(exercises::QuestionSet::setSize)
+                                 .arg(bank.records.size()));
+    r.finish();
+    return result;
+}
+
+} // namespace testek::content

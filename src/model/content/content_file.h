@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The content files: one per lesson (.lesson), hub (.hub) and question bank
+// (.bank), and the main menu (.menu). A plain line format, one thing a line,
+// that reads like the screen tables and diffs line by line:
+//
+//   hub Form2                                    a lesson's hub
+//   screen Form5 "Kocka felszíne"                a screen, its caption
+//   font 23 bold red                             its font (else 11 regular)
+//   size 592 416                                 its client size (else 592 423)
+//   label  Label1  16 32 125 24  19 bold italic  "A kockának "
+//   figure Image1 272 32 265 265  hidden         cube-wireframe.svg
+//   nav    Button1 back Form2                    the Navigation table
+//   step   Button5 show Image2 Label5, disable Button5    the Steps table
+//   reset  hide Label5, enable Button5           the Reset list
+//
+// A control is its kind, name and box, then its font (size first, then
+// bold, italic, underline, a colour; none: the screen's font) and its
+// initial state (hidden, disabled, wrap, fixed, centred, announced,
+// background <colour>, in <tab strip>), then its caption in double quotes
+// (\" and \\ inside) or its drawing. A line that starts with a quoted text
+// goes on with the caption of the control above; "breaks" gives the texts
+// that a wrapped label's later lines start with. A line that ends in a
+// comma goes on on the next line. "#" starts a comment outside quotes.
+// Every fault is reported with its file and line.
+
+#include "exercises/banks/banks.h"
+#include "hubs/hub.h"
+#include "lessons/mechanics.h"
+#include "menu/main_menu.h"
+
+#include <QStringList>
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace testek::content {
+
+// Every fault found in the content, each "file:line: message".
+class ContentError : public std::runtime_error {
+public:
+    explicit ContentError(QStringList faults);
+    const QStringList& faults() const { return m_faults; }
+
+private:
+    QStringList m_faults;
+};
+
+// Where each screen of a file is declared, for messages about it.
+using ScreenLines = std::map<QString, int>;
+
+struct LessonFile {
+    lessons::Lesson lesson;
+    ScreenLines lines;
+};
+
+struct HubFile {
+    hubs::Hub hub;
+    int line = 1; // of its screen
+};
+
+struct BankFile {
+    QuestionBank bank;
+    int menuPlace = 0;    // the menu's place on the menu bar, from 1
+    int commandPlace = 0; // the command's place in its menu, from 1
+};
+
+// Each reads one file; `file` names it in messages. A fault throws
+// ContentError with every fault of the file.
+LessonFile parseLesson(const QString& file, const QString& text);
+HubFile parseHub(const QString& file, const QString& text);
+menu::MainMenu parseMainMenu(const QString& file, const QString& text);
+BankFile parseBank(const QString& file, const QString& text);
+
+} // namespace testek::content

@@ -1,0 +1,534 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the content files: what a line means, and every fault reported
+// with its file and line.
+
+#include <QTest>
+
+#include "catalogue.h"
+#include "content/content.h"
+#include "exercises/exercise_screen.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace testek;
+using namespace testek::content;
+using namespace testek::ui;
+
+namespace {
+
+// A small sound lesson in the content format.
+const QString sphereLesson = QStringLiteral(
+    "# The sphere.\n"
+    "hub Form2\n"
+    "\n"
+    "screen Form41 \"Gömb felszíne\"\n"
+    "font 13 bold teal\n"
+    "size 592 416\n"
+    "\n"
+    "label  Label1   16 16 300 32  11 bold italic red  wrap fixed  \"Egy \\\"gömb\\\" \"\n"
+    "                                                              \"felülete.\"\n"
+    "    breaks \"felülete\"\n"
+    "figure Image1  272 32 265 265  hidden           cube-wireframe.svg\n"
+    "label  Label2   16 64  80 13  hidden            \"alapból\"   # the screen's font\n"
+    "button Button1  16 376 75 25  11 bold            \"<< Vissza\"\n"
+    "button Button2 416 376 145 25 11 bold            \"Kilépés a programból\"\n"
+    "button Button3 200 376 105 25 13 bold            \"Feladatok\"\n"
+    "button Button4 216  64 165 25 11 bold red background green  \"Mutasd\"\n"
+    "button Button5 416 336 145 25 11 bold            \"Vissza a felszín oldalra\"\n"
+    "nav   Button1 back      Form2\n"
+    "nav   Button2 exit\n"
+    "nav   Button3 exercises Form4\n"
+    "step  Button4 show Image1 Label2, disable Button4,\n"
+    "              enable Button3\n"
+    "reset hide Image1 Label2, enable Button4\n"
+    "nav   Button5 hub       Form2\n");
+
+QString replaced(const QString& text, const QString& from, const QString& to)
+{
+    QString copy = text;
+    Q_ASSERT(copy.contains(from));
+    return copy.replace(from, to);
+}
+
+QString faultOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const ContentError& e) {
+        return e.faults().join(u'\n');
+    }
+    return {};
+}
+
+const QString hubText = QStringLiteral(
+    "screen Form2 \"Testek felszíne\"\n"
+    "button Button1 416 336 145 25  11 bold           \"Vissza a főoldalra\"\n"
+    "button Button2  16 336  75 25  11 bold disabled  \"Tovább >>\"\n"
+    "button Button3 416 376 145 25  11 bold           \"Kilépés a programból\"\n"
+    "tabs   TabControl1 0 8 585 321\n"
+    "label  Label1   16 48 118 16  13 bold blue in TabControl1  \"A testek felszíne:\"\n"
+    "figure Image1  200 40 161 265  hidden in TabControl1       dice-stacked.svg\n"
+    "next Button2\n"
+    "back Button1\n"
+    "exit Button3\n"
+    "general \"Általános ismeretek\"\n"
+    "tab     \"Gömb   \"  Image1  Form41\n");
+
+const QString menuText = QStringLiteral("screen Form1 \"Testek\"\n"
+                                        "button Button1 480  48  75 25  13 bold italic  \"Felszín\"\n"
+                                        "button Button2 416 376 145 25  11 bold         \"Kilépés a programból\"\n"
+                                        "go    Button1 Form2\n"
+                                        "close Button2\n");
+
+const QString bankText = QStringLiteral("topic   \"surface of the sphere\"\n"
+                                        "menu    1 Felszn1 \"Felszín\"\n"
+                                        "command 1 Gomb1   \"Gömb\"\n"
+                                        "records\n"
+                                        "Kérdés 1?|1|a|b|\n"
+                                        "Kérdés 2?|2|a|b|\n"
+                                        "Kérdés 3?|1|a|b|\n"
+                                        "Kérdés # 4?|2|a|b|\n"
+                                        "Kérdés 5?|1|a|b|\n"
+                                        "\n"
+                                        "Kérdés 6?|2|a|b|\n"
+                                        "Kérdés 7?|1|a|b|\n");
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The shipped content files, named from the content folder.
+std::vector<SourceFile> shippedFiles()
+{
+    std::vector<SourceFile> files;
+    const QDir root(TESTEK_CONTENT_DIR);
+    QDirIterator it(root.path(), {"*.lesson", "*.hub", "*.bank", "*.menu"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.push_back({root.relativeFilePath(path), readFile(path)});
+    }
+    return files;
+}
+
+// The line of `file` that holds `text`, counted from 1.
+int lineOf(const QString& file, const QString& text)
+{
+    for (const SourceFile& f : shippedFiles())
+        if (f.name == file)
+            return int(f.text.left(f.text.indexOf(text)).count(u'\n')) + 1;
+    qFatal("no file %s", qPrintable(file));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<testek::content::SourceFile>)
+
+class ContentFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lessonLinesReadAsTheirTables();
+    void hubMenuAndBankRead();
+    void faultsNameFileAndLine_data();
+    void faultsNameFileAndLine();
+    void faultsAcrossFiles_data();
+    void faultsAcrossFiles();
+    void faultsInjectedIntoTheShippedFiles_data();
+    void faultsInjectedIntoTheShippedFiles();
+    void aFaultStopsTheBuild();
+    void authoringExampleJoinsTheProgram();
+    void aScreenIsMadeAlone();
+};
+
+void ContentFilesTest::lessonLinesReadAsTheirTables()
+{
+    const LessonFile file = parseLesson("sphere.lesson", sphereLesson);
+    const lessons::Lesson& lesson = file.lesson;
+    QCOMPARE(lesson.hub, QStringLiteral("Form2"));
+    QCOMPARE(lesson.screens.size(), size_t(1));
+    QCOMPARE(file.lines.at("Form41"), 4);
+    const lessons::LessonScreen& s = lesson.screens[0];
+    QCOMPARE(s.caption, QStringLiteral("Gömb felszíne"));
+    QCOMPARE(s.size, QSize(592, 416));
+    QCOMPARE(s.font, bold(13, teal));
+    QCOMPARE(s.controls.size(), size_t(8));
+
+    const Control& label1 = s.controls[0];
+    QCOMPARE(label1.kind, Kind::Label);
+    QCOMPARE(label1.box, QRect(16, 16, 300, 32));
+    // A caption goes on over lines that start with a quoted text; \" is a quote.
+    QCOMPARE(label1.text, QStringLiteral("Egy \"gömb\" felülete."));
+    QCOMPARE(label1.font, std::optional<Font>(boldItalic(11, red)));
+    QCOMPARE(label1.state, wordWrap | fixedSize);
+    QCOMPARE(label1.breaksBefore, std::vector<QString>{"felülete"});
+    QCOMPARE(label1.lineStarts, std::vector<int>{11});
+
+    QCOMPARE(s.controls[1].kind, Kind::Figure);
+    QCOMPARE(s.controls[1].figure, QStringLiteral("cube-wireframe"));
+    QCOMPARE(s.controls[1].state, hidden);
+    // No font: the screen's.
+    QCOMPARE(s.controls[2].font, std::nullopt);
+    QCOMPARE(s.controls[2].text, QStringLiteral("alapból"));
+    QCOMPARE(s.controls[2].state, hidden);
+    QCOMPARE(s.controls[6].state, backgroundGreen);
+
+    QCOMPARE(s.navigation.size(), size_t(4));
+    QCOMPARE(s.navigation[0].role, lessons::Role::Back);
+    QCOMPARE(s.navigation[1].role, lessons::Role::Exit);
+    QVERIFY(s.navigation[1].target.isEmpty());
+    QCOMPARE(s.navigation[2].target, QStringLiteral("Form4"));
+    // A line ending in a comma goes on; the changes keep their order.
+    QCOMPARE(s.steps.size(), size_t(1));
+    QCOMPARE(s.steps[0].changes,
+             (std::vector<lessons::Change>{lessons::show("Image1"), lessons::show("Label2"),
+                                           lessons::disable("Button4"), lessons::enable("Button3")}));
+    QCOMPARE(s.reset, (std::vector<lessons::Change>{lessons::hide("Image1"), lessons::hide("Label2"),
+                                                    lessons::enable("Button4")}));
+}
+
+void ContentFilesTest::hubMenuAndBankRead()
+{
+    const HubFile hub = parseHub("surface.hub", hubText);
+    QCOMPARE(hub.hub.strip, QStringLiteral("TabControl1"));
+    QCOMPARE(hub.hub.nextButton, QStringLiteral("Button2"));
+    QCOMPARE(hub.hub.tabs, (std::vector<hubs::HubTab>{{"Gömb   ", "Image1", "Form41"}}));
+    // The strip's tabs are the general caption and the rows' captions.
+    QCOMPARE(hub.hub.screen.control("TabControl1")->items, (std::vector<QString>{"Általános ismeretek", "Gömb   "}));
+    QCOMPARE(hubs::generalLabels(hub.hub), std::vector<QString>{"Label1"});
+    QCOMPARE(hub.hub.screen.control("Label1")->parent, QStringLiteral("TabControl1"));
+
+    const menu::MainMenu menu = parseMainMenu("main.menu", menuText);
+    QCOMPARE(menu.links, (std::vector<menu::MenuLink>{{"Button1", "Form2"}}));
+    QCOMPARE(menu.closeButton, QStringLiteral("Button2"));
+
+    const BankFile bank = parseBank("sphere.bank", bankText);
+    QCOMPARE(bank.menuPlace, 1);
+    QCOMPARE(bank.commandPlace, 1);
+    QCOMPARE(bank.bank.command, QStringLiteral("Gomb1"));
+    QCOMPARE(bank.bank.commandCaption, QStringLiteral("Gömb"));
+    // Records are taken whole, "#" included; blank lines between them are skipped.
+    QCOMPARE(bank.bank.records.size(), 7);
+    QCOMPARE(bank.bank.records[3], QStringLiteral("Kérdés # 4?|2|a|b|"));
+}
+
+void ContentFilesTest::faultsNameFileAndLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const auto lesson = [](const QString& from, const QString& to) { return replaced(sphereLesson, from, to); };
+    // clang-format off
+    QTest::newRow("unclosed quote") << "lesson" << lesson("\"alapból\"", "\"alapból")
+        << "f:12: a text in quotes is not closed";
+    QTest::newRow("unknown line") << "lesson" << lesson("nav   Button2 exit", "nav2  Button2 exit")
+        << "f:19: \"nav2\" starts no line of this file";
+    QTest::newRow("box with a word") << "lesson" << lesson("16 64  80 13", "16 64  eighty 13")
+        << "f:12: a control is written: label <name> <x> <y> <width> <height> ...";
+    QTest::newRow("font after the state") << "lesson" << lesson("hidden           cube", "hidden bold      cube")
+        << "f:11: Image1: \"bold\" belongs to the font, which comes before the state";
+    QTest::newRow("figure without its drawing") << "lesson" << lesson("cube-wireframe.svg", "cube-wireframe")
+        << "f:11: Image1: \"cube-wireframe\" is neither a font, a state nor a drawing";
+    QTest::newRow("word after the caption") << "lesson" << lesson("\"alapból\"", "\"alapból\" hidden")
+        << "f:12: Label2: \"hidden\" after the caption; the caption comes last";
+    QTest::newRow("line break not in the caption") << "lesson" << lesson("breaks \"felülete\"", "breaks \"felszíne\"")
+        << "f:8: Label1: the line break before \"felszíne\" is not in its caption";
+    QTest::newRow("line breaks of an unwrapped label") << "lesson" << lesson("wrap fixed", "fixed")
+        << "f:10: Label1: line breaks are given only for a wrapped label";
+    QTest::newRow("control twice") << "lesson" << lesson("label  Label2", "label  Label1")
+        << "f:12: Label1 is declared twice on Form41";
+    QTest::newRow("parent that is no strip") << "lesson" << lesson("hidden           cube", "in Label1        cube")
+        << "f:11: Image1 lies in Label1, which is no tab strip declared above it";
+    QTest::newRow("unknown role") << "lesson" << lesson("back      Form2", "previous  Form2")
+        << "f:18: a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]";
+    QTest::newRow("exit with a target") << "lesson" << lesson("nav   Button2 exit", "nav   Button2 exit Form1")
+        << "f:19: exit leads to no screen";
+    QTest::newRow("change that is no change") << "lesson" << lesson("disable Button4,", "grey Button4,")
+        << "f:21: \"grey\" is no change: show, hide, enable or disable";
+    QTest::newRow("caption missing") << "lesson" << lesson("\"<< Vissza\"", "")
+        << "f:13: Button1: a button has a caption in quotes";
+    QTest::newRow("no hub") << "lesson" << lesson("hub Form2\n", "\n")
+        << "f:1: a lesson names its hub: hub <screen>";
+
+    const auto hub = [](const QString& from, const QString& to) { return replaced(hubText, from, to); };
+    QTest::newRow("tab figure that is not there") << "hub" << hub("Image1  Form41", "Image7  Form41")
+        << "f:12: the tab's figure Image7 is no figure of the hub";
+    QTest::newRow("tab figure off the strip") << "hub" << hub("hidden in TabControl1", "hidden")
+        << "f:7: Image1 is a tab's figure but not on the tab strip";
+    QTest::newRow("hub without its next button") << "hub" << hub("next Button2\n", "")
+        << "f:1: a hub names its next button: next <button>";
+    QTest::newRow("hub button that is a label") << "hub" << hub("back Button1", "back Label1")
+        << "f:1: the back button Label1 is no button of the hub";
+
+    const auto menu = [](const QString& from, const QString& to) { return replaced(menuText, from, to); };
+    QTest::newRow("menu button without a row") << "menu" << menu("go    Button1 Form2\n", "")
+        << "f:2: Button1 needs one row: go or close";
+
+    const auto bank = [](const QString& from, const QString& to) { return replaced(bankText, from, to); };
+    QTest::newRow("correct number beyond the answers") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|3|")
+        << "f:6: the record's second field is the number of its correct answer, from 1 to 2";
+    QTest::newRow("correct number not a number") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|b|")
+        << "f:6: the record's second field is the number of its correct answer, from 1 to 2";
+    QTest::newRow("record without a question") << "bank" << bank("Kérdés 3?|", "|")
+        << "f:7: the record has no question before its first \"|\"";
+    QTest::newRow("fewer records than a set") << "bank" << bank("Kérdés 7?|1|a|b|\n", "")
+        << "f:4: a bank holds at least the 7 records of a set, not 6";
+    QTest::newRow("bank without its menu") << "bank" << bank("menu    1 Felszn1 \"Felszín\"\n", "")
+        << "f:1: a bank names its menu: menu <place> <name> \"<caption>\"";
+    // clang-format on
+}
+
+void ContentFilesTest::faultsNameFileAndLine()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QString faults = faultOf([&] {
+        if (kind == u"lesson")
+            parseLesson("f", text);
+        else if (kind == u"hub")
+            parseHub("f", text);
+        else if (kind == u"menu")
+            parseMainMenu("f", text);
+        else
+            parseBank("f", text);
+    });
+    QVERIFY2(faults.split(u'\n').contains(expected), qPrintable("expected: " + expected + "\ngot:\n" + faults));
+}
+
+void ContentFilesTest::faultsAcrossFiles_data()
+{
+    QTest::addColumn<std::vector<SourceFile>>("files");
+    QTest::addColumn<QString>("expected"); // empty: sound
+
+    const std::vector<SourceFile> sound{
+        {"main.menu", menuText}, {"surface.hub", hubText}, {"sphere.lesson", sphereLesson}, {"sphere.bank", bankText}};
+    const auto with = [&](const QString& file, const QString& from, const QString& to) {
+        std::vector<SourceFile> files = sound;
+        for (SourceFile& f : files)
+            if (f.name == file)
+                f.text = replaced(f.text, from, to);
+        return files;
+    };
+    // clang-format off
+    QTest::newRow("sound") << sound << QString();
+    QTest::newRow("a lesson fault names its screen's line")
+        << with("sphere.lesson", "show Image1 Label2", "show Image1 Label9")
+        << "sphere.lesson:4: Form41: step Button4 (show) names Label9, which is not a control of the screen";
+    QTest::newRow("a button to a screen that is not there")
+        << with("sphere.lesson", "exercises Form4", "exercises Form5")
+        << "sphere.lesson:4: Form41: Exercises Button3 leads to \"Form5\", which is no screen of the program";
+    QTest::newRow("a tab to no lesson") << with("surface.hub", "Image1  Form41", "Image1  Form42")
+        << "surface.hub:1: the tab \"Gömb\" leads to Form42, which starts no lesson";
+    std::vector<SourceFile> unreached = sound;
+    unreached.push_back({"sphere2.lesson", replaced(sphereLesson, "Form41", "Form42")});
+    QTest::newRow("a lesson no tab leads to") << unreached << "sphere2.lesson:1: no hub's tab leads to the lesson";
+    QTest::newRow("a screen declared twice") << with("sphere.lesson", "screen Form41", "screen Form2")
+        << "sphere.lesson:4: Form2 is declared already, at surface.hub:1";
+    QTest::newRow("a main menu link to no screen") << with("main.menu", "go    Button1 Form2", "go    Button1 Form9")
+        << "main.menu:1: Button1 leads to \"Form9\", which is no screen";
+    QTest::newRow("a menu place with a gap") << with("sphere.bank", "menu    1", "menu    2")
+        << "the menus' places have a gap: Felszn1 stands at 2";
+    QTest::newRow("a file of no kind") << std::vector<SourceFile>{sound[0], {"notes.txt", ""}}
+        << "notes.txt:1: not a content file: .lesson, .hub, .bank or .menu";
+    // clang-format on
+}
+
+void ContentFilesTest::faultsAcrossFiles()
+{
+    QFETCH(std::vector<SourceFile>, files);
+    QFETCH(QString, expected);
+    const QString faults = faultOf([&] { readContent(files, {"Form4"}); });
+    if (expected.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        return;
+    }
+    QVERIFY2(faults.split(u'\n').contains(expected), qPrintable("expected: " + expected + "\ngot:\n" + faults));
+}
+
+void ContentFilesTest::faultsInjectedIntoTheShippedFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("lineHolds"); // the text on the line the fault names
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("a step shows a control that is not there")
+        << "lessons/cube-surface.lesson" << "show Image2 Label5" << "show Image2 Label50" << "screen Form11"
+        << "Form11: step Button5 (show) names Label50, which is not a control of the screen";
+    QTest::newRow("a reset forgets a label a step shows")
+        << "lessons/cube-surface.lesson" << "reset hide Label5 Label6 Label7 Label8," << "reset hide Label5 Label6 Label7,"
+        << "screen Form11"
+        << "Form11: leaving after Button5 leaves Label8 shown and enabled, declared hidden and enabled";
+    QTest::newRow("Next that skips a screen")
+        << "lessons/cube-surface.lesson" << "nav   Button2 next      Form11" << "nav   Button2 next      Form12"
+        << "screen Form5" << "Form5: Next Button2 leads to Form12, but the next screen of the chain is Form11";
+    QTest::newRow("a tab leads to another solid's lesson")
+        << "hubs/volume.hub" << "Image1  Form23" << "Image1  Form24" << "hub Form3"
+        << "no hub's tab leads to the lesson";
+    QTest::newRow("a caption's quote left open")
+        << "hubs/surface.hub" << "\"A testek felszíne:\"" << "\"A testek felszíne:" << "A testek felszíne:"
+        << "a text in quotes is not closed";
+    QTest::newRow("a record whose correct answer is not among its answers")
+        << "banks/cube-surface.bank" << "Hány lapja van a kockának?|1|" << "Hány lapja van a kockának?|9|"
+        << "Hány lapja van a kockának?"
+        << "the record's second field is the number of its correct answer, from 1 to 5";
+    QTest::newRow("the main menu leads to no screen")
+        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form44" << "screen Form1"
+        << "Button3 leads to \"Form44\", which is no screen";
+    // clang-format on
+}
+
+void ContentFilesTest::faultsInjectedIntoTheShippedFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, lineHolds);
+    QFETCH(QString, expected);
+    std::vector<SourceFile> files = shippedFiles();
+    QVERIFY(faultOf([&] { readContent(files, {"Form4"}); }).isEmpty());
+    for (SourceFile& f : files)
+        if (f.name == file)
+            f.text = replaced(f.text, from, to);
+    // The tab row's fault is the lesson's, on its first line.
+    const bool lessonWide = expected == u"no hub's tab leads to the lesson";
+    const QString where = lessonWide ? QStringLiteral("lessons/cube-volume.lesson:1: ")
+                                     : QStringLiteral("%1:%2: ").arg(file).arg(lineOf(file, lineHolds));
+    const QString faults = faultOf([&] { readContent(files, {"Form4"}); });
+    QVERIFY2(faults.split(u'\n').contains(where + expected),
+             qPrintable("expected: " + where + expected + "\ngot:\n" + faults));
+}
+
+void ContentFilesTest::aFaultStopsTheBuild()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile faulty(dir.filePath("sphere.lesson"));
+    QVERIFY(faulty.open(QIODevice::WriteOnly));
+    faulty.write(replaced(sphereLesson, "show Image1 Label2", "show Image1 Label9").toUtf8());
+    faulty.close();
+    QStringList arguments{dir.filePath("out.cpp")};
+    for (const QString& name : {"main.menu", "surface.hub", "sphere.bank"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((name == u"main.menu" ? menuText : name == u"surface.hub" ? hubText : bankText).toUtf8());
+        arguments << file.fileName();
+    }
+    arguments << faulty.fileName();
+
+    QProcess compiler;
+    compiler.start(TESTEK_COMPILE_CONTENT, arguments);
+    QVERIFY(compiler.waitForFinished());
+    QCOMPARE(compiler.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(compiler.readAllStandardError()),
+             faulty.fileName()
+                 + ":4: Form41: step Button4 (show) names Label9, which is not a control of the screen\n");
+    QVERIFY2(!QFile::exists(dir.filePath("out.cpp")), "no source is written from faulty content");
+
+    // Sound, the same files compile.
+    QVERIFY(faulty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    faulty.write(sphereLesson.toUtf8());
+    faulty.close();
+    compiler.start(TESTEK_COMPILE_CONTENT, arguments);
+    QVERIFY(compiler.waitForFinished());
+    QCOMPARE(compiler.exitCode(), 0);
+    QVERIFY(readFile(dir.filePath("out.cpp")).contains(u"lessonForm41()"));
+}
+
+// The worked example of docs/authoring.md: a lesson's file, its hub rows and
+// a question bank added to the shipped content make a program in which the
+// pupil reaches the lesson from its tab, walks it and is asked its questions.
+void ContentFilesTest::authoringExampleJoinsTheProgram()
+{
+    const QString fixtures = QStringLiteral(TESTEK_FIXTURES "/content/");
+    std::vector<SourceFile> files = shippedFiles();
+    for (SourceFile& f : files)
+        if (f.name == u"hubs/surface.hub")
+            f.text += readFile(fixtures + "surface-hub-rows.txt");
+    files.push_back({"sphere-surface.lesson", readFile(fixtures + "sphere-surface.lesson")});
+    files.push_back({"sphere-surface.bank", readFile(fixtures + "sphere-surface.bank")});
+    const Content content = readContent(files, {"Form4"});
+
+    CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(3); };
+    Session session(catalogue(content, options));
+    QCOMPARE(int(session.screens().size()), screenCount() + 2);
+    QCOMPARE(session.screens().back()->name(), QStringLiteral("Form42"));
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button1"));
+    ScreenModel& hub = *session.screen("Form2");
+    const int tab = int(content.hubs.front().tabs.size());
+    QCOMPARE(hub.declaration().control("TabControl1")->items.back(), QStringLiteral("Gömb            "));
+    QVERIFY(hub.selectTab("TabControl1", tab));
+    QVERIFY(hub.control("Image7").shown);
+    QVERIFY(hub.click("Button2"));
+
+    ScreenModel& first = *session.screen("Form41");
+    QVERIFY(first.shown());
+    QVERIFY(!first.control("Button2").enabled);
+    QVERIFY(first.click("Button5"));
+    QVERIFY(first.control("Image1").shown);
+    QVERIFY(first.click("Button2"));
+    ScreenModel& second = *session.screen("Form42");
+    QVERIFY(second.shown());
+    // Left, the first screen starts afresh.
+    QVERIFY(!first.control("Image1").shown);
+    QVERIFY(second.click("Button4"));
+
+    ScreenModel& exercises = *session.screen("Form4");
+    QVERIFY(exercises.shown());
+    QCOMPARE(exercises.declaration().menu.front().commands.back().caption, QStringLiteral("Gömb"));
+    QVERIFY(exercises.trigger("Gomb1"));
+    QCOMPARE(exercises::exerciseState(exercises)->pool, 7);
+    QVERIFY(exercises.control("KerdesLabel").caption.contains(u"gömb"));
+}
+
+// Each screen has its own builder, which makes the same declaration as the
+// whole content does.
+void ContentFilesTest::aScreenIsMadeAlone()
+{
+    std::vector<const Screen*> screens{&shippedContent().mainMenu.screen};
+    std::vector<Screen> lessonScreens;
+    for (const hubs::Hub& hub : shippedContent().hubs)
+        screens.push_back(&hub.screen);
+    for (const lessons::Lesson& lesson : shippedContent().lessons)
+        for (const lessons::LessonScreen& screen : lesson.screens)
+            lessonScreens.push_back(screen.declaration());
+    for (const Screen& screen : lessonScreens)
+        screens.push_back(&screen);
+    for (const Screen* whole : screens) {
+        const std::optional<Screen> alone = shippedDeclaration(whole->name);
+        QVERIFY2(alone, qPrintable(whole->name));
+        QCOMPARE(alone->caption, whole->caption);
+        QCOMPARE(alone->size, whole->size);
+        QCOMPARE(alone->font, whole->font);
+        QCOMPARE(alone->controls.size(), whole->controls.size());
+        for (size_t i = 0; i < whole->controls.size(); ++i) {
+            const Control& a = alone->controls[i];
+            const Control& b = whole->controls[i];
+            QCOMPARE(a.name, b.name);
+            QCOMPARE(a.box, b.box);
+            QCOMPARE(a.text, b.text);
+            QCOMPARE(a.font, b.font);
+            QCOMPARE(a.state, b.state);
+            QCOMPARE(a.figure, b.figure);
+            QCOMPARE(a.items, b.items);
+            QCOMPARE(a.parent, b.parent);
+            QCOMPARE(a.lineStarts, b.lineStarts);
+        }
+    }
+    QVERIFY(!shippedDeclaration("Form4"));
+}
+
+QTEST_GUILESS_MAIN(ContentFilesTest)
+#include "test_content_files.moc"

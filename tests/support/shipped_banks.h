@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The compiled-in question banks, found by the command that starts them.
+
+#include "content/content.h"
+
+#include <QtGlobal>
+
+namespace testek::test {
+
+inline const QuestionBank& bankOf(const QString& command)
+{
+    for (const QuestionBank& bank : content::shippedContent().banks)
+        if (bank.command == command)
+            return bank;
+    qFatal("no bank has the command %s", qPrintable(command));
+}
+
+} // namespace testek::test
