@@ -3,17 +3,25 @@
 """Runs every benchmark of a release build and prints one table.
 
 Start-up: startup_testek (the program up to its main screen's first paint,
-then the end) and bare_window (one empty window of a screen's size, painted
-once) are launched in turn, A B A B ..., on the headless platform. Each run is
-timed from launch to exit with a monotonic clock; its peak resident memory and
-CPU time are the kernel's figures for the ended child (wait4, the same that
-/usr/bin/time reports).
+then the end), floor_window (the main screen's labels and buttons as plain
+widgets in the bundled faces: the floor) and bare_window (one empty window of
+a screen's size) are launched in turn, A B C A B C ..., on the headless
+platform. Each run is timed from launch to the end of the first paint (the
+steady clock the program prints) and to exit; its peak resident memory and CPU
+time are the kernel's figures for the ended child (wait4, the same that
+/usr/bin/time reports). Memory at rest: the program and the floor again, each
+left running 2 s after its start, when it prints its resident memory.
+
+Session: session_memory tours every screen (the peak memory at its end), at
+device pixel ratios 1 and 2, then at ratio 1 soaks in random actions, its
+resident memory sampled every 500 actions.
 
 Navigation: navigation_bench runs twice, at device pixel ratio 1 and with
 QT_SCALE_FACTOR=2; its Google Benchmark JSON gives the median and the maximum
 of each measurement.
 
-    bench.py BUILD_DIR [--runs N] [--samples N] [--out DIR] [--table-only]
+    bench.py BUILD_DIR [--runs N] [--rest-runs N] [--samples N] [--soak N]
+                       [--out DIR] [--table-only]
 """
 
 import argparse
@@ -25,9 +33,13 @@ import sys
 import tempfile
 import time
 
-STARTUP_RATIO_TARGET = 1.25
-MEMORY_RATIO_TARGET = 1.15
+STARTUP_RATIO_TARGET = 1.05        # of the floor
+START_MEMORY_RATIO_TARGET = 1.03   # of the floor
+REST_MEMORY_RATIO_TARGET = 1.15    # of the floor
+SESSION_MEMORY_TARGET_MIB = {1: 40, 2: 75}
+SOAK_GROWTH_TARGET_MIB = 1.0       # from the first sample after the tour to the largest later one
 NAVIGATION_TARGET_MS = {1: 5.0, 2: 8.0}
+REST_MS = 2000
 
 
 def headless_env(extra=None):
@@ -39,43 +51,71 @@ def headless_env(extra=None):
     return env
 
 
-def launch(program):
-    """One whole run: seconds from launch to exit, peak resident KiB, CPU seconds."""
-    start = time.perf_counter_ns()
-    child = subprocess.Popen([program], env=headless_env(), stdin=subprocess.DEVNULL,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def launch(program, *args):
+    """One whole run: its printed figures, seconds to exit, peak resident KiB, CPU seconds."""
+    start = time.monotonic_ns()
+    child = subprocess.Popen([program, *args], env=headless_env(), stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    out = child.stdout.read()
     _, status, usage = os.wait4(child.pid, 0)
-    elapsed = (time.perf_counter_ns() - start) / 1e9
+    elapsed = (time.monotonic_ns() - start) / 1e9
     code = os.waitstatus_to_exitcode(status)
     if code != 0:
         sys.exit(f"{program} exited with {code}")
-    return elapsed, usage.ru_maxrss, usage.ru_utime + usage.ru_stime
+    printed = dict(line.split(" ", 1) for line in out.decode().splitlines() if " " in line)
+    first_paint = (int(printed["first_paint_ns"]) - start) / 1e9 if "first_paint_ns" in printed else None
+    return {"first_paint": first_paint, "exit": elapsed, "rss": usage.ru_maxrss,
+            "cpu": usage.ru_utime + usage.ru_stime, "rest_kib": int(printed.get("rest_kib", 0))}
 
 
-def startup(build, runs):
-    testek = os.path.join(build, "bench", "startup_testek")
-    bare = os.path.join(build, "bench", "bare_window")
+PROGRAMS = ("testek", "floor", "bare")
+
+
+def startup(build, runs, rest_runs):
+    path = {"testek": os.path.join(build, "bench", "startup_testek"),
+            "floor": os.path.join(build, "bench", "floor_window"),
+            "bare": os.path.join(build, "bench", "bare_window")}
     for _ in range(3):  # warm the page cache and the font cache
-        launch(testek)
-        launch(bare)
-    pairs = []
+        for p in PROGRAMS:
+            launch(path[p])
     load = os.getloadavg()[0]
+    runs_of = {p: [] for p in PROGRAMS}
     for _ in range(runs):
-        pairs.append((launch(testek), launch(bare)))
-    column = lambda program, field: [p[program][field] for p in pairs]
-    t_testek, t_bare = column(0, 0), column(1, 0)
-    m_testek, m_bare = column(0, 1), column(1, 1)
-    return {
-        "runs": runs,
-        "load_average": [load, os.getloadavg()[0]],
-        "testek_ms": [t * 1e3 for t in t_testek],
-        "bare_ms": [t * 1e3 for t in t_bare],
-        "time_ratios": [a / b for a, b in zip(t_testek, t_bare)],
-        "cpu_ratios": [a / b for a, b in zip(column(0, 2), column(1, 2))],
-        "testek_rss_kib": m_testek,
-        "bare_rss_kib": m_bare,
-        "memory_ratio": statistics.median(m_testek) / statistics.median(m_bare),
-    }
+        for p in PROGRAMS:
+            runs_of[p].append(launch(path[p]))
+    rest_of = {"testek": [], "floor": []}
+    for _ in range(rest_runs):
+        for p in rest_of:
+            rest_of[p].append(launch(path[p], "--rest", str(REST_MS))["rest_kib"])
+    col = lambda p, field: [r[field] for r in runs_of[p]]
+    ratios = lambda a, b, field: [x / y for x, y in zip(col(a, field), col(b, field))]
+    result = {"runs": runs, "rest_runs": rest_runs, "load_average": [load, os.getloadavg()[0]]}
+    for p in PROGRAMS:
+        result[p] = {"first_paint_ms": [t * 1e3 for t in col(p, "first_paint")],
+                     "exit_ms": [t * 1e3 for t in col(p, "exit")], "rss_kib": col(p, "rss")}
+    for base in ("floor", "bare"):
+        result["to_" + base] = {
+            "first_paint_ratios": ratios("testek", base, "first_paint"),
+            "exit_ratios": ratios("testek", base, "exit"),
+            "cpu_ratios": ratios("testek", base, "cpu"),
+            "memory_ratio": statistics.median(col("testek", "rss")) / statistics.median(col(base, "rss"))}
+    result["rest_kib"] = rest_of
+    result["rest_ratio"] = statistics.median(rest_of["testek"]) / statistics.median(rest_of["floor"])
+    return result
+
+
+def session(build, ratio, soak, out):
+    program = os.path.join(build, "bench", "session_memory")
+    env = headless_env({"QT_SCALE_FACTOR": "2"} if ratio == 2 else {})
+    actions = soak if ratio == 1 else 0
+    done = subprocess.run([program, f"--actions={actions}"], env=env, stdin=subprocess.DEVNULL,
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"session_memory failed at ratio {ratio}: {done.stderr[-2000:]}")
+    report = json.loads(done.stdout.strip().splitlines()[-1])
+    with open(os.path.join(out, f"session-dpr{ratio}.json"), "w") as f:
+        json.dump(report, f, indent=1)
+    return report
 
 
 def navigation(build, samples, ratio, out):
@@ -136,28 +176,63 @@ KINDS = {"first_paint": "navigation click to the target's first paint",
          "repaint": "repaint of the shown screen",
          "tab_change": "hub tab change, first paint of the tab",
          "step": "lesson step click, first paint of what it shows",
+         "revisit": "navigation back into a screen shown before, first paint",
          "exercise_set": "exercise set, 22 actions"}
 
 
-def startup_rows(start):
-    t_ratio = statistics.median(start["time_ratios"])
+def startup_rows(start, sessions):
     mib = lambda kib: kib / 1024
-    return [
-        ["start-up, program (ms, launch to exit)", fmt(statistics.median(start["testek_ms"])),
-         fmt(max(start["testek_ms"])), "–", "–", "", ""],
-        ["start-up, bare window (ms, launch to exit)", fmt(statistics.median(start["bare_ms"])),
-         fmt(max(start["bare_ms"])), "–", "–", "", ""],
-        ["start-up ratio (median of pairwise ratios)", fmt(t_ratio, "×"), fmt(max(start["time_ratios"]), "×"),
-         "–", "–", f"≤ {STARTUP_RATIO_TARGET}×", met(t_ratio <= STARTUP_RATIO_TARGET)],
-        ["start-up CPU time ratio, user + system (median of pairwise ratios)",
-         fmt(statistics.median(start["cpu_ratios"]), "×"), fmt(max(start["cpu_ratios"]), "×"), "–", "–", "", ""],
-        ["peak memory, program (MiB)", fmt(mib(statistics.median(start["testek_rss_kib"]))),
-         fmt(mib(max(start["testek_rss_kib"]))), "–", "–", "", ""],
-        ["peak memory, bare window (MiB)", fmt(mib(statistics.median(start["bare_rss_kib"]))),
-         fmt(mib(max(start["bare_rss_kib"]))), "–", "–", "", ""],
-        ["peak memory ratio (of medians)", fmt(start["memory_ratio"], "×"), "–", "–", "–",
-         f"≤ {MEMORY_RATIO_TARGET}×", met(start["memory_ratio"] <= MEMORY_RATIO_TARGET)],
-    ]
+    med = statistics.median
+    rows = []
+    for what, key in (("first paint", "first_paint_ms"), ("exit", "exit_ms")):
+        for p, title in (("testek", "program"), ("floor", "floor"), ("bare", "bare window")):
+            values = start[p][key]
+            rows.append([f"start-up to {what}, {title} (ms)", fmt(med(values)), fmt(max(values)), "–", "–", "", ""])
+    for base, title, target in (("floor", "the floor", STARTUP_RATIO_TARGET), ("bare", "the bare window", None)):
+        for what, key in (("first paint", "first_paint_ratios"), ("exit", "exit_ratios")):
+            values = start["to_" + base][key]
+            rows.append([f"start-up to {what}, ratio to {title} (median of pairwise ratios)", fmt(med(values), "×"),
+                         fmt(max(values), "×"), "–", "–", f"≤ {target}×" if target else "",
+                         met(med(values) <= target) if target else ""])
+        values = start["to_" + base]["cpu_ratios"]
+        rows.append([f"start-up CPU time, user + system, ratio to {title}", fmt(med(values), "×"),
+                     fmt(max(values), "×"), "–", "–", "", ""])
+    for p, title in (("testek", "program"), ("floor", "floor"), ("bare", "bare window")):
+        values = start[p]["rss_kib"]
+        rows.append([f"peak memory at start, {title} (MiB)", fmt(mib(med(values))), fmt(mib(max(values))),
+                     "–", "–", "", ""])
+    ratio = start["to_floor"]["memory_ratio"]
+    rows.append(["peak memory at start, ratio to the floor (of medians)", fmt(ratio, "×"), "–", "–", "–",
+                 f"≤ {START_MEMORY_RATIO_TARGET}×", met(ratio <= START_MEMORY_RATIO_TARGET)])
+    rows.append(["peak memory at start, ratio to the bare window (of medians)",
+                 fmt(start["to_bare"]["memory_ratio"], "×"), "–", "–", "–", "", ""])
+    for p, title in (("testek", "program"), ("floor", "floor")):
+        values = start["rest_kib"][p]
+        rows.append([f"memory at rest, {REST_MS / 1000:g} s after start, {title} (MiB)", fmt(mib(med(values))),
+                     fmt(mib(max(values))), "–", "–", "", ""])
+    rows.append(["memory at rest, ratio to the floor (of medians)", fmt(start["rest_ratio"], "×"), "–", "–", "–",
+                 f"≤ {REST_MEMORY_RATIO_TARGET}×", met(start["rest_ratio"] <= REST_MEMORY_RATIO_TARGET)])
+    if sessions:
+        tour = {r: mib(sessions[r]["tour_peak_kib"]) for r in (1, 2)}
+        every = all(sessions[r]["tour_screens"] == sessions[r]["screens"] for r in (1, 2))
+        ok = every and all(tour[r] <= SESSION_MEMORY_TARGET_MIB[r] for r in (1, 2))
+        rows.append([f"peak memory, a session showing all {sessions[1]['screens']} screens (MiB)", fmt(tour[1]), "–",
+                     fmt(tour[2]), "–", f"≤ {SESSION_MEMORY_TARGET_MIB[1]} / {SESSION_MEMORY_TARGET_MIB[2]} MiB",
+                     met(ok)])
+        samples = sessions[1]["samples"]
+        if len(samples) > 2:
+            first = mib(samples[1]["rss_kib"])
+            later = max(mib(s["rss_kib"]) for s in samples[1:])
+            last = mib(samples[-1]["rss_kib"])
+            rows.append([f"soak, resident memory after {samples[1]['actions']:,} random actions (MiB)", fmt(first),
+                         "–", "–", "–", "", ""])
+            rows.append([f"soak, resident memory after {samples[-1]['actions']:,} random actions (MiB)", fmt(last),
+                         fmt(later), "–", "–", "", ""])
+            growth = later - first
+            rows.append([f"soak, growth after the first {samples[1]['actions']:,} actions (MiB, largest sample)",
+                         fmt(growth), "–", "–", "–", f"≤ {SOAK_GROWTH_TARGET_MIB:g} MiB",
+                         met(growth <= SOAK_GROWTH_TARGET_MIB)])
+    return rows
 
 
 def navigation_measures(nav):
@@ -176,8 +251,8 @@ def navigation_measures(nav):
     return measures
 
 
-def full_table(start, measures):
-    rows = startup_rows(start)
+def full_table(start, sessions, measures):
+    rows = startup_rows(start, sessions)
     for m in measures:
         label = m["name"].replace("_", " ")
         if "error" in m[1] or "error" in m[2]:
@@ -189,9 +264,9 @@ def full_table(start, measures):
     return markdown(HEADER, rows)
 
 
-def summary_table(start, measures):
+def summary_table(start, sessions, measures):
     """One row per kind of navigation measure: its worst median and worst maximum."""
-    rows = startup_rows(start)
+    rows = startup_rows(start, sessions)
     for kind, title in KINDS.items():
         group = [m for m in measures if m["kind"] == kind]
         if not group:
@@ -219,40 +294,47 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=20, help="start-up runs of each program")
+    parser.add_argument("--rest-runs", type=int, default=5, help="runs of the program and the floor at rest")
     parser.add_argument("--samples", type=int, default=20, help="samples of each navigation measure")
+    parser.add_argument("--soak", type=int, default=10000, help="random actions of the soak")
     parser.add_argument("--out", help="folder for the raw results (default BUILD/bench/results)")
     parser.add_argument("--table-only", action="store_true", help="print the table of the last results again")
     args = parser.parse_args()
     out = args.out or os.path.join(args.build, "bench", "results")
     os.makedirs(out, exist_ok=True)
 
-    nav, ratios, samples = {}, {}, {}
+    nav, ratios, samples, sessions = {}, {}, {}, {}
     if args.table_only:
         with open(os.path.join(out, "startup.json")) as f:
             start = json.load(f)
         for ratio in (1, 2):
             nav[ratio], ratios[ratio], samples[ratio] = read_navigation(
                 os.path.join(out, f"navigation-dpr{ratio}.json"))
+            with open(os.path.join(out, f"session-dpr{ratio}.json")) as f:
+                sessions[ratio] = json.load(f)
     else:
-        start = startup(args.build, max(args.runs, 1))
+        start = startup(args.build, max(args.runs, 1), max(args.rest_runs, 1))
         with open(os.path.join(out, "startup.json"), "w") as f:
             json.dump(start, f, indent=1)
+        for ratio in (1, 2):
+            sessions[ratio] = session(args.build, ratio, args.soak, out)
         for ratio in (1, 2):
             nav[ratio], ratios[ratio], samples[ratio] = navigation(args.build, args.samples, ratio, out)
 
     measures = navigation_measures(nav)
-    text = full_table(start, measures)
+    text = full_table(start, sessions, measures)
     with open(os.path.join(out, "table.md"), "w") as f:
         f.write(text + "\n")
     with open(os.path.join(out, "summary.md"), "w") as f:
-        f.write(summary_table(start, measures) + "\n")
+        f.write(summary_table(start, sessions, measures) + "\n")
     print(text)
     if "†" in text:
         print("† the window received no paint in the event-loop pass of the action; it was repainted")
     print(f"\nTimes in ms; device pixel ratios measured: {ratios[1]}, {ratios[2]}; "
-          f"{start['runs']} start-up runs of each program (load average {start['load_average'][0]:.1f} "
-          f"before, {start['load_average'][1]:.1f} after), {samples[1]} samples of each navigation "
-          f"measure. Raw results and a summary by kind: {out}")
+          f"{start['runs']} start-up runs and {start['rest_runs']} runs at rest of each program (load average "
+          f"{start['load_average'][0]:.1f} before, {start['load_average'][1]:.1f} after), {samples[1]} samples of "
+          f"each navigation measure, a soak of {sessions[1]['actions']:,} actions. "
+          f"Raw results and a summary by kind: {out}")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,9 @@
 // Navigation times, as a pupil meets them, through the same driver as the
 // probe: a click that opens a screen, up to the end of that screen's first
 // paint; a repaint of the shown screen; a hub's tab change; each lesson step;
-// a whole exercise set. Every timed first paint happens in a freshly built
-// program, so its figures are parsed and rasterised for the first time.
+// a whole exercise set; a navigation back into a screen shown before. Every
+// timed first paint happens in a freshly built program, so its figures are
+// parsed and rasterised for the first time.
 //
 // The paths to the screens are not written down here: they are found by
 // walking the live program from the main screen (every button and tab of the
@@ -378,6 +379,46 @@ void registerFresh(const std::string& name, Path before, QString line, QString e
     }));
 }
 
+// A navigation click into a screen already shown once, after the pupil has
+// gone back to the screen it came from and read it: the window kept, as in
+// the usual back and forth.
+void registerRevisit(const std::string& name, const Arrival& arrival, QString expected)
+{
+    configure(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        for (auto _ : state) {
+            Driver driver;
+            if (!replay(driver, arrival.before) || !replay(driver, {arrival.click})) {
+                fail(state, "path no longer leads there");
+                break;
+            }
+            readScreen(driver);
+            testek::Session& session = driver.program()->session();
+            session.navigate(*session.screen(expected), arrival.from);
+            // Leaving reset the screen: what the pupil did on it before the
+            // click (a hub's tab, a lesson's steps) is done again.
+            Path again;
+            for (auto line = arrival.before.rbegin(); line != arrival.before.rend(); ++line) {
+                if (line->section(u' ', 1, 1).section(u'.', 0, 0) != arrival.from)
+                    break;
+                again.insert(again.begin(), *line);
+            }
+            readScreen(driver);
+            if (!again.empty()) {
+                replay(driver, again);
+                readScreen(driver);
+            }
+            const Timed t = timed(driver, arrival.click, expected);
+            if (t.seconds < 0) {
+                fail(state, "action failed");
+                break;
+            }
+            state.SetIterationTime(t.seconds);
+            state.counters["paints"] = t.paints;
+            state.counters["forced_repaint"] = t.forced;
+        }
+    }));
+}
+
 // The program in which the repaints of one screen are timed: built by the
 // first sample, kept for the others.
 struct RepaintProgram {
@@ -494,6 +535,11 @@ int main(int argc, char** argv)
             continue;
         const Arrival& a = it->second;
         registerFresh("first_paint/" + str(name) + "/from_" + str(a.from), a.before, a.click, name);
+    }
+    for (const QString& name : order) {
+        auto it = map.arrivals.find(name);
+        if (it != map.arrivals.end())
+            registerRevisit("revisit/" + str(name) + "/from_" + str(it->second.from), it->second, name);
     }
     for (const QString& name : order) {
         auto it = map.arrivals.find(name);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Memory over a whole session, as a pupil meets it: a seeded random pupil
-// clicks the shown screen's buttons, picks tabs, topics and answers, and
+// Memory over a whole session, as a pupil meets it. First a tour: from the
+// main screen to the nearest screen not yet seen, one link at a time, until
+// every screen has been shown, each read a while. Then a soak: a seeded
+// random pupil clicks the shown screen's buttons, picks tabs, topics and answers, and
 // reads every screen it arrives at (the program makes the screens ahead
-// ready meanwhile). Reported on standard output as JSON:
-//   visit_all_actions, visit_all_peak_kib  the actions until every screen has
-//                                           been shown, and the peak resident
-//                                           memory of the session up to then;
-//   samples   [{"actions": n, "rss_kib": r}, …] every 500 actions;
+// ready meanwhile). It is a curious pupil: one action in three is any of
+// the screen's; the others are one it has not yet taken in that state of
+// the screen, else one that led to the screen it has reached least often,
+// a random one of those, so that it gets everywhere. Reported on
+// standard output as JSON:
+//   tour_screens, tour_steps, tour_peak_kib  the screens shown, the
+//             navigations taken and the peak resident memory of the session
+//             at the end of the tour;
+//   samples   [{"actions": n, "rss_kib": r}, …] every 500 actions of the soak;
 //   peak_kib  the peak over the whole run.
 // The buttons that end the program are left alone, so that it is one session.
 //
@@ -29,7 +35,10 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <climits>
 #include <cstdio>
+#include <deque>
+#include <map>
 #include <random>
 #include <set>
 
@@ -85,6 +94,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int total = 10000;
     unsigned seed = 1;
+
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg.startsWith("--actions="))
@@ -102,9 +112,57 @@ int main(int argc, char** argv)
     {
         testek::Driver driver;
         const size_t screens = driver.screenNames().size();
-        std::set<QString> visited;
+        auto read = [&] {
+            QTest::qWait(Program::readingPauseMs);
+            return QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 5000);
+        };
+        testek::Session& session = driver.program()->session();
+        std::set<QString> visited{session.mainScreen()->name()};
+        if (!read())
+            return 1;
+        int steps = 0;
+        for (;;) {
+            // The way along links to the nearest screen not seen yet.
+            const QString from = session.shownScreens().front()->name();
+            std::map<QString, QString> cameFrom{{from, QString()}};
+            std::deque<QString> queue{from};
+            QString target;
+            while (!queue.empty() && target.isEmpty()) {
+                const QString at = queue.front();
+                queue.pop_front();
+                for (const QString& link : session.screen(at)->links()) {
+                    if (cameFrom.contains(link))
+                        continue;
+                    cameFrom[link] = at;
+                    if (!visited.contains(link)) {
+                        target = link;
+                        break;
+                    }
+                    queue.push_back(link);
+                }
+            }
+            if (target.isEmpty())
+                break;
+            std::vector<QString> way;
+            for (QString at = target; at != from; at = cameFrom[at])
+                way.insert(way.begin(), at);
+            for (const QString& next : way) {
+                session.navigate(*session.shownScreens().front(), next);
+                ++steps;
+                visited.insert(next);
+                if (!read())
+                    return 1;
+            }
+        }
+        report["tour_screens"] = int(visited.size());
+        report["tour_steps"] = steps;
+        report["tour_peak_kib"] = qint64(peakKiB());
+
+        std::map<QString, QString> ledTo; // by state and action: the screen shown after it
+        std::map<QString, int> arrivals;  // by screen
         QString shown;
-        for (int done = 0; done <= total; ++done) {
+        int done = 0;
+        for (; done <= total; ++done) {
             const auto now = driver.program()->shownScreens();
             if (now.size() != 1 || driver.ended()) {
                 std::fprintf(stderr, "the session ended or shows %zu screens\n", now.size());
@@ -117,10 +175,7 @@ int main(int argc, char** argv)
                 QTest::qWait(Program::readingPauseMs);
                 if (!QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 5000))
                     return 1;
-                if (visited.insert(shown).second && visited.size() == screens) {
-                    report["visit_all_actions"] = done;
-                    report["visit_all_peak_kib"] = qint64(peakKiB());
-                }
+                visited.insert(shown);
             }
             if (done % 500 == 0)
                 samples.append(QJsonObject{{"actions", done}, {"rss_kib", qint64(bench::residentKiB())}});
@@ -131,10 +186,43 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "nothing to do on %s\n", qPrintable(screen.name()));
                 return 1;
             }
-            const QString line = lines[int(random() % unsigned(lines.size()))];
+            QString tabs;
+            for (QWidget* control : screen.controls())
+                if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control))
+                    tabs += QString::number(strip->tabIndex()) + u',';
+            auto keyOf = [&](const QString& line) { return screen.name() + u'|' + tabs + u'|' + line; };
+            int least = INT_MAX;
+            QStringList choices;
+            for (const QString& line : lines) {
+                const auto known = ledTo.find(keyOf(line));
+                const bool stays = known != ledTo.end() && known->second == screen.name();
+                const int seen = known == ledTo.end() ? -1 : stays ? INT_MAX - 1 : arrivals[known->second];
+                if (seen < least)
+                    choices.clear();
+                if (seen <= least) {
+                    least = seen;
+                    choices << line;
+                }
+            }
+            if (random() % 3 == 0)
+                choices = lines;
+            const QString line = choices[int(random() % unsigned(choices.size()))];
+            const QString key = keyOf(line);
             testek::probe::run(driver, line);
+            const auto after = driver.program()->shownScreens();
+            if (after.size() == 1) {
+                ledTo[key] = after.front()->name();
+                if (after.front() != &screen)
+                    ++arrivals[after.front()->name()];
+            }
         }
+        report["actions"] = done;
         report["screens_visited"] = int(visited.size());
+        QJsonArray unvisited;
+        for (const QString& name : driver.screenNames())
+            if (!visited.contains(name))
+                unvisited.append(name);
+        report["unvisited"] = unvisited;
         report["screens"] = int(screens);
     }
     report["samples"] = samples;

@@ -16,6 +16,7 @@
 #include "screen_window.h"
 #include "widgets.h"
 
+#include "content/content.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -45,6 +46,15 @@ private slots:
 };
 
 namespace {
+
+// The tabs of a hub: its general tab and one for each row of its content.
+int tabCount(const QString& hub)
+{
+    for (const hubs::Hub& h : content::shippedContent().hubs)
+        if (h.screen.name == hub)
+            return 1 + int(h.tabs.size());
+    return 0;
+}
 
 // Every screen of the program that declares labels.
 void screenRows()
@@ -639,7 +649,7 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         const QString hub = part == u"surface hub" ? "Form2" : "Form3";
         QVERIFY(driver.click(hub == u"Form2" ? "Form1.Button1" : "Form1.Button2").ok);
         checkState(driver, program.screen(hub), "on arrival", faults);
-        for (int tab = 0; tab < 7; ++tab) {
+        for (int tab = 0; tab < tabCount(hub); ++tab) {
             QVERIFY(driver.tab(hub + ".TabControl1", tab).ok);
             checkState(driver, program.screen(hub), QStringLiteral("tab %1").arg(tab), faults);
         }
@@ -666,14 +676,14 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         // The clicks from the main menu to the lesson: the hub, the tab that leads to it, Next.
         QStringList path{hub == u"Form2" ? "Form1.Button1" : "Form1.Button2"};
         int tab = 1;
-        for (; tab < 7; ++tab) {
+        for (; tab < tabCount(hub); ++tab) {
             Driver probe;
             QStringList ignored;
             if (clickAll(probe, path, ignored) && probe.tab(hub + ".TabControl1", tab).ok && probe.click(next).ok
                 && probe.program()->screen(part)->isVisible())
                 break;
         }
-        QVERIFY2(tab < 7, "no tab of the hub leads to the lesson");
+        QVERIFY2(tab < tabCount(hub), "no tab of the hub leads to the lesson");
         // Each state from a fresh start, so that it is the one its clicks reach on a first visit.
         auto reach = [&](const QStringList& clicks, QStringList& problems) -> std::unique_ptr<Driver> {
             auto d = std::make_unique<Driver>();

@@ -14,6 +14,10 @@
 #include <map>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace testek {
 
 Program::Program(std::vector<ScreenDefinition> definitions)
@@ -205,6 +209,10 @@ void Program::screenShown(ScreenModel& model)
         window->setFullScreen(m_fullScreen);
     if (!m_fullScreen)
         keepInside(*window, margins);
+    // Arriving, the focused control carries the screen's text to a screen
+    // reader, which hears the window's title, then the control and its text.
+    if (!window->isVisible())
+        window->arrive();
     window->show();
     if (!known && window->windowHandle())
         new KeepInsideWhenFramed(*window);
@@ -255,11 +263,13 @@ void Program::releaseFarWindows(const ScreenModel& reading)
     for (const QString& link : reading.links())
         if (const ScreenModel* next = m_session->screen(link))
             near[size_t(indexOf(*next))] = true;
+    bool deleted = false;
     for (size_t i = 0; i < m_windows.size(); ++i) {
         ui::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
             continue;
         if (!near[i]) {
+            deleted = true;
             // Its screen's state stays; the window is built again from it.
             m_geometry[i] = window->geometry();
             delete window;
@@ -272,6 +282,12 @@ void Program::releaseFarWindows(const ScreenModel& reading)
             m_readiness[i] = ArrivalReady;
         }
     }
+#ifdef __GLIBC__
+    // The allocator keeps what it was given back for the next allocation;
+    // the memory of the deleted windows goes back to the system.
+    if (deleted)
+        malloc_trim(0);
+#endif
 }
 
 void Program::addProjectorKeys(ui::ScreenWindow& window)
@@ -399,6 +415,14 @@ void Program::toggleFullScreen()
         for (ui::ScreenWindow* window : shownScreens())
             window->setFullScreen(false);
     }
+}
+
+void Program::prepareAhead()
+{
+    do {
+        m_prepare.stop();
+        prepareNext();
+    } while (m_prepare.isActive());
 }
 
 void Program::screenHidden(ScreenModel& model)
