@@ -53,6 +53,7 @@ private slots:
     void aTabSpeaksItsDrawingOnTheTab();
     void f2ReadsTheScreenAgainWithoutMovingTheFocus();
     void aWindowBuiltAgainReadsItsScreenOnArrival();
+    void aCaptionWithoutWordsIsNotRead();
 };
 
 void SpokenTextTest::mathsInWords_data()
@@ -285,6 +286,20 @@ void SpokenTextTest::aWindowBuiltAgainReadsItsScreenOnArrival()
     QCOMPARE(focusName(*form11), QStringLiteral("Button5"));
     QCOMPARE(form11->lastSpokenOn(), form11->button("Button5"));
     QVERIFY(form11->lastSpoken().startsWith(QStringLiteral("Vágjuk el a kockát a kékkel jelölt élek mentén!")));
+}
+
+// The exercise screen before a topic shows only the dash of the verdict to
+// come: arriving there, nothing is read beyond the title and the control.
+void SpokenTextTest::aCaptionWithoutWordsIsNotRead()
+{
+    Driver driver;
+    QVERIFY(driver.key("Form1.Button3", "space").ok);
+    ScreenWindow* form4 = driver.program()->screen("Form4");
+    QVERIFY(form4->isVisible());
+    QVERIFY(!form4->label("Label1")->isHidden());
+    QCOMPARE(form4->label("Label1")->caption(), QStringLiteral("-"));
+    QCOMPARE(form4->spokenText(), QString());
+    QCOMPARE(form4->lastSpoken(), QString());
 }
 
 TESTEK_TEST_MAIN(SpokenTextTest)
