@@ -6,6 +6,7 @@
 //   program     the installed program answers --version and --help;
 //   mainWindow  its main window shows the pixels of the Linux probe's main
 //               screen, at 100, 125, 150 and 200 % display scaling;
+//   versionResource  the .exe's version information;
 //   portable    the zip holds the same program, and it runs;
 //   shots       the Windows probe's pictures of all screens against the Linux
 //               probe's;
@@ -308,6 +309,8 @@ private slots:
     void program();
     void mainWindow_data();
     void mainWindow();
+    void versionResource_data();
+    void versionResource();
     void portable();
     void shots();
     void walk();
@@ -473,6 +476,48 @@ void WindowsTest::mainWindow()
                                            .arg(expected.width())
                                            .arg(expected.height())
                                            .arg(kept)));
+}
+
+void WindowsTest::versionResource_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("product name") << "ProductName" << title;
+    QTest::newRow("description") << "FileDescription" << title;
+    QTest::newRow("product version") << "ProductVersion" << version;
+    QTest::newRow("file version") << "FileVersion" << version;
+    QTest::newRow("licence") << "LegalCopyright"
+                             << "GNU General Public License, version 3 or later";
+    QTest::newRow("file name") << "OriginalFilename"
+                               << "testek.exe";
+}
+
+// What Explorer's properties show: the strings of the version resource,
+// UTF-16 in the .exe, each key followed by its value.
+void WindowsTest::versionResource()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFile exe(windowsBuild + "/app/src/testek.exe");
+    QVERIFY(exe.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exe.readAll();
+    auto utf16 = [](const QString& text) {
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) + QByteArray(2, '\0');
+    };
+    const qsizetype at = bytes.indexOf(utf16(key));
+    QVERIFY2(at >= 0, qPrintable("no " + key));
+    // The value starts at the next 32-bit boundary.
+    qsizetype start = at + utf16(key).size();
+    while (start < bytes.size() && bytes[start] == '\0' && bytes[start + 1] == '\0')
+        start += 2;
+    QString found;
+    for (qsizetype i = start; i + 1 < bytes.size(); i += 2) {
+        const char16_t c = char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8);
+        if (c == 0)
+            break;
+        found += QChar(c);
+    }
+    QCOMPARE(found, value);
 }
 
 void WindowsTest::portable()
