@@ -93,7 +93,7 @@ void ProbeTest::dumpReadsWhatAssistiveTechnologyReads_data()
                                         << "accessibleName" << QJsonValue("TESTEK");
     QTest::newRow("label, with its exponent in place")
         << "Form2.Label8"
-        << "accessibleName" << QJsonValue("Az 1 cm oldalhosszúságú négyzet területe 1 cm².");
+        << "accessibleName" << QJsonValue("Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter.");
     QTest::newRow("exponent, not read on its own") << "Form2.Label9"
                                                    << "accessibleName" << QJsonValue();
     QTest::newRow("label, no description") << "Form1.Label1"

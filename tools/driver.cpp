@@ -333,6 +333,7 @@ std::optional<KeyPress> keyNamed(const QString& name)
         {"down", {Qt::Key_Down, {}}},
         {"f10", {Qt::Key_F10, {}}},
         {"escape", {Qt::Key_Escape, {}}},
+        {"f2", {Qt::Key_F2, {}}},
         {"f11", {Qt::Key_F11, {}}},
         {"ctrl+plus", {Qt::Key_Plus, Qt::ControlModifier}},
         {"ctrl+minus", {Qt::Key_Minus, Qt::ControlModifier}},

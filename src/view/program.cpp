@@ -209,6 +209,10 @@ void Program::screenShown(ScreenModel& model)
         window->setFullScreen(m_fullScreen);
     if (!m_fullScreen)
         keepInside(*window, margins);
+    // Arriving, the focused control carries the screen's text to a screen
+    // reader, which hears the window's title, then the control and its text.
+    if (!window->isVisible())
+        window->arrive();
     window->show();
     if (!known && window->windowHandle())
         new KeepInsideWhenFramed(*window);
