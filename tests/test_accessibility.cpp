@@ -81,8 +81,9 @@ QStringList faultsOfShownScreens(const Driver& driver)
     for (ScreenWindow* screen : driver.program()->shownScreens()) {
         const QString where = screen->name() + u'.';
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen);
+        // Its name is its caption, with its place in its lesson after it.
         if (!window || window->role() != QAccessible::Window
-            || window->text(QAccessible::Name) != screen->windowTitle())
+            || !window->text(QAccessible::Name).startsWith(screen->windowTitle()))
             faults << where + " is not a window named by its caption";
         if (!window)
             continue;
@@ -313,41 +314,58 @@ void AccessibilityTest::spokenCaption()
 void AccessibilityTest::labelsReadAsTheyShow_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
     QTest::newRow("square centimetre") << "Form2.Label8"
-                                       << "Az 1 cm oldalhosszúságú négyzet területe 1 cm².";
+                                       << "Az 1 cm oldalhosszúságú négyzet területe 1 cm²."
+                                       << "Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter.";
     QTest::newRow("exponent as tall as its line") << "Form2.Label10"
-                                                  << "Az 1 m oldalhosszúságú négyzet területe 1 m².";
-    QTest::newRow("exponent declared before its line") << "Form2.Label13"
-                                                       << "Az 1 km oldalhosszúságú négyzet területe 1 km².";
+                                                  << "Az 1 m oldalhosszúságú négyzet területe 1 m²."
+                                                  << "Az 1 méter oldalhosszúságú négyzet területe 1 négyzetméter.";
+    QTest::newRow("exponent declared before its line")
+        << "Form2.Label13"
+        << "Az 1 km oldalhosszúságú négyzet területe 1 km²."
+        << "Az 1 kilométer oldalhosszúságú négyzet területe 1 négyzetkilométer.";
     QTest::newRow("cubic decimetre") << "Form3.Label27"
-                                     << "1 dm³ = 1 liter";
+                                     << "1 dm³ = 1 liter"
+                                     << "1 köbdeciméter egyenlő 1 liter";
     QTest::newRow("exponents, the last just past the line's end")
         << "Form2.Label14"
-        << "1 mm² * 100 ---------->1 cm² * 100 ----------> 1 dm² * 100 ----------> 1 m² * 1000000 ---------------> 1 km²";
+        << "1 mm² * 100 ---------->1 cm² * 100 ----------> 1 dm² * 100 ----------> 1 m² * 1000000 ---------------> 1 km²"
+        << "1 négyzetmilliméter szorozva 100, 1 négyzetcentiméter szorozva 100, 1 négyzetdeciméter szorozva 100, "
+           "1 négyzetméter szorozva 1000000, 1 négyzetkilométer";
     QTest::newRow("litre as cubic decimetre") << "Form37.Label4"
-                                              << "1 l = 1 dm³";
+                                              << "1 l = 1 dm³"
+                                              << "1 liter egyenlő 1 köbdeciméter";
     QTest::newRow("formula with an exponent") << "Form12.Label21"
-                                              << "A = 6 * a²";
+                                              << "A = 6 * a²"
+                                              << "A egyenlő 6 szorozva a négyzet";
     QTest::newRow("coloured words in a sentence") << "Form15.Label2"
+                                                  << "A kékkel jelőlt élek mentén vágjuk el a hasábot!"
                                                   << "A kékkel jelőlt élek mentén vágjuk el a hasábot!";
     QTest::newRow("index subscript") << "Form33.Label2"
-                                     << "V = Tₐ * m";
+                                     << "V = Tₐ * m"
+                                     << "V egyenlő T alap szorozva m";
     QTest::newRow("words as subscripts") << "Form20.Label17"
-                                         << "A = T alap + n * t oldallap";
+                                         << "A = T alap + n * t oldallap"
+                                         << "A egyenlő T alap plusz n szorozva t oldallap";
 }
 
+// The sentence a label shows, with the labels over it in their places, and
+// what a screen reader hears of it: the same in words.
 void AccessibilityTest::labelsReadAsTheyShow()
 {
     QFETCH(QString, label);
-    QFETCH(QString, spoken);
+    QFETCH(QString, shown);
+    QFETCH(QString, heard);
     Driver driver;
     ScreenWindow* screen = driver.program()->screen(label.section(u'.', 0, 0));
     QVERIFY(screen);
     LabelView* view = screen->label(label.section(u'.', 1));
     QVERIFY(view);
     QVERIFY2(!view->isHidden(), "shown as declared");
-    QCOMPARE(nameOf(view), spoken);
+    QCOMPARE(view->spokenCaption(), shown);
+    QCOMPARE(nameOf(view), heard);
 }
 
 void AccessibilityTest::everyShownControlIsRead_data()
@@ -441,11 +459,14 @@ void AccessibilityTest::figuresShareTheirDrawingsWords()
     QVERIFY2(shared > 0, "some drawings are shown on two screens");
 }
 
+// The topic chosen, the verdict and the score are handed to the screen
+// reader once each, on the control that takes the focus with them; the
+// answers are read with their question and their places.
 void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
 {
     Driver driver;
     QVERIFY(driver.seed(3).ok);
-    QVERIFY(driver.click("Form1.Button3").ok);
+    QVERIFY(driver.key("Form1.Button3", "space").ok);
     ScreenWindow* form4 = driver.program()->screen("Form4");
     RadioGroupView* answers = form4->radioGroup("RadioGroup1");
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(answers);
@@ -457,24 +478,33 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
 
     QVERIFY(driver.menu("Form4.Kocka1").ok);
     QCOMPARE(heardFor("Label2", QAccessible::NameChanged), QStringList{"1. kérdés"});
-    QCOMPARE(heardFor("KerdesLabel", QAccessible::NameChanged),
-             QStringList{form4->label("KerdesLabel")->caption().simplified()});
-    QCOMPARE(nameOf(form4->label("KerdesLabel")), form4->label("KerdesLabel")->caption().simplified());
+    const QString question = form4->label("KerdesLabel")->caption().simplified();
+    QCOMPARE(heardFor("KerdesLabel", QAccessible::NameChanged), QStringList{spokenMaths(question)});
+    QCOMPARE(group->text(QAccessible::Name), spokenMaths(question) + QStringLiteral(" Válaszok"));
+    QCOMPARE(form4->lastSpoken(), QStringLiteral("Felszín, Kocka"));
+    QCOMPARE(form4->lastSpokenOn(), answers->currentItem());
+    QVERIFY(answers->currentItem()->hasFocus() || !form4->isActiveWindow());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(answers->item(i)->accessibleName(),
+                 spokenMaths(answers->item(i)->text()) + QStringLiteral(", %1. az 5-ből").arg(i + 1));
 
-    heard.clear();
     QVERIFY(driver.choose("Form4.RadioGroup1", answers->tag() - 1).ok);
-    QVERIFY(driver.click("Form4.Button3").ok);
-    QCOMPARE(heardFor("Label1", QAccessible::Alert), QStringList{"Helyes a válaszod."});
+    QVERIFY(driver.key("focus", "enter").ok);
+    QCOMPARE(form4->lastSpoken(), QStringLiteral("Helyes a válaszod."));
+    QCOMPARE(form4->lastSpokenOn(), form4->button("Button3"));
 
-    heard.clear();
-    QVERIFY(driver.click("Form4.Button3").ok);
-    QCOMPARE(heardFor("Label2", QAccessible::NameChanged), QStringList{"2. kérdés"});
+    QVERIFY(driver.key("focus", "space").ok);
+    QCOMPARE(heardFor("Label2", QAccessible::NameChanged), (QStringList{"1. kérdés", "2. kérdés"}));
     for (int i = 2; i <= exercises::QuestionSet::setSize; ++i) {
-        QVERIFY(driver.click("Form4.Button3").ok);
-        QVERIFY(driver.click("Form4.Button3").ok);
+        QVERIFY(driver.key("focus", "enter").ok);
+        QCOMPARE(form4->lastSpoken(), QStringLiteral("Rossz a válaszod."));
+        QVERIFY(driver.key("focus", "space").ok);
     }
-    const QStringList score = heardFor("Label3", QAccessible::Alert);
-    QCOMPARE(score, QStringList{"A 7 kérdésből 1 helyes válaszod volt."});
+    QCOMPARE(form4->lastSpoken(), QStringLiteral("A 7 kérdésből 1 helyes válaszod volt."));
+    // The check button went out of use; the focus and the score went on to
+    // the next control.
+    QCOMPARE(form4->lastSpokenOn(), form4->button("Button1"));
+    QCOMPARE(focusName(*form4), QStringLiteral("Button1"));
 }
 
 void AccessibilityTest::sentenceFollowsTheLabelsShownOverIt()
@@ -513,8 +543,10 @@ void AccessibilityTest::overlayWithItsOwnOverlaysIsReadInPlace()
     walk::takeEveryStep(driver, prismVolume);
     LabelView* sentence = current(driver)->label("Label3");
     QVERIFY(sentence->isVisible());
+    QCOMPARE(sentence->spokenCaption(), QStringLiteral("Egy rétegben éppen annyi egységkocka fér el, mint amennyi az "
+                                                       "alaplap területének a mérőszáma. ( Tₐ db )"));
     QCOMPARE(nameOf(sentence), QStringLiteral("Egy rétegben éppen annyi egységkocka fér el, mint amennyi az alaplap "
-                                              "területének a mérőszáma. ( Tₐ db )"));
+                                              "területének a mérőszáma. ( T alap db )"));
     for (const char* overlay : {"Label4", "Label5", "Label6"})
         QVERIFY2(nameOf(current(driver)->label(overlay)).isEmpty(), overlay);
 }
@@ -529,7 +561,7 @@ void AccessibilityTest::screensBuiltWhileListenedToAreReadAlike()
     const QStringList faults = faultsOfShownScreens(driver);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(nameOf(driver.program()->screen("Form2")->label("Label8")),
-             QStringLiteral("Az 1 cm oldalhosszúságú négyzet területe 1 cm²."));
+             QStringLiteral("Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter."));
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

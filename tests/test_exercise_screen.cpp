@@ -144,7 +144,7 @@ void play(Driver& driver, const QString& script)
 QString fullSet(QChar how)
 {
     QString script;
-    for (int k = 0; k < 7; ++k)
+    for (int k = 0; k < QuestionSet::setSize; ++k)
         script += QString(how) + u'N';
     return script;
 }
@@ -199,7 +199,7 @@ void ExerciseScreenTest::wholeSet_data()
     QTest::addColumn<const QuestionBank*>("bank");
     QTest::addColumn<QString>("answers");
     QTest::addColumn<int>("correct");
-    QTest::newRow("all right") << "Kocka1" << &bankOf("Kocka1") << "RRRRRRR" << 7;
+    QTest::newRow("all right") << "Kocka1" << &bankOf("Kocka1") << "RRRRRRR" << QuestionSet::setSize;
     QTest::newRow("none right") << "Kocka1" << &bankOf("Kocka1") << "WWWWWWW" << 0;
     QTest::newRow("unanswered counts as wrong") << "Kocka1" << &bankOf("Kocka1") << "UUUUUUU" << 0;
     QTest::newRow("right, wrong and unanswered") << "Trfogat2" << &bankOf("Trfogat2") << "RWURRWU" << 3;

@@ -20,6 +20,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <climits>
+#include <cmath>
+
 using namespace testek;
 using namespace testek::ui;
 
@@ -122,10 +125,10 @@ private slots:
     void focusAfterEveryStep_data();
     void focusAfterEveryStep();
     void leavingAfterStepsRestartsTheFocus();
-    void firstVisitFocusesTheFirstUsableControl_data();
-    void firstVisitFocusesTheFirstUsableControl();
-    void focusFrameAfterKeys_data();
-    void focusFrameAfterKeys();
+    void arrivalFocus_data();
+    void arrivalFocus();
+    void focusFrameFromTheStart_data();
+    void focusFrameFromTheStart();
     void placeInside_data();
     void placeInside();
     void screenOpensWhereTheLastOneStood();
@@ -378,74 +381,141 @@ void KeyboardTest::focusAfterEveryStep()
 }
 
 // A Next enabled by the steps loses the focus to the reset on leaving; back
-// on the screen, the focus starts where it starts on the first visit, not on
-// the control after Next (the hub).
+// on the screen, the focus is on the first step again, as on every arrival,
+// not on the control after Next (the hub).
 void KeyboardTest::leavingAfterStepsRestartsTheFocus()
 {
     Driver d;
     go(d, "Form11");
-    QVERIFY(d.key("Form11.Button5", "space").ok);
+    QCOMPARE(focus(d), QString("Button5"));
+    QVERIFY(press(d, "space"));
     QVERIFY(press(d, "space"));
     QCOMPARE(focus(d), QString("Button2"));
     QVERIFY(press(d, "space"));
     QCOMPARE(onScreen(d)->name(), QString("Form12"));
     QVERIFY(d.key("Form12.Button1", "space").ok);
     QCOMPARE(onScreen(d)->name(), QString("Form11"));
-    QCOMPARE(focus(d), QString("Button1"));
+    QCOMPARE(focus(d), QString("Button5"));
 }
 
-void KeyboardTest::firstVisitFocusesTheFirstUsableControl_data()
+void KeyboardTest::arrivalFocus_data()
 {
     QTest::addColumn<QString>("screen");
     for (int i = 2; i <= screenCount(); ++i)
         QTest::addRow("Form%d", i) << QString("Form%1").arg(i);
 }
 
-// The first visit focuses the first shown and enabled windowed control in
-// declaration order (on Form33 that is the exit button, as declared).
-void KeyboardTest::firstVisitFocusesTheFirstUsableControl()
+// Every arrival, the first and the ones after, puts the focus where the
+// pupil goes next: on a lesson screen the first step button that can be
+// pressed, else "Tovább >>", else "Feladatok"; elsewhere the first usable
+// control on the first visit (on Form4 "Vissza a főoldalra"). Never on Back,
+// the hub or the exit while one of those can be pressed.
+void KeyboardTest::arrivalFocus()
 {
     QFETCH(QString, screen);
     Driver d;
-    go(d, screen);
-    ScreenWindow* form = onScreen(d);
-    QCOMPARE(form->name(), screen);
-    QCOMPARE(focus(d), firstUsableControl(*form));
-    if (screen == u"Form4")
-        QCOMPARE(focus(d), QString("Button1"));
+    const lessons::LessonScreen* table = lessonScreen(screen);
+    for (int visit = 1; visit <= 2; ++visit) {
+        go(d, screen);
+        ScreenWindow* form = onScreen(d);
+        QCOMPARE(form->name(), screen);
+        if (!table) {
+            if (visit == 1)
+                QCOMPARE(focus(d), firstUsableControl(*form));
+            if (screen == u"Form4" && visit == 1)
+                QCOMPARE(focus(d), QString("Button1"));
+        } else {
+            QString expected;
+            for (const ui::Control& c : table->controls)
+                if (expected.isEmpty() && stepOf(*table, c.name) && usable(form->control(c.name)))
+                    expected = c.name;
+            for (lessons::Role role : {lessons::Role::Next, lessons::Role::Exercises})
+                for (const lessons::Navigation& nav : table->navigation)
+                    if (expected.isEmpty() && nav.role == role && usable(form->control(nav.button)))
+                        expected = nav.button;
+            QVERIFY2(!expected.isEmpty(), "a lesson screen with nothing to press next");
+            QCOMPARE(focus(d), expected);
+        }
+        // Away, a Tab pressed there first, and back again.
+        QVERIFY(press(d, "tab"));
+        go(d, "Form1");
+    }
 }
 
-void KeyboardTest::focusFrameAfterKeys_data()
+void KeyboardTest::focusFrameFromTheStart_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("frame");
-    QTest::newRow("clicked to the hub") << "click Form1.Button1" << false;
-    QTest::newRow("Space to the hub") << "key Form1.Button1 space" << true;
-    QTest::newRow("Enter to the exercises") << "key Form1.Button3 enter" << true;
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("the main screen as it opens") << ""
+                                                 << "Form1";
+    QTest::newRow("clicked to the hub") << "click Form1.Button1"
+                                        << "Form2";
+    QTest::newRow("Space to the hub") << "key Form1.Button1 space"
+                                      << "Form2";
+    QTest::newRow("the hub's tabs") << "key Form1.Button1 space\nkey focus tab\nkey focus tab"
+                                    << "Form2";
+    QTest::newRow("Enter to the exercises") << "key Form1.Button3 enter"
+                                            << "Form4";
+    QTest::newRow("an answer") << "key Form1.Button3 enter\nkey focus f10\nkey focus enter"
+                               << "Form4";
 }
 
-// A screen reached by a key shows the focus frame of its focused control at
-// once; one reached by the mouse does not until a key is pressed on it.
-void KeyboardTest::focusFrameAfterKeys()
+// The focused control shows its focus frame from the first moment, however
+// the screen was reached: a line at least two pixels wide, with at least 3:1
+// contrast against what it is drawn on.
+void KeyboardTest::focusFrameFromTheStart()
 {
     QFETCH(QString, how);
-    QFETCH(bool, frame);
+    QFETCH(QString, screen);
     Driver d;
-    QVERIFY(probe::run(d, how)["ok"].toBool());
+    for (const QString& line : how.split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY(probe::run(d, line)["ok"].toBool());
     ScreenWindow* form = onScreen(d);
-    QCOMPARE(form->showsFocusFrame(), frame);
+    QCOMPARE(form->name(), screen);
+    QVERIFY(form->showsFocusFrame());
     QWidget* focused = form->focusWidget();
     QVERIFY(focused);
     const QImage seen = focused->grab().toImage();
-    // The same control drawn the other way differs: the frame is drawn.
-    form->setAttribute(Qt::WA_KeyboardFocusChange, !frame);
-    const QImage other = focused->grab().toImage();
-    form->setAttribute(Qt::WA_KeyboardFocusChange, frame);
-    QVERIFY2(seen != other, "the focus frame makes no difference to the drawing");
-    if (!frame) {
-        QVERIFY(press(d, "escape"));
-        QVERIFY(form->showsFocusFrame());
+    focused->clearFocus();
+    const QImage unframed = focused->grab().toImage();
+    focused->setFocus();
+    QVERIFY2(seen != unframed, "the focus makes no difference to the drawing");
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    auto contrast = [&](QRgb a, QRgb b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // Along the middle row and column, from each edge inwards: the first run
+    // of pixels the frame changed is its line there.
+    int narrowest = INT_MAX;
+    double weakest = 1e9;
+    const int w = seen.width(), h = seen.height();
+    const std::vector<std::pair<QPoint, QPoint>> rays{
+        {{0, h / 2}, {1, 0}}, {{w - 1, h / 2}, {-1, 0}}, {{w / 2, 0}, {0, 1}}, {{w / 2, h - 1}, {0, -1}}};
+    int crossed = 0;
+    for (const auto& [start, step] : rays) {
+        QPoint p = start;
+        while (seen.rect().contains(p) && seen.pixel(p) == unframed.pixel(p))
+            p += step;
+        int width = 0;
+        for (; seen.rect().contains(p) && seen.pixel(p) != unframed.pixel(p); p += step) {
+            ++width;
+            weakest = std::min(weakest, contrast(seen.pixel(p), unframed.pixel(p)));
+        }
+        if (width > 0) {
+            ++crossed;
+            narrowest = std::min(narrowest, width);
+        }
     }
+    QVERIFY2(crossed >= 2, "the frame crosses the middle lines");
+    QVERIFY2(narrowest >= 2, qPrintable(QString("a frame %1 pixel wide").arg(narrowest)));
+    QVERIFY2(weakest >= 3.0, qPrintable(QString("contrast %1:1").arg(weakest)));
 }
 
 void KeyboardTest::placeInside_data()

@@ -81,8 +81,9 @@ void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark_data()
 }
 
 // On the volume formula no way off but Kilépés responds until "Fontos !" has
-// been read, and the keyboard focus starts on Kilépés; after the remark the
-// way leads on. Back on the screen, it holds the pupil again.
+// been read, and the keyboard focus starts on "Fontos !", the step to take,
+// not on Kilépés, which Space would end the program with; after the remark
+// the way leads on. Back on the screen, it holds the pupil again.
 void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark()
 {
     QFETCH(Way, way);
@@ -96,7 +97,7 @@ void PrismLessonsTest::volumeFormulaHoldsThePupilUntilTheRemark()
     QVERIFY(!take(d, volume, way));
     QCOMPARE(shownScreen(d), screen);
     QVERIFY(canTake(d, volume, screen, Way::Exit));
-    QCOMPARE(focusedControl(d, screen), wayButton(d, volume, screen, Way::Exit));
+    QCOMPARE(focusedControl(d, screen), clickableButton(d, screen, remarkCaption));
 
     QVERIFY(press(d, remarkCaption));
     QVERIFY(take(d, volume, way));

@@ -6,6 +6,7 @@
 
 #include "figure_texts.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +49,9 @@ private slots:
     void commandsAnswerOneLineEach();
     void zoomedSessionThroughTheProbe();
     void endedProgramRefusesCommands();
+    void restartStartsTheProgramAnew();
+    void digestIsTheDumpsHash();
+    void pauseMakesTheScreensAheadReady();
     void shotsWriteEveryScreen();
     void figuresWriteEveryDrawing();
 };
@@ -89,7 +93,7 @@ void ProbeTest::dumpReadsWhatAssistiveTechnologyReads_data()
                                         << "accessibleName" << QJsonValue("TESTEK");
     QTest::newRow("label, with its exponent in place")
         << "Form2.Label8"
-        << "accessibleName" << QJsonValue("Az 1 cm oldalhosszúságú négyzet területe 1 cm².");
+        << "accessibleName" << QJsonValue("Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter.");
     QTest::newRow("exponent, not read on its own") << "Form2.Label9"
                                                    << "accessibleName" << QJsonValue();
     QTest::newRow("label, no description") << "Form1.Label1"
@@ -190,6 +194,52 @@ void ProbeTest::endedProgramRefusesCommands()
     QCOMPARE(run.lines[1]["ok"].toBool(), false);
     QCOMPARE(run.lines[1]["reason"].toString(), QString("ended"));
     QCOMPARE(run.lines[2]["state"].toObject()["ended"].toBool(), true);
+}
+
+void ProbeTest::restartStartsTheProgramAnew()
+{
+    const Run run = probe({"run", "-"}, "click Form1.Button4\nrestart\ndump\nclick Form1.Button1\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QCOMPARE(run.lines[1]["cmd"].toString(), QString("restart"));
+    QCOMPARE(run.lines[1]["ok"].toBool(), true);
+    // The ended program is gone: the new one starts on its main screen.
+    QCOMPARE(run.lines[2]["state"]["ended"].toBool(), false);
+    QCOMPARE(run.lines[2]["state"]["shown"].toArray(), QJsonArray({"Form1"}));
+    QCOMPARE(run.lines[3]["ok"].toBool(), true);
+    QCOMPARE(run.lines[4]["state"]["shown"].toArray(), QJsonArray({"Form2"}));
+}
+
+// The digest of a state is the hash of the dump of that state, so two runs
+// that print the same digests have passed through the same states.
+void ProbeTest::digestIsTheDumpsHash()
+{
+    const Run run = probe({"run", "-"}, "digest\ndump\nclick Form1.Button1\ndigest\ndump\n");
+    QCOMPARE(run.lines.size(), 5);
+    for (int i : {0, 3}) {
+        QCOMPARE(run.lines[i]["cmd"].toString(), QString("digest"));
+        const QByteArray dump = QJsonDocument(run.lines[i + 1]["state"].toObject()).toJson(QJsonDocument::Compact);
+        QCOMPARE(run.lines[i]["sha256"].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(dump, QCryptographicHash::Sha256).toHex()));
+    }
+    QVERIFY(run.lines[0]["sha256"] != run.lines[3]["sha256"]);
+}
+
+// What a pause in reading makes ready is there after "pause", however fast
+// the commands come: the window of the screen the main screen leads to is
+// built, so its label reads its caption.
+void ProbeTest::pauseMakesTheScreensAheadReady()
+{
+    const Run run = probe({"run", "-"}, "pause\ndump\nclick Form1.Button4\npause\n");
+    QCOMPARE(run.lines.size(), 4);
+    QCOMPARE(run.lines[0]["ok"].toBool(), true);
+    QJsonValue name;
+    for (const QJsonValue& screen : run.lines[1]["state"]["screens"].toArray())
+        if (screen["name"] == "Form2")
+            name = screen["controls"][0]["accessibleName"];
+    QVERIFY(name.isString() && !name.toString().isEmpty());
+    QCOMPARE(run.lines[3]["ok"].toBool(), false);
+    QCOMPARE(run.lines[3]["reason"].toString(), QString("ended"));
 }
 
 void ProbeTest::shotsWriteEveryScreen()

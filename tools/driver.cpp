@@ -333,6 +333,7 @@ std::optional<KeyPress> keyNamed(const QString& name)
         {"down", {Qt::Key_Down, {}}},
         {"f10", {Qt::Key_F10, {}}},
         {"escape", {Qt::Key_Escape, {}}},
+        {"f2", {Qt::Key_F2, {}}},
         {"f11", {Qt::Key_F11, {}}},
         {"ctrl+plus", {Qt::Key_Plus, Qt::ControlModifier}},
         {"ctrl+minus", {Qt::Key_Minus, Qt::ControlModifier}},
@@ -459,6 +460,15 @@ Driver::Result Driver::seed(quint32 value)
     m_draws->fixed = std::make_unique<exercises::FixedSeedSource>(value);
     return {};
 }
+Driver::Result Driver::pause()
+{
+    if (m_program->ended())
+        return failure("ended");
+    m_program->prepareAhead();
+    settle();
+    return {};
+}
+
 Driver::Result Driver::resize(const QString& screen, int width, int height)
 {
     Target t = find(screen, true);

@@ -54,6 +54,9 @@ public:
     // From now on the exercise screen draws from a generator with this seed.
     Result seed(quint32 seed);
     Result resize(const QString& screen, int width, int height);
+    // The pupil pauses to read: what the program makes ready meanwhile is
+    // made ready now, so that the state after it does not depend on time.
+    Result pause();
     // Draws every screen at this percentage, as --zoom and Ctrl+plus do.
     Result zoom(int percent);
     Result zoomToFit();

@@ -3,7 +3,9 @@
 
 #include "appearance.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace testek::probe {
 
@@ -165,6 +167,8 @@ QJsonObject run(Driver& driver, const QString& rawLine)
         const uint n = words[1].toUInt(&ok);
         return answer(ok ? driver.seed(n) : failure("not a number: " + words[1]));
     }
+    if (cmd == u"pause" && words.size() == 1)
+        return answer(driver.pause());
     if (cmd == u"resize" && words.size() == 4) {
         bool okW = false, okH = false;
         const int w = words[2].toInt(&okW), h = words[3].toInt(&okH);
@@ -188,6 +192,13 @@ QJsonObject run(Driver& driver, const QString& rawLine)
     if (cmd == u"dump" && words.size() == 1) {
         QJsonObject o = answer({});
         o["state"] = toJson(driver.snapshot());
+        return o;
+    }
+    // The state in one short line, for comparing long runs step by step.
+    if (cmd == u"digest" && words.size() == 1) {
+        QJsonObject o = answer({});
+        const QByteArray state = QJsonDocument(toJson(driver.snapshot())).toJson(QJsonDocument::Compact);
+        o["sha256"] = QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
         return o;
     }
     if (cmd == u"shot" && words.size() == 3) {

@@ -13,7 +13,8 @@ namespace testek::probe {
 QJsonObject toJson(const Snapshot& snapshot);
 
 // One probe command line: its JSON answer, or an empty object for a blank
-// or comment line.
+// or comment line. "digest" answers with the SHA-256 of the state as "dump"
+// prints it, in compact JSON.
 QJsonObject run(Driver& driver, const QString& line);
 
 } // namespace testek::probe

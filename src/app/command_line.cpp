@@ -13,6 +13,10 @@
 #include <cstdio>
 #include <limits>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace testek {
 
 namespace {
@@ -27,10 +31,36 @@ constexpr const char* qtOptionsWithValue[] = {
     "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
+#ifdef Q_OS_WIN
+// The program is a Windows GUI program: started from a console it has no
+// standard handles of its own, so it writes to its parent's console, as
+// UTF-16 that the console shows whatever its code page; to a file or a pipe
+// it writes UTF-8.
+void print(std::FILE* stream, const QString& text)
+{
+    const DWORD which = stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return;
+        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return;
+    }
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+}
+#else
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+#endif
 
 // Without an application object the parser cannot know the program's name.
 QString usage(const QCommandLineParser& parser)
@@ -223,6 +253,8 @@ StartUp readCommandLine(int argc, char** argv)
     QString platform = platformArgument(argc, argv);
     if (platform.isEmpty())
         platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+#ifndef Q_OS_WIN
+    // Windows has its desktop always.
     const bool platformChosen = !platform.isEmpty();
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
                          || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
@@ -232,6 +264,7 @@ StartUp readCommandLine(int argc, char** argv)
                           .arg(program));
         return {.run = false, .exitCode = 1};
     }
+#endif
     startUp.platform = platform;
     return startUp;
 }

@@ -5,6 +5,7 @@
 #include "program.h"
 #include "catalogue.h"
 #include "appearance.h"
+#include "platform.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         return testek::writeSheet(*startUp.sheet, argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
+    testek::ui::choosePlatform(argc, argv);
     testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
     guard.release();

@@ -61,7 +61,8 @@ enum State : unsigned {
     backgroundRed = 1u << 5,
     backgroundGreen = 1u << 6,
     backgroundFuchsia = 1u << 7,
-    // A label whose new captions a screen reader speaks at once, as a message.
+    // A label whose new captions are messages (a verdict, a score): a screen
+    // reader hears each once, as it appears.
     announced = 1u << 8,
 };
 inline constexpr State operator|(State a, State b)
@@ -113,6 +114,9 @@ struct Screen {
     Font font = regular(11);
     std::vector<Control> controls;
     std::vector<Menu> menu;
+    // Its place in its lesson's chain, counted from 1; 0 for a screen of no lesson.
+    int lessonStep = 0;
+    int lessonSteps = 0;
 
     const Control* control(const QString& controlName) const;
 };

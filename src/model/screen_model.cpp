@@ -119,6 +119,12 @@ void ScreenModel::requestFirstFocus()
     }
 }
 
+void ScreenModel::announce(const QString& message)
+{
+    if (m_view)
+        m_view->announced(message);
+}
+
 bool ScreenModel::usable(const QString& control) const
 {
     const int i = indexOf(control);

@@ -43,6 +43,7 @@ public:
     virtual ~ScreenView() = default;
     virtual void controlChanged(int index) = 0;
     virtual void focusRequested(int index) = 0;
+    virtual void announced(const QString& message) = 0;
 };
 
 class ScreenModel {
@@ -96,6 +97,17 @@ public:
     void onCommand(const QString& command, std::function<void()> handler);
     void onTabChange(const QString& strip, std::function<void()> handler);
     void onEnter(const QString& control, std::function<void()> handler);
+    // Runs every time the screen is shown (after it was hidden): where the
+    // focus goes on arrival.
+    void onArrival(std::function<void()> handler) { m_arrival = std::move(handler); }
+    void arrive()
+    {
+        if (m_arrival)
+            m_arrival();
+    }
+    // A short message for the pupil that nothing on the screen says (a
+    // choice confirmed); the view hands it to a screen reader.
+    void announce(const QString& message);
 
     void setBehaviour(std::unique_ptr<ScreenBehaviour> behaviour) { m_behaviour = std::move(behaviour); }
     ScreenBehaviour* behaviour() const { return m_behaviour.get(); }
@@ -119,6 +131,7 @@ private:
     std::map<QString, std::function<void()>> m_commands;
     std::map<QString, std::function<void()>> m_tabChanges;
     std::map<QString, std::function<void()>> m_enters;
+    std::function<void()> m_arrival;
     std::unique_ptr<ScreenBehaviour> m_behaviour;
     ScreenView* m_view = nullptr;
     QString m_focus;

@@ -64,7 +64,10 @@ void Session::show(ScreenModel& target)
 {
     if (m_ended)
         return;
+    const bool arriving = !target.shown();
     target.setScreenShown(true);
+    if (arriving)
+        target.arrive();
     if (m_view)
         m_view->screenShown(target);
 }

@@ -3,6 +3,7 @@
 
 #include "figure_texts.h"
 #include "screen_window.h"
+#include "spoken_text.h"
 #include "widgets.h"
 
 #include <QAccessibleWidget>
@@ -50,7 +51,7 @@ public:
     explicit AccessibleScreen(ScreenWindow* screen) : AccessibleFace(screen, QAccessible::Window) {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? widget()->windowTitle() : AccessibleFace::text(t);
+        return t == QAccessible::Name ? static_cast<ScreenWindow*>(widget())->spokenTitle() : AccessibleFace::text(t);
     }
 };
 
@@ -74,7 +75,7 @@ public:
     {
         const auto* label = static_cast<LabelView*>(widget());
         if (t == QAccessible::Name)
-            return label->readWithin() ? QString() : label->spokenCaption();
+            return label->readWithin() ? QString() : spokenMaths(label->spokenCaption());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -109,15 +110,32 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        QString title = static_cast<RadioGroupView*>(widget())->caption().trimmed();
+        const auto* group = static_cast<RadioGroupView*>(widget());
+        QString title = group->caption().trimmed();
         if (title.endsWith(u':'))
             title.chop(1);
-        return title.trimmed();
+        title = title.trimmed();
+        // Heard first when the focus enters the group: the question it answers.
+        if (const LabelView* question = group->question(); question && !question->isHidden())
+            if (const QString asked = spokenMaths(question->spokenCaption()); !asked.isEmpty())
+                return asked + QStringLiteral(" ") + title;
+        return title;
+    }
+};
+
+class AccessibleAnnouncement : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncement(AnnouncementView* view) : QAccessibleWidget(view, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<AnnouncementView*>(widget())->message() : QString();
     }
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
+    if (auto* announcement = qobject_cast<AnnouncementView*>(object))
+        return new AccessibleAnnouncement(announcement);
     if (auto* screen = qobject_cast<ScreenWindow*>(object))
         return new AccessibleScreen(screen);
     if (auto* label = qobject_cast<LabelView*>(object))

@@ -8,6 +8,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 
@@ -40,7 +42,53 @@ private:
     static QString path() { return QStringLiteral(":/icons/" TESTEK_APP_ID ".svg"); }
 };
 
+// The toolkit's look, with a focus frame that a pupil sees: a solid line
+// focusFrameWidth wide in the window text's black, far above 3:1 against the
+// button face.
+class FocusFrameStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            drawFocusFrame(*painter, option->rect);
+            return;
+        }
+        // The toolkit's own faint marks of the focus give way to the frame.
+        if (element == PE_PanelButtonCommand || element == PE_IndicatorRadioButton) {
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                QStyleOptionButton plain(*button);
+                plain.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // A push button's frame runs inside its raised edge.
+        if (element == CE_PushButton && (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+            drawFocusFrame(*painter, option->rect.adjusted(3, 3, -3, -3));
+    }
+};
+
 } // namespace
+
+void drawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(focusFrameColour, focusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // The pen's middle runs half its width inside the rectangle.
+    const qreal inset = focusFrameWidth / 2.0;
+    painter.drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
 
 void loadBundledFonts()
 {
@@ -53,7 +101,7 @@ void setUpAppearance(QApplication& app)
 {
     loadBundledFonts();
 
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;
     palette.setColor(QPalette::Window, buttonFace);
     palette.setColor(QPalette::Button, buttonFace);

@@ -7,6 +7,7 @@
 #include <QFont>
 
 class QApplication;
+class QPainter;
 
 namespace testek::ui {
 
@@ -26,5 +27,10 @@ inline const QColor buttonFace{192, 192, 192};
 inline const QColor buttonHighlight{255, 255, 255};
 inline const QColor buttonShadow{128, 128, 128};
 inline const QColor buttonDarkShadow{64, 64, 64}; // the outer edge of a raised face
+
+// The frame around the control that has the keyboard focus.
+inline constexpr int focusFrameWidth = 2;
+inline const QColor focusFrameColour{0, 0, 0};
+void drawFocusFrame(QPainter& painter, const QRect& rect);
 
 } // namespace testek::ui

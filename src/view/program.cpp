@@ -209,6 +209,10 @@ void Program::screenShown(ScreenModel& model)
         window->setFullScreen(m_fullScreen);
     if (!m_fullScreen)
         keepInside(*window, margins);
+    // Arriving, the focused control carries the screen's text to a screen
+    // reader, which hears the window's title, then the control and its text.
+    if (!window->isVisible())
+        window->arrive();
     window->show();
     if (!known && window->windowHandle())
         new KeepInsideWhenFramed(*window);
@@ -411,6 +415,14 @@ void Program::toggleFullScreen()
         for (ui::ScreenWindow* window : shownScreens())
             window->setFullScreen(false);
     }
+}
+
+void Program::prepareAhead()
+{
+    do {
+        m_prepare.stop();
+        prepareNext();
+    } while (m_prepare.isActive());
 }
 
 void Program::screenHidden(ScreenModel& model)

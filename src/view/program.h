@@ -61,6 +61,9 @@ public:
     static constexpr int readingPauseMs = 40;
     // Whether screens are still to be made ready for the shown one.
     bool preparing() const { return m_prepare.isActive(); }
+    // Makes ready now what the pause in reading would, one screen a turn:
+    // for a caller that must reach the same state however fast it runs.
+    void prepareAhead();
 
     // Projector mode. Draws every screen at `percent` (see ui::setZoom) and
     // keeps the shown ones inside their display.

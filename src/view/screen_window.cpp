@@ -5,6 +5,7 @@
 #include "appearance.h"
 #include "overlays.h"
 #include "spoken_text.h"
+#include "figure_texts.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -71,9 +73,16 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(qtFont(m_decl.font));
     InputWatch::instance();
+    // The focus frame shows from the first moment, whatever moves the focus.
+    m_focusFrame = true;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    auto* again = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    again->setContext(Qt::WindowShortcut);
+    connect(again, &QShortcut::activated, this, &ScreenWindow::readAgain);
 
     buildMenuBar();
     placeClient();
+    m_announcement = new AnnouncementView(m_client);
     const std::vector<QWidget*> windowed = buildControls();
     linkOverlays();
     // Windowed controls lie above every label and figure of their parent.
@@ -98,6 +107,11 @@ void ScreenWindow::buildMenuBar()
             action->setObjectName(command.name);
             m_commands[command.name] = action;
         }
+        // A command is heard with its menu, as two menus hold commands of
+        // one name: "Felszín, Kocka".
+        connect(qmenu, &QMenu::hovered, this, [this, qmenu](QAction* action) {
+            speak(m_announcement, spokenMaths(qmenu->title()) + QStringLiteral(", ") + spokenMaths(action->text()));
+        });
     }
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
@@ -178,6 +192,24 @@ void ScreenWindow::linkOverlays()
     // Each face draws its labels' text over all their backgrounds.
     for (auto& [face, labels] : labelsOf)
         (new TextLayer(face, std::move(labels)))->raise();
+    // A radio group answers the label that stands right above it.
+    for (QWidget* widget : m_controls) {
+        auto* group = qobject_cast<RadioGroupView*>(widget);
+        if (!group)
+            continue;
+        const LabelView* nearest = nullptr;
+        for (QWidget* other : m_controls) {
+            const auto* label = qobject_cast<LabelView*>(other);
+            if (!label || label->parentWidget() != group->parentWidget() || label->readWithin())
+                continue;
+            const QRect box = label->geometry();
+            const bool above = box.bottom() <= group->geometry().top() && box.right() >= group->geometry().left()
+                               && box.left() <= group->geometry().right();
+            if (above && (!nearest || box.bottom() > nearest->geometry().bottom()))
+                nearest = label;
+        }
+        group->setQuestion(nearest);
+    }
 }
 
 void ScreenWindow::setKeyboardOrder(const std::vector<QWidget*>& windowed)
@@ -208,9 +240,23 @@ void ScreenWindow::connectToModel()
         bind(int(i));
     }
     for (const auto& [name, action] : m_commands)
-        connect(action, &QAction::triggered, this, [this, name] { m_model.trigger(name); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            Action running(*this);
+            m_model.trigger(name);
+        });
     // The model keeps the control that has the keyboard focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        // A message goes with its control while it holds the focus; it is
+        // taken back after the screen reader has heard of the focus moving
+        // on, so that taking it back is not heard.
+        if (before && before == m_spokenOn && now != before)
+            QMetaObject::invokeMethod(
+                this,
+                [this, spokenOn = QPointer<QWidget>(before)] {
+                    if (spokenOn && spokenOn == m_spokenOn && !spokenOn->hasFocus())
+                        takeBackSpoken();
+                },
+                Qt::QueuedConnection);
         for (QWidget* w = now; w && w != this; w = w->parentWidget())
             for (size_t i = 0; i < m_controls.size(); ++i)
                 if (m_controls[i] == w) {
@@ -235,18 +281,28 @@ void ScreenWindow::bind(int index)
     const QString& name = m_decl.controls[size_t(index)].name;
     QWidget* widget = m_controls[size_t(index)];
     if (auto* button = qobject_cast<ButtonView*>(widget)) {
-        connect(button, &QPushButton::clicked, this, [this, name] { m_model.click(name); });
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            Action action(*this);
+            m_model.click(name);
+        });
     } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
         connect(strip, &TabStripView::changed, this, [this, name, strip] {
-            if (!m_syncing)
-                m_model.selectTab(name, strip->tabIndex());
+            if (m_syncing)
+                return;
+            Action action(*this);
+            m_model.selectTab(name, strip->tabIndex());
         });
     } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
         connect(group, &RadioGroupView::chosen, this, [this, name](int item) {
-            if (!m_syncing)
-                m_model.chooseItem(name, item);
+            if (m_syncing)
+                return;
+            Action action(*this);
+            m_model.chooseItem(name, item);
         });
-        connect(group, &RadioGroupView::entered, this, [this, name] { m_model.enter(name); });
+        connect(group, &RadioGroupView::entered, this, [this, name] {
+            Action action(*this);
+            m_model.enter(name);
+        });
     }
 }
 
@@ -256,11 +312,31 @@ void ScreenWindow::controlChanged(int index)
     QWidget* widget = m_controls[size_t(index)];
     const bool wasSyncing = m_syncing;
     m_syncing = true;
+    // What the pupil's action brings into view is spoken when it ends: a
+    // label or drawing shown, a new caption of a label whose captions are
+    // messages.
+    if (m_acting && isVisible() && (qobject_cast<LabelView*>(widget) || qobject_cast<FigureView*>(widget))) {
+        const auto* label = qobject_cast<LabelView*>(widget);
+        const bool revealed = widget->isHidden() && state.shown;
+        const bool message = label && (m_decl.controls[size_t(index)].state & ui::announced)
+                             && label->caption() != state.caption && !state.caption.trimmed().isEmpty();
+        if ((revealed || message) && std::ranges::find(m_revealed, widget) == m_revealed.end())
+            m_revealed.push_back(widget);
+    }
+    // A control that loses the focus by the action leaves it free; where it
+    // goes is decided when the action ends, after what it revealed is known.
+    if (QWidget* focused = focusWidget(); m_acting && focused && focused->hasFocus()
+                                          && (focused == widget || widget->isAncestorOf(focused))
+                                          && (!state.shown || !state.enabled)) {
+        m_lostFocus = focused;
+        focused->clearFocus();
+    }
     if (auto* label = qobject_cast<LabelView*>(widget)) {
         label->setCaption(state.caption);
     } else if (auto* button = qobject_cast<ButtonView*>(widget)) {
         if (button->text() != state.caption)
             button->setText(state.caption);
+        button->setAccessibleName(spokenMaths(state.caption));
     } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
         strip->setTabIndex(state.tabIndex);
     } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
@@ -277,6 +353,200 @@ void ScreenWindow::controlChanged(int index)
 }
 
 void ScreenWindow::focusRequested(int index)
+{
+    if (m_acting) {
+        m_pendingFocus = index;
+        return;
+    }
+    focusWidgetAt(index);
+}
+
+void ScreenWindow::announced(const QString& message)
+{
+    if (m_acting)
+        m_messages << message;
+    else if (QWidget* focused = focusWidget())
+        speak(focused, message);
+}
+
+ScreenWindow::Action::~Action()
+{
+    if (--m_window.m_acting == 0)
+        m_window.actionDone();
+}
+
+void ScreenWindow::actionDone()
+{
+    QStringList said = m_messages;
+    std::vector<QWidget*> revealed;
+    for (QWidget* widget : m_revealed)
+        if (widget->isVisibleTo(this))
+            revealed.push_back(widget);
+    if (const QString text = readingOf(revealed); !text.isEmpty())
+        said << text;
+    m_messages.clear();
+    m_revealed.clear();
+    // Where the focus goes: where the action asked, else on from the control
+    // that lost it, in keyboard order, as the toolkit would move it.
+    QWidget* target = nullptr;
+    const int pending = std::exchange(m_pendingFocus, -1);
+    if (pending >= 0 && m_model.usable(m_decl.controls[size_t(pending)].name)) {
+        target = m_controls[size_t(pending)];
+        if (auto* group = qobject_cast<RadioGroupView*>(target))
+            target = group->currentItem();
+        else if (target->focusProxy())
+            target = target->focusProxy();
+    } else if (QWidget* lost = m_lostFocus; lost && !focusWidget()) {
+        for (QWidget* next = lost->nextInFocusChain(); next && next != lost; next = next->nextInFocusChain()) {
+            if (next->window() == this && (next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this)
+                && next->isEnabled()) {
+                target = next;
+                break;
+            }
+        }
+    }
+    m_lostFocus = nullptr;
+    QWidget* hearer = target ? target : focusWidget();
+    if (!said.isEmpty() && hearer)
+        speak(hearer, said.join(u' '));
+    if (pending >= 0 && m_model.usable(m_decl.controls[size_t(pending)].name))
+        focusWidgetAt(pending);
+    else if (target)
+        target->setFocus(keyboardInUse() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void ScreenWindow::speak(QWidget* target, const QString& message)
+{
+    takeBackSpoken();
+    m_spokenOn = target;
+    m_lastSpoken = message;
+    // Orca reads a control that takes the focus with its description, and
+    // speaks a new name of the control that has it; a new description of
+    // that one it cannot speak from this toolkit. A tab strip's focus is on
+    // its selected tab.
+    if (target == m_announcement) {
+        m_announcement->say(message);
+    } else if (auto* bar = qobject_cast<QTabBar*>(target)) {
+        m_spokenTab = bar->currentIndex();
+        bar->setAccessibleTabName(m_spokenTab, bar->tabText(m_spokenTab).trimmed() + QStringLiteral(". ") + message);
+    } else if (target->hasFocus()) {
+        m_announcement->say(message);
+    } else {
+        target->setAccessibleDescription(message);
+    }
+}
+
+void ScreenWindow::takeBackSpoken()
+{
+    QWidget* target = std::exchange(m_spokenOn, nullptr);
+    if (!target)
+        return;
+    if (auto* bar = qobject_cast<QTabBar*>(target); bar && m_spokenTab >= 0 && m_spokenTab < bar->count())
+        bar->setAccessibleTabName(m_spokenTab, QString());
+    else
+        target->setAccessibleDescription(QString());
+    m_spokenTab = -1;
+}
+
+QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
+{
+    struct Item {
+        QRect box;
+        QString text;
+        bool figure;
+    };
+    std::vector<Item> placed;
+    std::vector<const LabelView*> read; // a sentence is read once, whichever of its labels showed
+    for (QWidget* widget : items) {
+        const QRect box(widget->mapTo(this, QPoint(0, 0)), widget->size());
+        if (auto* label = qobject_cast<LabelView*>(widget)) {
+            // A label read within another is heard in that one's sentence.
+            const LabelView* reading = label;
+            while (reading->readWithin())
+                reading = reading->beneath();
+            if (std::ranges::find(read, reading) != read.end())
+                continue;
+            read.push_back(reading);
+            // A caption without a word or a number (a dash for a verdict to
+            // come) says nothing.
+            const QString text = spokenMaths(reading->spokenCaption());
+            if (std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); }))
+                placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
+        } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
+            if (const FigureText* words = figureText(figure->resource()))
+                placed.push_back({box, QStringLiteral("Ábra: ") + QString::fromUtf8(words->title) + u'.', true});
+        }
+    }
+    // The text first, so that no drawing breaks a sentence, then the drawings.
+    std::ranges::stable_sort(placed, [](const Item& a, const Item& b) {
+        return std::pair(a.figure, a.box.top()) < std::pair(b.figure, b.box.top());
+    });
+    // Lines of labels: a label whose middle lies within the first label of a
+    // line belongs to it. A drawing stands on a line of its own.
+    std::vector<std::vector<Item>> lines;
+    for (const Item& item : placed) {
+        if (!item.figure && !lines.empty() && !lines.back().front().figure) {
+            const QRect& first = lines.back().front().box;
+            const int middle = item.box.center().y();
+            if (middle >= first.top() && middle <= first.bottom()) {
+                lines.back().push_back(item);
+                continue;
+            }
+        }
+        lines.push_back({item});
+    }
+    QStringList words;
+    for (std::vector<Item>& line : lines) {
+        std::ranges::stable_sort(line, [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
+        for (const Item& item : line)
+            words << item.text;
+    }
+    return words.join(u' ');
+}
+
+QString ScreenWindow::spokenTitle() const
+{
+    if (m_decl.lessonSteps <= 0)
+        return windowTitle();
+    return windowTitle() + QStringLiteral(", ") + QString::number(m_decl.lessonStep) + QStringLiteral(". lépés ")
+           + outOf(m_decl.lessonSteps);
+}
+
+QString ScreenWindow::spokenText() const
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* widget : m_controls)
+        if ((qobject_cast<LabelView*>(widget) || qobject_cast<FigureView*>(widget)) && widget->isVisibleTo(this))
+            shown.push_back(widget);
+    return readingOf(shown);
+}
+
+void ScreenWindow::arrive()
+{
+    // The control that takes the focus: the one the screen placed it on,
+    // else the first one the pupil can use, as on a first visit.
+    QString focus = m_model.focus();
+    if (focus.isEmpty() || !m_model.usable(focus)) {
+        m_model.requestFirstFocus();
+        focus = m_model.focus();
+    }
+    const int i = focus.isEmpty() ? -1 : m_model.indexOf(focus);
+    if (i < 0)
+        return;
+    focusWidgetAt(i);
+    QWidget* target = focusWidget();
+    // The title and the place are the window's name, heard first.
+    if (const QString said = spokenText(); target && !said.isEmpty())
+        speak(target, said);
+}
+
+void ScreenWindow::readAgain()
+{
+    if (QWidget* focused = focusWidget())
+        speak(focused, spokenTitle() + QStringLiteral(". ") + spokenText());
+}
+
+void ScreenWindow::focusWidgetAt(int index)
 {
     QWidget* widget = m_controls[size_t(index)];
     // Moved by a key, the focus shows its frame at once.

@@ -4,6 +4,7 @@
 #include "screen_model.h"
 #include "declarations.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +15,7 @@ class QMenuBar;
 
 namespace testek::ui {
 
+class AnnouncementView;
 class ButtonView;
 class FigureView;
 class LabelView;
@@ -74,6 +76,20 @@ public:
     // (F10).
     void openFirstMenu();
 
+    // What a screen reader hears of the screen: its title with its place in
+    // its lesson ("Kocka felszíne, 2. lépés a 3-ból"), and its text, the
+    // shown labels and drawings' titles in reading order.
+    QString spokenTitle() const;
+    QString spokenText() const;
+    // The screen is about to be shown: the control that takes the focus
+    // carries the title's place and the text for the screen reader.
+    void arrive();
+    // Reads the whole screen again, on the focused control (F2).
+    void readAgain();
+    // What was last handed to the screen reader, and on which control.
+    QString lastSpoken() const { return m_lastSpoken; }
+    QWidget* lastSpokenOn() const { return m_spokenOn; }
+
     // What a close request from the desktop does.
     std::function<void()> onCloseRequest;
 
@@ -95,7 +111,33 @@ private:
 
     void controlChanged(int index) override;
     void focusRequested(int index) override;
+    void announced(const QString& message) override;
     void bind(int index);
+
+    // A pupil's action on the screen (a click, a key, a command) runs inside
+    // one of these. What it reveals is spoken once when it ends, on the
+    // control that has the focus then, before the focus moves there, so
+    // that the screen reader hears it with that control.
+    class Action {
+    public:
+        explicit Action(ScreenWindow& window) : m_window(window) { ++m_window.m_acting; }
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        ScreenWindow& m_window;
+    };
+    void actionDone();
+    // Hands a message to the screen reader as the description of `target`.
+    void speak(QWidget* target, const QString& message);
+    // Gives the control that carried the last message its own name and
+    // description back.
+    void takeBackSpoken();
+    void focusWidgetAt(int index);
+    // Shown labels (each with the labels read within it) and drawings, in
+    // reading order: by lines from the top, left to right in a line.
+    QString readingOf(std::vector<QWidget*> items) const;
 
     ScreenModel& m_model;
     const Screen& m_decl;
@@ -106,6 +148,15 @@ private:
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
     bool m_focusFrame = false;
+    int m_acting = 0;
+    std::vector<QWidget*> m_revealed; // labels and drawings the running action showed
+    QStringList m_messages;           // what the running action announced
+    int m_pendingFocus = -1;          // where the running action moves the focus
+    QPointer<QWidget> m_lostFocus;    // the focus holder the running action disabled or hid
+    QPointer<QWidget> m_spokenOn;
+    AnnouncementView* m_announcement = nullptr;
+    int m_spokenTab = -1; // the tab that carries the message in its name
+    QString m_lastSpoken;
     bool m_fullScreen = false;
     QRect m_windowedGeometry; // before full screen
 };

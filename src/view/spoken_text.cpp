@@ -39,6 +39,126 @@ struct Placed {
 
 } // namespace
 
+namespace {
+
+// The units by their symbols, and their powers.
+const std::vector<std::pair<QString, QString>> unitWords{
+    {"mm", "milliméter"}, {"cm", "centiméter"}, {"dm", "deciméter"}, {"km", "kilométer"}, {"m", "méter"},
+};
+
+// The denominators of fractions, as their parts are named.
+const std::vector<std::pair<QString, QString>> fractionWords{
+    {"2", "ketted"}, {"3", "harmad"},  {"4", "negyed"},   {"5", "ötöd"},   {"6", "hatod"},
+    {"7", "heted"},  {"8", "nyolcad"}, {"9", "kilenced"}, {"10", "tized"},
+};
+
+// How the reading of a written form goes, one row a form, applied in order:
+// a pattern and what is said for it (\1 and \2 stand for its parts).
+struct SpokenForm {
+    QRegularExpression pattern;
+    QString spoken;
+};
+
+std::vector<SpokenForm> spokenForms()
+{
+    std::vector<SpokenForm> forms;
+    auto form = [&forms](const QString& pattern, const QString& spoken) {
+        forms.push_back({QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken});
+    };
+    const QString notLetter = QStringLiteral("(?<![\\p{L}])");
+    const QString end = QStringLiteral("(?![\\p{L}\\d])");
+    // A unit with its power, written raised or not: "cm²", "dm3".
+    for (const auto& [symbol, word] : unitWords) {
+        form(notLetter + symbol + "(?:²|2)" + end, " négyzet" + word + " ");
+        form(notLetter + symbol + "(?:³|3)" + end, " köb" + word + " ");
+    }
+    // A unit after a number, or on its own; "m" only after a number, where it
+    // cannot be a letter of a formula.
+    for (const auto& [symbol, word] : unitWords)
+        if (symbol != u"m")
+            form(notLetter + symbol + "(?![\\p{L}\\d-])", " " + word + " ");
+    form(QStringLiteral("(\\d) ?m(?![\\p{L}\\d-])"), "\\1 méter ");
+    form(QStringLiteral("(\\d) ?l(?![\\p{L}\\d-])"), "\\1 liter ");
+    form(QStringLiteral("(\\d) ?dl(?![\\p{L}\\d-])"), "\\1 deciliter ");
+    form(QStringLiteral("(\\d) ?ha(?![\\p{L}\\d-])"), "\\1 hektár ");
+    form(QStringLiteral("^\\s*(?:l)\\s*$"), "liter");
+    form(QStringLiteral("^\\s*(?:ha)\\s*$"), "hektár");
+    form(QStringLiteral("^\\s*(?:kg)\\s*$"), "kilogramm");
+    form(QStringLiteral("^\\s*(?:m)\\s*$"), "méter");
+    // Powers of a letter or a number.
+    form(QStringLiteral("²"), " négyzet ");
+    form(QStringLiteral("³"), " köb ");
+    // Indices: the base and the lateral surface, else the letter itself.
+    form(QStringLiteral("ₐ"), " alap ");
+    form(QStringLiteral("ₚ"), " palást ");
+    // An edge named with its length between slashes: "a /5/".
+    form(QStringLiteral("(?<![\\p{L}])([a-z])\\s*/(\\d+)/"), "\\1 egyenlő \\2");
+    // Fractions: "6 2/5" is six and two fifths, "3/4" three quarters.
+    for (const auto& [denominator, word] : fractionWords) {
+        form("(\\d+) (\\d+)/" + denominator + "(?!\\d)", "\\1 egész \\2 " + word);
+        form("(\\d+)/" + denominator + "(?!\\d)", "\\1 " + word);
+    }
+    // Arrows are left out; the buttons' ">>" and "<<" too.
+    form(QStringLiteral("-+>"), ", ");
+    form(QStringLiteral("<<|>>"), " ");
+    // A dash before a list item is a pause.
+    form(QStringLiteral("(^|\\s)-{2,}\\s*"), "\\1");
+    // Operators.
+    form(QStringLiteral("[*·×]"), " szorozva ");
+    form(QStringLiteral("="), " egyenlő ");
+    form(QStringLiteral("\\+"), " plusz ");
+    form(QStringLiteral("(^|\\s)-(\\s)"), "\\1mínusz\\2");
+    form(QStringLiteral("\\s/\\s*(?=\\d)"), " osztva ");
+    // Other slashes stand for brackets: a pause.
+    form(QStringLiteral("\\s*/\\s*"), ", ");
+    // A run of dots or an ellipsis is a gap to fill: one pause.
+    form(QStringLiteral("\\.{3,}|…+"), " … ");
+    // Subscripts and superscripts left: their plain letters and digits.
+    return forms;
+}
+
+} // namespace
+
+QString spokenMaths(const QString& text)
+{
+    static const std::vector<SpokenForm> forms = spokenForms();
+    // Raised and lowered characters that no row reads are read as their
+    // plain characters, apart from what they follow.
+    static const QString shifted = QStringLiteral("⁰¹⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿⁱ₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₑₕᵢⱼₖₗₘₙₒᵣₛₜᵤᵥₓ");
+    static const QString plain = QStringLiteral("01456789+-=()ni0123456789+-=()ehijklmnorstuvx");
+    QString spoken;
+    for (QChar c : text) {
+        if (const qsizetype i = shifted.indexOf(c); i >= 0)
+            spoken += u' ' + plain[i];
+        else
+            spoken += c;
+    }
+    for (const SpokenForm& form : forms)
+        spoken.replace(form.pattern, form.spoken);
+    static const QRegularExpression spaceBeforeStop(QStringLiteral(R"(\s+([.,;:!?]))"));
+    static const QRegularExpression doubledPause(QStringLiteral(R"(([,.])(\s*,)+)"));
+    static const QRegularExpression pauseAtEnds(QStringLiteral(R"(^[\s,]+|[\s,]+$)"));
+    spoken = spoken.simplified().replace(spaceBeforeStop, QStringLiteral("\\1"));
+    spoken.replace(doubledPause, QStringLiteral("\\1"));
+    spoken.replace(pauseAtEnds, QString());
+    return spoken;
+}
+
+QString outOf(int count)
+{
+    // The suffix follows the vowels of the number's last word (három: -ból,
+    // négy: -ből), the article its first sound (az egy, az öt, az ötven).
+    static const QString backUnits = QStringLiteral("368"); // három, hat, nyolc
+    static const QString backTens = QStringLiteral("2368"); // húsz, harminc, hatvan, nyolcvan
+    const QString digits = QString::number(count);
+    const bool back = count % 10 != 0    ? backUnits.contains(digits.back())
+                      : count % 100 != 0 ? backTens.contains(digits[digits.size() - 2])
+                                         : count == 100; // száz
+    const bool vowel = count == 1 || (count >= 1000 && count < 2000) || digits.startsWith(u'5');
+    return (vowel ? QStringLiteral("az ") : QStringLiteral("a ")) + digits
+           + (back ? QStringLiteral("-ból") : QStringLiteral("-ből"));
+}
+
 QString superscripted(QStringView text)
 {
     return mapped(text, u"0123456789+-=()ni", u"⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻⁼⁽⁾ⁿⁱ");

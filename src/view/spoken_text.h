@@ -29,6 +29,16 @@ struct OverlayText {
 
 QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines, std::vector<OverlayText> overlays);
 
+// The text as a Hungarian teacher reads it aloud: operators, units with
+// their powers, fractions, exponents, indices and arrows as words, from one
+// table (spoken_text.cpp). Only the spoken form changes; the drawn text
+// stays as it is.
+QString spokenMaths(const QString& text);
+
+// "a 3-ból", "az 5-ből": `count` with its article and the suffix "from",
+// as in "2. lépés a 3-ból".
+QString outOf(int count);
+
 // The text in superscript or subscript characters, or empty where one of
 // its characters has none.
 QString superscripted(QStringView text);

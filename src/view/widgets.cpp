@@ -39,6 +39,27 @@ void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
 
 } // namespace
 
+// ---- AnnouncementView
+
+AnnouncementView::AnnouncementView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void AnnouncementView::say(const QString& message)
+{
+    // Shown anew with each message: a screen reader speaks a notification
+    // as it appears.
+    hide();
+    m_message = message;
+    show();
+    lower();
+}
+
 // ---- LabelView
 
 LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
@@ -60,8 +81,6 @@ void LabelView::setCaption(const QString& caption)
     update();
     textChanged();
     nameChanged();
-    if ((m_decl.state & ui::announced) && !caption.trimmed().isEmpty())
-        announce();
 }
 
 // The sentence of the label beneath changes as a label read within it
@@ -103,14 +122,6 @@ void LabelView::nameChanged()
     }
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void LabelView::announce()
-{
-    if (QAccessible::isActive() && !m_beneath) {
-        QAccessibleEvent event(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -287,11 +298,9 @@ const TextLayout& LabelView::layout() const
             }
         }
         TextRequest request = LabelView::request(m_decl, m_font, m_caption, std::move(overlays));
-        // A label laid over a caption, or on a line with others, is set at
-        // its natural width: the line places it.
-        const bool placed = m_beneath || m_before || m_continued;
-        request.condense = request.fitWidth && placed;
-        request.fitWidth = request.fitWidth && !placed;
+        // A label laid over a caption is set at its natural width: the
+        // caption's line places it.
+        request.fitWidth = request.fitWidth && !m_beneath;
         m_layout = layOutText(request);
     }
     return *m_layout;
@@ -496,8 +505,7 @@ protected:
             if (selected && hasFocus()) {
                 QRect focus(r.left() + 5, r.top() + 3, qCeil(metrics.horizontalAdvance(tabText(i).trimmed())) + 6,
                             r.height() - 6);
-                painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                painter.drawRect(focus);
+                drawFocusFrame(painter, focus.adjusted(-1, -1, 1, 1));
             }
         };
         for (int i = 0; i < count(); ++i)
@@ -631,6 +639,10 @@ void RadioGroupView::setItems(const QStringList& items)
         m_items.push_back(item);
         item->show();
     }
+    // Each answer is read with its place among them: "6, 1. az 5-ből".
+    for (size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->setAccessibleName(spokenMaths(m_items[i]->text()) + QStringLiteral(", ") + QString::number(i + 1)
+                                      + QStringLiteral(". ") + outOf(int(m_items.size())));
     placeItems();
     setCurrent(0);
 }

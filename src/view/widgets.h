@@ -71,8 +71,6 @@ public:
     QString spokenCaption() const;
     // A label read within the sentence of the label beneath it, not on its own.
     bool readWithin() const { return m_beneath != nullptr; }
-    // Tells a screen reader to speak the caption now, as a message.
-    void announce();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -209,6 +207,10 @@ public:
     QRadioButton* item(int index) const;
     const Font& groupFont() const { return m_font; }
 
+    // The label that asks the question its items answer.
+    void setQuestion(const LabelView* question) { m_question = question; }
+    const LabelView* question() const { return m_question; }
+
     // The item that stands for the group in the keyboard order.
     QRadioButton* currentItem() const { return item(m_current); }
     // Whether the keyboard focus is on one of the items.
@@ -237,6 +239,20 @@ private:
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
     int m_current = 0;
+    const LabelView* m_question = nullptr;
+};
+
+// An empty, unseen control through which a message reaches a screen reader
+// without the focus moving: it appears as a notification carrying the message.
+class AnnouncementView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnnouncementView(QWidget* parent);
+    QString message() const { return m_message; }
+    void say(const QString& message);
+
+private:
+    QString m_message;
 };
 
 } // namespace testek::ui

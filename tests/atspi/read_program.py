@@ -162,9 +162,10 @@ def main():
         # The surface hub: select the cube's tab, read the drawing shown.
         act(until("Felszín", lambda: find(menu, pyatspi.ROLE_PUSH_BUTTON, "Felszín")), "Press", "press")
         hub = until("the surface hub", lambda: shown_window(app, "Testek felszíne"))
-        # Its general tab: the exponents are heard in their sentences, not again.
-        until("the square centimetre", lambda: find(hub, pyatspi.ROLE_LABEL,
-                                                     "Az 1 cm oldalhosszúságú négyzet területe 1 cm²."))
+        # Its general tab: the exponents are heard in their sentences, in
+        # words, and not again on their own.
+        until("the square centimetre", lambda: find(
+            hub, pyatspi.ROLE_LABEL, "Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter."))
         alone = [n.name for n, _ in walk(hub) if n.getRole() == pyatspi.ROLE_LABEL and n.name.strip() == "2"]
         if alone:
             raise Failure("exponents read on their own: %s\n%s" % (alone, outline(hub)))
@@ -191,9 +192,10 @@ def main():
             raise Failure("no command Kocka in the menu bar\n%s" % outline(bar))
         act(command, "Press", "press")
         until("the first question", lambda: find(exercises, pyatspi.ROLE_LABEL, "1. kérdés"))
-        group = find(exercises, pyatspi.ROLE_PANEL, "Válaszok")
+        # The answers are named by the question they answer.
+        group = find(exercises, pyatspi.ROLE_PANEL, pattern=r".+ Válaszok")
         if group is None:
-            raise Failure("no group named Válaszok\n%s" % outline(exercises))
+            raise Failure("no group named by its question and Válaszok\n%s" % outline(exercises))
         act(until("an answer", lambda: find(group, pyatspi.ROLE_RADIO_BUTTON)), "Toggle", "Press", "press")
         until("the answer checked", lambda: find(group, pyatspi.ROLE_RADIO_BUTTON) and any(
             n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.getState().contains(pyatspi.STATE_CHECKED)

@@ -144,6 +144,7 @@ private slots:
     void faultsInjectedIntoTheShippedFiles();
     void aFaultStopsTheBuild();
     void authoringExampleJoinsTheProgram();
+    void aScreenIsMadeAlone();
 };
 
 void ContentFilesTest::lessonLinesReadAsTheirTables()
@@ -490,6 +491,43 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
     QVERIFY(exercises.trigger("Gomb1"));
     QCOMPARE(exercises::exerciseState(exercises)->pool, 7);
     QVERIFY(exercises.control("KerdesLabel").caption.contains(u"gömb"));
+}
+
+// Each screen has its own builder, which makes the same declaration as the
+// whole content does.
+void ContentFilesTest::aScreenIsMadeAlone()
+{
+    std::vector<const Screen*> screens{&shippedContent().mainMenu.screen};
+    std::vector<Screen> lessonScreens;
+    for (const hubs::Hub& hub : shippedContent().hubs)
+        screens.push_back(&hub.screen);
+    for (const lessons::Lesson& lesson : shippedContent().lessons)
+        for (const lessons::LessonScreen& screen : lesson.screens)
+            lessonScreens.push_back(screen.declaration());
+    for (const Screen& screen : lessonScreens)
+        screens.push_back(&screen);
+    for (const Screen* whole : screens) {
+        const std::optional<Screen> alone = shippedDeclaration(whole->name);
+        QVERIFY2(alone, qPrintable(whole->name));
+        QCOMPARE(alone->caption, whole->caption);
+        QCOMPARE(alone->size, whole->size);
+        QCOMPARE(alone->font, whole->font);
+        QCOMPARE(alone->controls.size(), whole->controls.size());
+        for (size_t i = 0; i < whole->controls.size(); ++i) {
+            const Control& a = alone->controls[i];
+            const Control& b = whole->controls[i];
+            QCOMPARE(a.name, b.name);
+            QCOMPARE(a.box, b.box);
+            QCOMPARE(a.text, b.text);
+            QCOMPARE(a.font, b.font);
+            QCOMPARE(a.state, b.state);
+            QCOMPARE(a.figure, b.figure);
+            QCOMPARE(a.items, b.items);
+            QCOMPARE(a.parent, b.parent);
+            QCOMPARE(a.lineStarts, b.lineStarts);
+        }
+    }
+    QVERIFY(!shippedDeclaration("Form4"));
 }
 
 QTEST_GUILESS_MAIN(ContentFilesTest)

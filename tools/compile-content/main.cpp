@@ -173,6 +173,16 @@ QString generate(const content::Content& content)
           << records.join(QStringLiteral(",\n")) << "}},\n";
     }
     s << "    };\n}\n\n} // namespace\n\n";
+    s << "std::optional<Screen> shippedDeclaration(const QString& name)\n{\n";
+    s << "    if (name == " << literal(content.mainMenu.screen.name) << ")\n        return mainMenu().screen;\n";
+    for (const hubs::Hub& hub : content.hubs)
+        s << "    if (name == " << literal(hub.screen.name) << ")\n        return hub" << hub.screen.name
+          << "().screen;\n";
+    for (const lessons::Lesson& lesson : content.lessons)
+        for (const lessons::LessonScreen& ls : lesson.screens)
+            s << "    if (name == " << literal(ls.name) << ")\n        return lesson" << ls.name
+              << "().declaration();\n";
+    s << "    return std::nullopt;\n}\n\n";
     s << "const Content& shippedContent()\n{\n    static const Content content{\n        .mainMenu = mainMenu(),\n        .hubs = {";
     QStringList hubs;
     for (const hubs::Hub& hub : content.hubs)

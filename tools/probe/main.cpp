@@ -3,11 +3,13 @@
 //   testek-probe dump            the live state as one JSON object
 //   testek-probe shots DIR       DIR/FormN.png for each screen, client area only
 //   testek-probe figures DIR     DIR/<figure>.png for each figure at its natural size
-//   testek-probe run FILE|-      one command a line, one JSON line each
+//   testek-probe run FILE|-      one command a line, one JSON line each;
+//                                "restart" starts the program anew
 
 #include "probe_commands.h"
 
 #include "appearance.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -66,7 +69,7 @@ int figures(const QString& dir)
     return 0;
 }
 
-int run(testek::Driver& driver, const QString& file)
+int run(std::unique_ptr<testek::Driver>& driver, const QString& file)
 {
     QFile input;
     if (file == "-") {
@@ -83,7 +86,13 @@ int run(testek::Driver& driver, const QString& file)
     stream.setEncoding(QStringConverter::Utf8);
     QString line;
     while (stream.readLineInto(&line)) {
-        const QJsonObject answer = testek::probe::run(driver, line);
+        if (line.trimmed() == u"restart") {
+            driver.reset();
+            driver = std::make_unique<testek::Driver>();
+            print({{"cmd", "restart"}, {"ok", true}});
+            continue;
+        }
+        const QJsonObject answer = testek::probe::run(*driver, line);
         if (!answer.isEmpty())
             print(answer);
     }
@@ -94,7 +103,11 @@ int run(testek::Driver& driver, const QString& file)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless, unless a platform is named on the command line; on Windows
+    // the program's own platform, so that it draws as the program does.
+    qunsetenv("QT_QPA_PLATFORM");
+    const QByteArray preferred = testek::ui::preferredPlatform();
+    testek::ui::choosePlatform(argc, argv, preferred.isEmpty() ? QByteArrayLiteral("offscreen") : preferred);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     testek::ui::setUpAppearance(app);
@@ -106,13 +119,13 @@ int main(int argc, char** argv)
     if (verb == "figures" && args.size() == 2)
         return figures(args[1]);
 
-    testek::Driver driver;
+    auto driver = std::make_unique<testek::Driver>();
     if (verb == "dump" && args.size() == 1) {
-        print(testek::probe::toJson(driver.snapshot()));
+        print(testek::probe::toJson(driver->snapshot()));
         return 0;
     }
     if (verb == "shots" && args.size() == 2)
-        return shots(driver, args[1]);
+        return shots(*driver, args[1]);
     if (verb == "run" && args.size() == 2)
         return run(driver, args[1]);
     return usage();

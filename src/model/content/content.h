@@ -8,6 +8,7 @@
 
 #include "content/content_file.h"
 
+#include <optional>
 #include <vector>
 
 namespace testek::content {
@@ -34,7 +35,11 @@ struct SourceFile {
 // (the exercise screen). Throws ContentError with every fault found.
 Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens);
 
-// The content compiled into the program.
+// The content compiled into the program, made on first use.
 const Content& shippedContent();
+
+// One screen's declaration of the compiled-in content, made from its own
+// builder without making the rest; nothing for a name the content lacks.
+std::optional<ui::Screen> shippedDeclaration(const QString& name);
 
 } // namespace testek::content

@@ -198,8 +198,13 @@ ScreenDefinition exerciseScreen(std::vector<QuestionBank> banks, RandomSourceFac
                     form, randomSource ? randomSource() : std::make_unique<ClockSeededSource>());
                 ExerciseScreen* exercise = owned.get();
                 form.setBehaviour(std::move(owned));
+                // The chosen topic is confirmed with its menu, as two topics
+                // of one name stand under two menus.
                 for (const QuestionBank& bank : *shared)
-                    form.onCommand(bank.command, [exercise, shared, &bank] { exercise->startTopic(bank); });
+                    form.onCommand(bank.command, [&form, exercise, shared, &bank] {
+                        form.announce(bank.menuCaption + QStringLiteral(", ") + bank.commandCaption);
+                        exercise->startTopic(bank);
+                    });
                 form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick("Button2", [&session] { session.end(); });
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });

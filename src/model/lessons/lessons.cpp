@@ -7,8 +7,8 @@ std::vector<ScreenDefinition> lessonScreens(const std::vector<Lesson>& lessons)
 {
     std::vector<ScreenDefinition> definitions;
     for (const Lesson& lesson : lessons)
-        for (const LessonScreen& screen : lesson.screens)
-            definitions.push_back(defineScreen(screen));
+        for (size_t i = 0; i < lesson.screens.size(); ++i)
+            definitions.push_back(defineScreen(lesson.screens[i], int(i) + 1, int(lesson.screens.size())));
     return definitions;
 }
 

@@ -47,6 +47,19 @@ QString nextFocus(const LessonScreen& screen, const Step& step)
     return {};
 }
 
+QString arrivalFocus(const LessonScreen& screen, const ScreenModel& form)
+{
+    for (const ui::Control& control : screen.controls)
+        if (std::ranges::any_of(screen.steps, [&control](const Step& s) { return s.button == control.name; })
+            && form.usable(control.name))
+            return control.name;
+    for (Role role : {Role::Next, Role::Exercises})
+        for (const Navigation& row : screen.navigation)
+            if (row.role == role && form.usable(row.button))
+                return row.button;
+    return {};
+}
+
 namespace {
 
 // A step's click: its changes, then, when they took the focus from its
@@ -62,8 +75,8 @@ void takeStep(ScreenModel& form, const Step& step, const QString& focusTo)
 }
 
 // The reset on leaving. When it takes the focus from a control (a Next that
-// a step had enabled), the screen's focus starts afresh where it starts on
-// the first visit.
+// a step had enabled), the focus goes where it starts on the first visit,
+// until the next arrival places it.
 void resetScreen(ScreenModel& form, const std::vector<Change>& reset)
 {
     const QString focused = form.focus();
@@ -74,7 +87,7 @@ void resetScreen(ScreenModel& form, const std::vector<Change>& reset)
 
 } // namespace
 
-ScreenDefinition defineScreen(const LessonScreen& screen)
+ScreenDefinition defineScreen(const LessonScreen& screen, int step, int steps)
 {
     std::vector<QString> links;
     for (const Navigation& row : screen.navigation)
@@ -82,7 +95,14 @@ ScreenDefinition defineScreen(const LessonScreen& screen)
             links.push_back(row.target);
     // The handlers refer to the lesson's own tables, which live as long as
     // the program.
-    return {screen.declaration(), std::move(links), [&screen](ScreenModel& form, Session& session) {
+    ui::Screen declaration = screen.declaration();
+    declaration.lessonStep = step;
+    declaration.lessonSteps = steps;
+    return {std::move(declaration), std::move(links), [&screen](ScreenModel& form, Session& session) {
+                form.onArrival([&form, &screen] {
+                    if (const QString to = arrivalFocus(screen, form); !to.isEmpty())
+                        form.requestFocus(to);
+                });
                 for (const Navigation& row : screen.navigation) {
                     if (row.role == Role::Exit) {
                         form.onClick(row.button, [&session] { session.end(); });

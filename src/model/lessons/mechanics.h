@@ -62,11 +62,18 @@ struct Lesson {
 // a pupil presses next. Empty when the screen has neither.
 QString nextFocus(const LessonScreen& screen, const Step& step);
 
+// Where the keyboard focus goes each time the screen is shown: the first
+// step button (in declaration order) that can be pressed, else "Tovább >>",
+// else the exercise button, the control a pupil most likely presses next;
+// empty when none of them can be pressed now.
+QString arrivalFocus(const LessonScreen& screen, const ScreenModel& form);
+
 // Applies changes, in order, to the screen's own controls.
 void apply(ScreenModel& form, const std::vector<Change>& changes);
 
-// The screen definition of a lesson screen: its declaration and the handlers
-// of its three tables, which must outlive the session.
-ScreenDefinition defineScreen(const LessonScreen& screen);
+// The screen definition of a lesson screen, the `step`th of `steps` in its
+// lesson: its declaration and the handlers of its three tables, which must
+// outlive the session.
+ScreenDefinition defineScreen(const LessonScreen& screen, int step, int steps);
 
 } // namespace testek::lessons
