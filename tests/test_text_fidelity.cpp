@@ -25,6 +25,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -467,11 +468,15 @@ private:
     void checkPlacement(const LabelView* over)
     {
         const Placement placed = over->placement();
-        if (placed.role == Role::Apart || !over->beneath()->isVisibleTo(m_form))
+        if (!over->beneath()->isVisibleTo(m_form))
             return;
         const LabelView* caption = over->beneath();
         if (excepted(m_form->name(), caption->objectName(), over->objectName()))
             return;
+        if (placed.role == Role::Apart) {
+            checkApart(over, caption);
+            return;
+        }
         // The glyphs of the caption's line and of the shown labels set in it,
         // in the face's coordinates.
         struct Item {
@@ -540,6 +545,20 @@ private:
             return;
         }
         const Item& base = *std::prev(first);
+        // The text after a script goes on one word space after it.
+        if (std::next(last) != items.end()) {
+            const Item& after = *std::next(last);
+            const bool closing = after.label == caption && QStringView(u".,;:!?").contains(after.c);
+            const bool script = after.label != caption && after.label->placement().role != Role::Word
+                                && after.label->placement().role != Role::Operator;
+            const qreal gap = (after.penLeft - last->penRight) / wordSpace;
+            if (!closing && !script && gap > maxWordGap + 0.01)
+                fault(QStringLiteral("'%1' of %2 stands %3 word spaces after the script %4")
+                          .arg(after.c)
+                          .arg(after.label->objectName())
+                          .arg(gap, 0, 'f', 2)
+                          .arg(name));
+        }
         const qreal clear = first->inkLeft - base.inkRight;
         if (clear < -0.25 || clear > maxScriptClearance + 0.25)
             fault(QStringLiteral("%1 sits %2 px after '%3' of %4")
@@ -563,6 +582,49 @@ private:
                       .arg(name)
                       .arg(-rise, 0, 'f', 2)
                       .arg(base.c));
+        }
+    }
+
+    // A label left where it is declared is not a smaller or raised label
+    // drawn over the letters of the caption beneath it (a script that
+    // missed its base).
+    void checkApart(const LabelView* over, const LabelView* caption)
+    {
+        const TextLayout& layout = caption->layout();
+        const TextLayout& own = over->layout();
+        if (own.lines.empty())
+            return;
+        const QRectF box = over->geometry();
+        const QPointF at = QPointF(caption->pos()) + caption->placement().shift;
+        const bool small = over->labelFont().size < caption->labelFont().size;
+        const QFontMetricsF metrics(layout.font);
+        const QFontMetricsF ownMetrics(own.font);
+        const QPointF ownAt = QPointF(over->pos()) + over->placement().shift;
+        qreal inkLeft = std::numeric_limits<qreal>::max(), inkRight = std::numeric_limits<qreal>::lowest();
+        for (const auto& glyph : own.glyphs(own.lines.front())) {
+            const QRectF ink = ownMetrics.boundingRect(glyph.character);
+            inkLeft = qMin(inkLeft, ownAt.x() + glyph.origin.x() + ink.left() * glyph.width);
+            inkRight = qMax(inkRight, ownAt.x() + glyph.origin.x() + ink.right() * glyph.width);
+        }
+        for (const TextLayout::Line& line : layout.lines) {
+            const qreal top = at.y() + line.y;
+            const bool shifted = qAbs(box.center().y() - (top + layout.lineHeight / 2)) > layout.lineHeight / 4;
+            if (!(small || shifted) || box.bottom() < top || box.top() > top + layout.lineHeight)
+                continue;
+            for (const auto& glyph : layout.glyphs(line)) {
+                if (!glyph.character.isLetterOrNumber())
+                    continue;
+                const QRectF ink = metrics.boundingRect(glyph.character);
+                const qreal left = at.x() + glyph.origin.x() + ink.left() * glyph.width;
+                const qreal right = at.x() + glyph.origin.x() + ink.right() * glyph.width;
+                if (qMin(right, inkRight) - qMax(left, inkLeft) > 0.5) {
+                    fault(QStringLiteral("%1 \"%2\" is drawn over '%3' of %4")
+                              .arg(over->objectName(), over->caption())
+                              .arg(glyph.character)
+                              .arg(caption->objectName()));
+                    return;
+                }
+            }
         }
     }
 

@@ -283,14 +283,17 @@ QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const F
             const bool smallOrShifted = overlay.font.size < font.size
                                         || qAbs(overlay.box.center().y() - (line.y + layout.lineHeight / 2))
                                                > layout.lineHeight / 4;
-            // The word it starts within, else the one that ends just before it.
+            // The word it starts within, near its end or over its last two
+            // letters (a box declared for narrower letters), else the one
+            // that ends just before it.
             int wordEnd = -1;
             for (int a = 1; a <= n && smallOrShifted; ++a) {
                 if ((a < n && line.text[a] != u' ') || line.text[a - 1] == u' ')
                     continue;
                 const qreal end = line.xs[size_t(a)];
                 if (end >= overlay.box.left()) {
-                    if (end <= overlay.box.left() + em)
+                    const int lastTwo = a >= 2 && line.text[a - 2] != u' ' ? a - 2 : a - 1;
+                    if (end <= overlay.box.left() + em || line.xs[size_t(lastTwo)] <= overlay.box.left())
                         wordEnd = a;
                     break;
                 }
