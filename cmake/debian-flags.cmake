@@ -28,12 +28,10 @@ if(TESTEK_DEBIAN_FLAGS AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
         set(cf_protection -fcf-protection)
     endif()
 
-    # A build folder outside the source folder is written relative too.
-    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${PROJECT_BINARY_DIR} NORMALIZE binary_in_source)
-    set(binary_prefix_map "")
-    if(NOT binary_in_source)
-        set(binary_prefix_map "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
-    endif()
+    # The build folder's own files (moc, rcc) are written relative to it,
+    # wherever it lies, so that the program does not depend on where it was
+    # built (the last matching map wins).
+    set(binary_prefix_map "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
 
     string(APPEND CMAKE_CXX_FLAGS " ${debian_CPPFLAGS} ${debian_CXXFLAGS} ${cf_protection} ${binary_prefix_map}")
     set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")

@@ -2,6 +2,21 @@
 # The Debian package (cpack -G DEB, or scripts/package): everything the
 # install rules put under the prefix, installed under /usr.
 
+# rcc writes each resource's modification time into the program. The
+# program never reads it; so that a build from a fresh checkout has the
+# same bytes as any other, every custom command (rcc among them) runs with
+# SOURCE_DATE_EPOCH set to the newest changelog entry's time, which rcc
+# writes instead.
+find_program(TESTEK_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(TESTEK_DPKG_PARSECHANGELOG)
+    execute_process(COMMAND ${TESTEK_DPKG_PARSECHANGELOG} -l ${PROJECT_SOURCE_DIR}/data/changelog -S Timestamp
+        OUTPUT_VARIABLE changelog_time OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/changelog)
+    set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${changelog_time}")
+else()
+    message(STATUS "No dpkg-parsechangelog: the resources carry their files' times")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME testek)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -95,15 +95,31 @@ QString failure(const QString& chosen)
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     Hold& h = hold();
-    std::lock_guard lock(h.mutex);
     if (type == QtFatalMsg) {
         // The only fatal message while the application object is made is the
         // one that no platform plugin could be opened. Qt would abort() after
-        // this handler returns, so the program ends here instead.
-        const QString line = QStringLiteral("testek: cannot open its windows: %1.\n").arg(failure(h.chosenPlatform));
+        // this handler returns, so the program ends here instead. The lock is
+        // not held while the plugins are listed, which may log in turn.
+        QString chosen;
+        {
+            std::lock_guard lock(h.mutex);
+            chosen = h.chosenPlatform;
+        }
+        const QString line = QStringLiteral("testek: cannot open its windows: %1.\n").arg(failure(chosen));
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
+    }
+    // With QT_FATAL_WARNINGS or QT_FATAL_CRITICALS set, Qt aborts as soon as
+    // this handler returns: such a message goes out at once, not lost.
+    const bool abortsAfter = (type == QtWarningMsg && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+                             || (type == QtCriticalMsg
+                                 && (qEnvironmentVariableIsSet("QT_FATAL_CRITICALS")
+                                     || qEnvironmentVariableIsSet("QT_FATAL_WARNINGS")));
+    std::lock_guard lock(h.mutex);
+    if (abortsAfter) {
+        h.previous(type, context, text);
+        return;
     }
     h.messages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
