@@ -9,8 +9,10 @@ a screen's size) are launched in turn, A B C A B C ..., on the headless
 platform. Each run is timed from launch to the end of the first paint (the
 steady clock the program prints) and to exit; its peak resident memory and CPU
 time are the kernel's figures for the ended child (wait4, the same that
-/usr/bin/time reports). Memory at rest: the program and the floor again, each
-left running 2 s after its start, when it prints its resident memory.
+/usr/bin/time reports). When valgrind is there, one more run of each under
+callgrind counts its instructions, a figure the machine's load leaves alone.
+Memory at rest: the program and the floor again, each left running 2 s after
+its start, when it prints its resident memory.
 
 Session: session_memory tours every screen (the peak memory at its end), at
 device pixel ratios 1 and 2, then at ratio 1 soaks in random actions, its
@@ -27,6 +29,8 @@ of each measurement.
 import argparse
 import json
 import os
+import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -71,6 +75,18 @@ def launch(program, *args):
 PROGRAMS = ("testek", "floor", "bare")
 
 
+def instructions(program):
+    """Instructions of one run to the first paint and the end, as valgrind counts them; None without valgrind."""
+    if not shutil.which("valgrind"):
+        return None
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={folder}/out", program],
+                              env=headless_env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True)
+    found = re.search(r"Collected : (\d+)", done.stderr)
+    return int(found.group(1)) if done.returncode == 0 and found else None
+
+
 def startup(build, runs, rest_runs):
     path = {"testek": os.path.join(build, "bench", "startup_testek"),
             "floor": os.path.join(build, "bench", "floor_window"),
@@ -99,6 +115,7 @@ def startup(build, runs, rest_runs):
             "exit_ratios": ratios("testek", base, "exit"),
             "cpu_ratios": ratios("testek", base, "cpu"),
             "memory_ratio": statistics.median(col("testek", "rss")) / statistics.median(col(base, "rss"))}
+    result["instructions"] = {p: instructions(path[p]) for p in PROGRAMS}
     result["rest_kib"] = rest_of
     result["rest_ratio"] = statistics.median(rest_of["testek"]) / statistics.median(rest_of["floor"])
     return result
@@ -197,6 +214,14 @@ def startup_rows(start, sessions):
         values = start["to_" + base]["cpu_ratios"]
         rows.append([f"start-up CPU time, user + system, ratio to {title}", fmt(med(values), "×"),
                      fmt(max(values), "×"), "–", "–", "", ""])
+    counts = start.get("instructions", {})
+    if all(counts.get(p) for p in PROGRAMS):
+        for p, title in (("testek", "program"), ("floor", "floor"), ("bare", "bare window")):
+            rows.append([f"start-up instructions, {title} (millions, valgrind)", fmt(counts[p] / 1e6), "–", "–", "–",
+                         "", ""])
+        ratio = counts["testek"] / counts["floor"]
+        rows.append(["start-up instructions, ratio to the floor (unaffected by the machine's load)",
+                     fmt(ratio, "×"), "–", "–", "–", f"≤ {STARTUP_RATIO_TARGET}×", met(ratio <= STARTUP_RATIO_TARGET)])
     for p, title in (("testek", "program"), ("floor", "floor"), ("bare", "bare window")):
         values = start[p]["rss_kib"]
         rows.append([f"peak memory at start, {title} (MiB)", fmt(mib(med(values))), fmt(mib(max(values))),

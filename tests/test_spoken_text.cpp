@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "figure_texts.h"
 #include "exercises/record.h"
+#include "probe_commands.h"
 #include "program.h"
 #include "screen_window.h"
 #include "spoken_text.h"
@@ -51,6 +52,8 @@ private slots:
     void aStepSpeaksWhatItShowsOnTheNextControl();
     void aTabSpeaksItsDrawingOnTheTab();
     void f2ReadsTheScreenAgainWithoutMovingTheFocus();
+    void aWindowBuiltAgainReadsItsScreenOnArrival();
+    void aCaptionWithoutWordsIsNotRead();
 };
 
 void SpokenTextTest::mathsInWords_data()
@@ -261,6 +264,42 @@ void SpokenTextTest::f2ReadsTheScreenAgainWithoutMovingTheFocus()
     QVERIFY(announcement);
     QCOMPARE(announcement->message(), form11->lastSpoken());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
+}
+
+// A lesson screen far from the one read is given back and built again when
+// it is shown again: it still reads its screen on arrival, on its first step.
+void SpokenTextTest::aWindowBuiltAgainReadsItsScreenOnArrival()
+{
+    Driver driver;
+    driver.program()->session().navigate(driver.program()->mainScreen()->model(), "Form11");
+    QCoreApplication::processEvents();
+    QVERIFY(driver.key("focus", "space").ok);
+    QVERIFY(driver.key("Form11.Button3", "space").ok);
+    QVERIFY(probe::run(driver, "pause")["ok"].toBool());
+    QVERIFY(probe::run(driver, "click Form2.Button1")["ok"].toBool());
+    QVERIFY(probe::run(driver, "pause")["ok"].toBool());
+    QVERIFY2(!driver.program()->builtScreen(*driver.program()->session().screen("Form11")), "Form11 is kept");
+    driver.program()->session().navigate(driver.program()->mainScreen()->model(), "Form11");
+    QCoreApplication::processEvents();
+    ScreenWindow* form11 = driver.program()->builtScreen(*driver.program()->session().screen("Form11"));
+    QVERIFY(form11 && form11->isVisible());
+    QCOMPARE(focusName(*form11), QStringLiteral("Button5"));
+    QCOMPARE(form11->lastSpokenOn(), form11->button("Button5"));
+    QVERIFY(form11->lastSpoken().startsWith(QStringLiteral("Vágjuk el a kockát a kékkel jelölt élek mentén!")));
+}
+
+// The exercise screen before a topic shows only the dash of the verdict to
+// come: arriving there, nothing is read beyond the title and the control.
+void SpokenTextTest::aCaptionWithoutWordsIsNotRead()
+{
+    Driver driver;
+    QVERIFY(driver.key("Form1.Button3", "space").ok);
+    ScreenWindow* form4 = driver.program()->screen("Form4");
+    QVERIFY(form4->isVisible());
+    QVERIFY(!form4->label("Label1")->isHidden());
+    QCOMPARE(form4->label("Label1")->caption(), QStringLiteral("-"));
+    QCOMPARE(form4->spokenText(), QString());
+    QCOMPARE(form4->lastSpoken(), QString());
 }
 
 TESTEK_TEST_MAIN(SpokenTextTest)

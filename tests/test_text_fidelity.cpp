@@ -37,8 +37,8 @@ class TextFidelityTest : public QObject {
 private slots:
     void labelsNeverDrawOverEachOther_data();
     void labelsNeverDrawOverEachOther();
-    void declaredCaptionsFillTheirBoxes_data();
-    void declaredCaptionsFillTheirBoxes();
+    void declaredCaptionsKeepToTheirBoxes_data();
+    void declaredCaptionsKeepToTheirBoxes();
     void wrappedCaptionsFitTheirBoxes_data();
     void wrappedCaptionsFitTheirBoxes();
     void everyReachableStateReadsAsText_data();
@@ -121,12 +121,12 @@ void TextFidelityTest::labelsNeverDrawOverEachOther()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-void TextFidelityTest::declaredCaptionsFillTheirBoxes_data()
+void TextFidelityTest::declaredCaptionsKeepToTheirBoxes_data()
 {
     screenRows();
 }
 
-void TextFidelityTest::declaredCaptionsFillTheirBoxes()
+void TextFidelityTest::declaredCaptionsKeepToTheirBoxes()
 {
     QFETCH(QString, screen);
     Driver driver;
@@ -135,32 +135,34 @@ void TextFidelityTest::declaredCaptionsFillTheirBoxes()
         auto* label = qobject_cast<LabelView*>(w);
         if (!label || !label->autoSize() || label->wordWrap() || label->caption().trimmed().isEmpty())
             continue;
-        // The last letter ends at the box's right edge, so that a label that
-        // continues the sentence starts where this one ends; a short caption
-        // in a wide box ends earlier, its spacing and stretch at their bounds.
+        // A caption at its natural setting ends within its box; one longer
+        // than its box is condensed so that its last letter ends at the
+        // box's right edge; a title in capitals is spread to that edge, as
+        // far as its bounds allow.
         const QString caption = label->caption();
         if (caption.size() < 2 || caption.back().isSpace())
             continue;
         // Closing punctuation after a gap closes up to the label laid over it.
         if (QStringView(u".,;:!?").contains(caption.back()) && caption.chopped(1).endsWith(u' '))
             continue;
-        // A line laid out with labels over it or beside it on its line, or
-        // laid over another, is set at its natural width.
+        // A line with labels laid over it, or laid over another, is set with them.
         const TextLayout& layout = label->layout();
-        if (label->readWithin() || label->continues() || label->continued()
+        if (label->readWithin()
             || std::ranges::any_of(layout.overlays, [](const Placement& p) { return p.role != Role::Apart; }))
             continue;
         const qreal right = inkBoxes(layout).back().right();
-        // Too short to reach the edge within the bounds: left at its natural setting.
         const QFontMetricsF plain(layout.font);
         const qreal natural = plain.horizontalAdvance(caption.chopped(1)) + plain.boundingRect(caption.back()).right();
         const qreal widest = natural * typesetting::maxStretch + (caption.size() - 1) * layout.maxSpacing;
-        const bool leftNatural = widest < label->width() - 0.5 && layout.stretch == 1;
-        QVERIFY2(right <= label->width() + 1.5 && (leftNatural || right >= label->width() - 3.0),
-                 qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide")
-                                .arg(screen, label->objectName(), caption)
-                                .arg(right)
-                                .arg(label->width())));
+        const bool spread = isTitle(caption, label->labelFont().size) && widest >= label->width() - 0.5;
+        const bool condensed = layout.stretch < 1 - 1e-9;
+        const bool atEdge = right >= label->width() - 3.0;
+        const bool ok = right <= label->width() + 1.5 && (condensed || spread ? atEdge : layout.stretch == 1);
+        QVERIFY2(ok, qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide (scale %6)")
+                                    .arg(screen, label->objectName(), caption)
+                                    .arg(right)
+                                    .arg(label->width())
+                                    .arg(layout.stretch)));
     }
 }
 

@@ -467,7 +467,10 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             if (std::ranges::find(read, reading) != read.end())
                 continue;
             read.push_back(reading);
-            if (const QString text = spokenMaths(reading->spokenCaption()); !text.isEmpty())
+            // A caption without a word or a number (a dash for a verdict to
+            // come) says nothing.
+            const QString text = spokenMaths(reading->spokenCaption());
+            if (std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); }))
                 placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))

@@ -268,14 +268,16 @@ QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const F
         while (lastVisible > 0 && line.text[lastVisible - 1] == u' ')
             --lastVisible;
         const bool onLine = overlay.font.size < font.size || overlay.box.center().y() < line.y + layout.lineHeight;
-        if (bestStart < 0 && lastVisible > 0 && overlay.ink.left() >= line.xs[size_t(lastVisible) - 1] && onLine) {
+        const bool pastEnd = bestStart < 0 && lastVisible > 0 && overlay.ink.left() >= line.xs[size_t(lastVisible) - 1]
+                             && onLine;
+        if (pastEnd) {
             bestStart = lastVisible;
             bestEnd = n;
         }
         // Mostly over letters, it stays where it is declared (a factor
         // written above an arrow), unless it is a script of the glyph it
         // starts at (an exponent declared for narrower letters).
-        if (bestStart < n && bestOverlap < 0.5 * qMin(overlay.ink.width(), overlay.box.width())) {
+        if (!pastEnd && bestStart < n && bestOverlap < 0.5 * qMin(overlay.ink.width(), overlay.box.width())) {
             bestStart = -1;
             const qreal em = font.size;
             const bool smallOrShifted = overlay.font.size < font.size
@@ -500,14 +502,13 @@ TextLayout layOutText(const TextRequest& request)
 
     std::vector<int> starts{0};
     if (!request.wordWrap) {
-        // One line: spread, within the bounds, so that the last letter's ink
-        // (italic overhang included) ends at the box's right edge; where the
-        // bounds cannot take it there, it keeps its natural setting. A line
-        // that its neighbours place is only condensed, where it is longer
-        // than its box; one with labels laid over it is set at its natural
-        // width (and condensed below, with them).
-        if ((request.fitWidth || request.condense) && request.overlays.empty() && text.size() > 1
-            && request.width > 0) {
+        // One line in its box: condensed, within the bounds, where it is
+        // longer, so that the last letter's ink (italic overhang included)
+        // ends at the box's right edge; otherwise at its natural setting,
+        // left in the box. A title in capitals is spread to that edge
+        // instead. A line with labels laid over it is condensed below, with
+        // them.
+        if (request.fitWidth && request.overlays.empty() && text.size() > 1 && request.width > 0) {
             const QStringView head = QStringView(text).chopped(1);
             const Fit from = fit;
             Fit spread = setter.fit(head, request.width - inkRight(face, text.back(), 1), from);
@@ -515,7 +516,8 @@ TextLayout layOutText(const TextRequest& request)
             const qreal target = request.width - inkRight(face, text.back(), spread.scale);
             spread = setter.fit(head, target, from);
             const bool longer = setter.width(head, from) > target;
-            if (longer || (request.fitWidth && qAbs(setter.width(head, spread) - target) <= 0.5))
+            const bool title = isTitle(text, request.font.size);
+            if (longer || (title && qAbs(setter.width(head, spread) - target) <= 0.5))
                 fit = spread;
         }
     } else {
@@ -635,21 +637,24 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
     return pieces;
 }
 
+bool isTitle(QStringView text, int size)
+{
+    return size >= typesetting::minDisplaySize && std::ranges::none_of(text, [](QChar c) { return c.isLower(); });
+}
+
 std::pair<qreal, qreal> spacingBounds(QStringView text, const QFont& font, int size)
 {
     using namespace typesetting;
     const QFontMetricsF metrics(font);
     qreal sum = 0;
     int count = 0;
-    bool lowercase = false;
     for (const QChar c : text) {
         if (c == u' ')
             continue;
         sum += metrics.horizontalAdvance(c);
         ++count;
-        lowercase = lowercase || c.isLower();
     }
-    if (!lowercase && size >= minDisplaySize)
+    if (isTitle(text, size))
         return {-maxTakenSpacing * size, maxAddedSpacing * size};
     const qreal average = count > 0 ? sum / count : 0;
     return {-maxTracking * average, maxTracking * average};

@@ -115,8 +115,7 @@ struct TextRequest {
     int height = 0; // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
     bool centred = false;
-    bool fitWidth = false;         // spread one line so that it ends at `width`, within the bounds
-    bool condense = false;         // condense one line, within the bounds, where it is wider than `width`
+    bool fitWidth = false;         // one line in a box `width` wide: condensed where longer (a title spread to it)
     std::vector<int> lineStarts;   // explicit line breaks of a word-wrapped caption
     std::vector<Overlay> overlays; // the labels laid over this one
 };
@@ -134,6 +133,9 @@ void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset
 // and thickness, under the whole line (the gaps between words included),
 // broken 1 px either side of where a descender crosses it.
 std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::Line& line);
+
+// Whether a caption is a title in capitals, tracked in ems.
+bool isTitle(QStringView text, int size);
 
 // The bounds of letter spacing within which `text` is set in `font`, in
 // pixels per character.

@@ -298,11 +298,9 @@ const TextLayout& LabelView::layout() const
             }
         }
         TextRequest request = LabelView::request(m_decl, m_font, m_caption, std::move(overlays));
-        // A label laid over a caption, or on a line with others, is set at
-        // its natural width: the line places it.
-        const bool placed = m_beneath || m_before || m_continued;
-        request.condense = request.fitWidth && placed;
-        request.fitWidth = request.fitWidth && !placed;
+        // A label laid over a caption is set at its natural width: the
+        // caption's line places it.
+        request.fitWidth = request.fitWidth && !m_beneath;
         m_layout = layOutText(request);
     }
     return *m_layout;

@@ -105,6 +105,8 @@ def main():
                       [r".+ Válaszok panel\.", r".+, 1\. az 5-ből\.", r"nincs kiválasztva választógomb"])
         score = r"A 7 kérdésből %d helyes válaszod volt\." % right
         press("the score", "Return", [r"Vissza a főoldalra gomb\.", score], once=[score])
+        for step, heard in spoken:
+            print("%s: %s" % (step, heard))
         print("heard: %d steps, %d of 7 right" % (len(spoken), right))
         return 0
     except orca.Failure as failure:

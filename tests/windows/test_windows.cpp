@@ -3,8 +3,10 @@
 //   install     the installer, silently, into a fresh Wine prefix: the files,
 //               the Start-menu entry, the uninstaller's registry entry, and
 //               nothing else written;
-//   program     the installed program answers --version and --help, and its
-//               main window shows the pixels of the Linux probe's main screen;
+//   program     the installed program answers --version and --help;
+//   mainWindow  its main window shows the pixels of the Linux probe's main
+//               screen, at 100, 125, 150 and 200 % display scaling;
+//   versionResource  the .exe's version information;
 //   portable    the zip holds the same program, and it runs;
 //   shots       the Windows probe's pictures of all screens against the Linux
 //               probe's;
@@ -29,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,7 +307,10 @@ private slots:
     void install();
     void program_data();
     void program();
+    void mainWindow_data();
     void mainWindow();
+    void versionResource_data();
+    void versionResource();
     void portable();
     void shots();
     void walk();
@@ -392,19 +398,43 @@ void WindowsTest::program()
 
 // The installed program's main window, as Wine shows it, against the Linux
 // probe's picture of the main screen: the program itself must have chosen
-// the FreeType font engine for them to agree.
+// the FreeType font engine for them to agree. At Windows' display scalings
+// it must be drawn at the display's resolution, as the Linux build draws at
+// the same scale, not enlarged from a smaller picture.
+void WindowsTest::mainWindow_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("100 %") << 96;
+    QTest::newRow("125 %") << 120;
+    QTest::newRow("150 %") << 144;
+    QTest::newRow("200 %") << 192;
+}
+
 void WindowsTest::mainWindow()
 {
+    QFETCH(int, dpi);
     QTemporaryDir dir;
     const QString expectedFile = dir.filePath("Form1.png");
+    QProcessEnvironment scaled = linuxEnvironment();
+    scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(dpi / 96.0));
     QProcess linux;
-    linux.setProcessEnvironment(linuxEnvironment());
+    linux.setProcessEnvironment(scaled);
     linux.start(linuxProbe(), {"run", "-"});
     linux.write(("shot Form1 " + expectedFile + "\n").toUtf8());
     linux.closeWriteChannel();
     QVERIFY(linux.waitForFinished(60000));
     const QImage expected(expectedFile);
     QVERIFY(!expected.isNull());
+
+    // Windows' display scaling, for the programs started from now on; back
+    // to 100 % afterwards.
+    auto setDpi = [](int value) {
+        return wine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                     QString::number(value), "/f"})
+            .exitCode;
+    };
+    QCOMPARE(setDpi(dpi), 0);
+    const auto restore = qScopeGuard([&] { setDpi(96); });
 
     QProcessEnvironment x = wineEnvironment();
     QProcess program;
@@ -434,12 +464,60 @@ void WindowsTest::mainWindow()
     }
     endWine();
     program.waitForFinished(10000);
+    const QString kept = QDir::temp().filePath(QStringLiteral("testek-windows-main-window-%1.png").arg(dpi));
     if (d.pixels != 0)
-        seen.save(QDir::temp().filePath("testek-windows-main-window.png"));
-    QVERIFY2(d.pixels == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2 levels (the window: %3)")
+        seen.save(kept);
+    QVERIFY2(d.pixels == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2 levels; the window is %3 x %4 "
+                                                      "for %5 x %6 (%7)")
                                            .arg(d.pixels)
                                            .arg(d.level)
-                                           .arg(QDir::temp().filePath("testek-windows-main-window.png"))));
+                                           .arg(seen.width())
+                                           .arg(seen.height())
+                                           .arg(expected.width())
+                                           .arg(expected.height())
+                                           .arg(kept)));
+}
+
+void WindowsTest::versionResource_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("product name") << "ProductName" << title;
+    QTest::newRow("description") << "FileDescription" << title;
+    QTest::newRow("product version") << "ProductVersion" << version;
+    QTest::newRow("file version") << "FileVersion" << version;
+    QTest::newRow("licence") << "LegalCopyright"
+                             << "GNU General Public License, version 3 or later";
+    QTest::newRow("file name") << "OriginalFilename"
+                               << "testek.exe";
+}
+
+// What Explorer's properties show: the strings of the version resource,
+// UTF-16 in the .exe, each key followed by its value.
+void WindowsTest::versionResource()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFile exe(windowsBuild + "/app/src/testek.exe");
+    QVERIFY(exe.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exe.readAll();
+    auto utf16 = [](const QString& text) {
+        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) + QByteArray(2, '\0');
+    };
+    const qsizetype at = bytes.indexOf(utf16(key));
+    QVERIFY2(at >= 0, qPrintable("no " + key));
+    // The value starts at the next 32-bit boundary.
+    qsizetype start = at + utf16(key).size();
+    while (start < bytes.size() && bytes[start] == '\0' && bytes[start + 1] == '\0')
+        start += 2;
+    QString found;
+    for (qsizetype i = start; i + 1 < bytes.size(); i += 2) {
+        const char16_t c = char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8);
+        if (c == 0)
+            break;
+        found += QChar(c);
+    }
+    QCOMPARE(found, value);
 }
 
 void WindowsTest::portable()
