@@ -130,7 +130,9 @@ WindowSystemGuard::WindowSystemGuard(const QString& chosenPlatform)
 {
     Hold& h = hold();
     std::lock_guard lock(h.mutex);
-    h.chosenPlatform = chosenPlatform;
+    // A platform the program itself has chosen since (in QT_QPA_PLATFORM)
+    // is the one Qt will try.
+    h.chosenPlatform = chosenPlatform.isEmpty() ? environment("QT_QPA_PLATFORM") : chosenPlatform;
     h.messages.clear();
     h.previous = qInstallMessageHandler(holdMessage);
 }

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 
 namespace testek::content {
 
@@ -57,8 +56,9 @@ public:
             throw ContentError(m_faults);
     }
 
-    // The logical lines, comments and blank lines left out. Once `raw`
-    // returns true for a line's first word, every later line is kept raw.
+    // The logical lines, comments and blank lines left out. Once
+    // `startsRaw` holds for a line, every later non-blank line is kept
+    // whole, as it stands (a bank's records).
     std::vector<Line> lines(const std::function<bool(const Line&)>& startsRaw = {})
     {
         std::vector<Line> result;
