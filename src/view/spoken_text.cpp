@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace testek::ui {
 
@@ -53,66 +54,104 @@ const std::vector<std::pair<QString, QString>> fractionWords{
 };
 
 // How the reading of a written form goes, one row a form, applied in order:
-// a pattern and what is said for it (\1 and \2 stand for its parts).
+// a pattern, what is said for it (\1 and \2 stand for its parts), and a
+// quick test that every text the pattern matches passes. A pattern is
+// compiled the first time it is tried, which costs far more than a match;
+// a text that fails the test is passed by without it, so that reading the
+// main screen compiles almost none of the table.
 struct SpokenForm {
     QRegularExpression pattern;
     QString spoken;
+    std::function<bool(const QString&)> mayMatch;
 };
+
+// A text that holds one of these.
+std::function<bool(const QString&)> holding(const QStringList& needs)
+{
+    return [needs](const QString& text) {
+        return std::ranges::any_of(needs, [&text](const QString& need) { return text.contains(need); });
+    };
+}
+
+// A text where the symbol follows a digit, with or without a space.
+std::function<bool(const QString&)> afterNumber(const QString& symbol)
+{
+    return [symbol](const QString& text) {
+        for (qsizetype at = text.indexOf(symbol); at >= 0; at = text.indexOf(symbol, at + 1)) {
+            if (at == 0)
+                continue;
+            const qsizetype before = text[at - 1] == u' ' && at > 1 ? at - 2 : at - 1;
+            if (text[before].isDigit())
+                return true;
+        }
+        return false;
+    };
+}
+
+// A caption that is the symbol alone, spaces aside.
+std::function<bool(const QString&)> alone(const QString& symbol)
+{
+    return [symbol](const QString& text) { return text.trimmed() == symbol; };
+}
 
 std::vector<SpokenForm> spokenForms()
 {
     std::vector<SpokenForm> forms;
-    auto form = [&forms](const QString& pattern, const QString& spoken) {
-        forms.push_back({QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken});
+    auto form = [&forms](const QString& pattern, const QString& spoken, std::function<bool(const QString&)> mayMatch) {
+        forms.push_back({QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken,
+                         std::move(mayMatch)});
+    };
+    auto wholeForm = [&form](const QString& symbol, const QString& spoken) {
+        form(QStringLiteral("^\\s*(?:") + symbol + QStringLiteral(")\\s*$"), spoken, alone(symbol));
     };
     const QString notLetter = QStringLiteral("(?<![\\p{L}])");
     const QString end = QStringLiteral("(?![\\p{L}\\d])");
     // A unit with its power, written raised or not: "cm²", "dm3".
     for (const auto& [symbol, word] : unitWords) {
-        form(notLetter + symbol + "(?:²|2)" + end, " négyzet" + word + " ");
-        form(notLetter + symbol + "(?:³|3)" + end, " köb" + word + " ");
+        form(notLetter + symbol + "(?:²|2)" + end, " négyzet" + word + " ", holding({symbol + "²", symbol + "2"}));
+        form(notLetter + symbol + "(?:³|3)" + end, " köb" + word + " ", holding({symbol + "³", symbol + "3"}));
     }
     // A unit after a number, or on its own; "m" only after a number, where it
     // cannot be a letter of a formula.
     for (const auto& [symbol, word] : unitWords)
         if (symbol != u"m")
-            form(notLetter + symbol + "(?![\\p{L}\\d-])", " " + word + " ");
-    form(QStringLiteral("(\\d) ?m(?![\\p{L}\\d-])"), "\\1 méter ");
-    form(QStringLiteral("(\\d) ?l(?![\\p{L}\\d-])"), "\\1 liter ");
-    form(QStringLiteral("(\\d) ?dl(?![\\p{L}\\d-])"), "\\1 deciliter ");
-    form(QStringLiteral("(\\d) ?ha(?![\\p{L}\\d-])"), "\\1 hektár ");
-    form(QStringLiteral("^\\s*(?:l)\\s*$"), "liter");
-    form(QStringLiteral("^\\s*(?:ha)\\s*$"), "hektár");
-    form(QStringLiteral("^\\s*(?:kg)\\s*$"), "kilogramm");
-    form(QStringLiteral("^\\s*(?:m)\\s*$"), "méter");
+            form(notLetter + symbol + "(?![\\p{L}\\d-])", " " + word + " ", holding({symbol}));
+    form(QStringLiteral("(\\d) ?m(?![\\p{L}\\d-])"), "\\1 méter ", afterNumber("m"));
+    form(QStringLiteral("(\\d) ?l(?![\\p{L}\\d-])"), "\\1 liter ", afterNumber("l"));
+    form(QStringLiteral("(\\d) ?dl(?![\\p{L}\\d-])"), "\\1 deciliter ", afterNumber("dl"));
+    form(QStringLiteral("(\\d) ?ha(?![\\p{L}\\d-])"), "\\1 hektár ", afterNumber("ha"));
+    wholeForm(QStringLiteral("l"), QStringLiteral("liter"));
+    wholeForm(QStringLiteral("ha"), QStringLiteral("hektár"));
+    wholeForm(QStringLiteral("kg"), QStringLiteral("kilogramm"));
+    wholeForm(QStringLiteral("m"), QStringLiteral("méter"));
     // Powers of a letter or a number.
-    form(QStringLiteral("²"), " négyzet ");
-    form(QStringLiteral("³"), " köb ");
+    form(QStringLiteral("²"), " négyzet ", holding({"²"}));
+    form(QStringLiteral("³"), " köb ", holding({"³"}));
     // Indices: the base and the lateral surface, else the letter itself.
-    form(QStringLiteral("ₐ"), " alap ");
-    form(QStringLiteral("ₚ"), " palást ");
+    form(QStringLiteral("ₐ"), " alap ", holding({"ₐ"}));
+    form(QStringLiteral("ₚ"), " palást ", holding({"ₚ"}));
     // An edge named with its length between slashes: "a /5/".
-    form(QStringLiteral("(?<![\\p{L}])([a-z])\\s*/(\\d+)/"), "\\1 egyenlő \\2");
+    form(QStringLiteral("(?<![\\p{L}])([a-z])\\s*/(\\d+)/"), "\\1 egyenlő \\2", holding({"/"}));
     // Fractions: "6 2/5" is six and two fifths, "3/4" three quarters.
     for (const auto& [denominator, word] : fractionWords) {
-        form("(\\d+) (\\d+)/" + denominator + "(?!\\d)", "\\1 egész \\2 " + word);
-        form("(\\d+)/" + denominator + "(?!\\d)", "\\1 " + word);
+        form("(\\d+) (\\d+)/" + denominator + "(?!\\d)", "\\1 egész \\2 " + word, holding({"/" + denominator}));
+        form("(\\d+)/" + denominator + "(?!\\d)", "\\1 " + word, holding({"/" + denominator}));
     }
     // Arrows are left out; the buttons' ">>" and "<<" too.
-    form(QStringLiteral("-+>"), ", ");
-    form(QStringLiteral("<<|>>"), " ");
+    form(QStringLiteral("-+>"), ", ", holding({"->"}));
+    form(QStringLiteral("<<|>>"), " ", holding({"<<", ">>"}));
     // A dash before a list item is a pause.
-    form(QStringLiteral("(^|\\s)-{2,}\\s*"), "\\1");
+    form(QStringLiteral("(^|\\s)-{2,}\\s*"), "\\1", holding({"--"}));
     // Operators.
-    form(QStringLiteral("[*·×]"), " szorozva ");
-    form(QStringLiteral("="), " egyenlő ");
-    form(QStringLiteral("\\+"), " plusz ");
-    form(QStringLiteral("(^|\\s)-(\\s)"), "\\1mínusz\\2");
-    form(QStringLiteral("\\s/\\s*(?=\\d)"), " osztva ");
+    form(QStringLiteral("[*·×]"), " szorozva ", holding({"*", "·", "×"}));
+    form(QStringLiteral("="), " egyenlő ", holding({"="}));
+    form(QStringLiteral("\\+"), " plusz ", holding({"+"}));
+    form(QStringLiteral("(^|\\s)-(\\s)"), "\\1mínusz\\2", holding({"-"}));
+    form(QStringLiteral("\\s/\\s*(?=\\d)"), " osztva ", holding({"/"}));
     // Other slashes stand for brackets: a pause.
-    form(QStringLiteral("\\s*/\\s*"), ", ");
+    form(QStringLiteral("\\s*/\\s*"), ", ", holding({"/"}));
     // A run of dots or an ellipsis is a gap to fill: one pause.
-    form(QStringLiteral("\\.{3,}|…+"), " … ");
+    form(QStringLiteral("\\.{3,}|…+"), " … ", holding({"...", "…"}));
     // Subscripts and superscripts left: their plain letters and digits.
     return forms;
 }
@@ -134,13 +173,19 @@ QString spokenMaths(const QString& text)
             spoken += c;
     }
     for (const SpokenForm& form : forms)
-        spoken.replace(form.pattern, form.spoken);
+        if (form.mayMatch(spoken))
+            spoken.replace(form.pattern, form.spoken);
     static const QRegularExpression spaceBeforeStop(QStringLiteral(R"(\s+([.,;:!?]))"));
     static const QRegularExpression doubledPause(QStringLiteral(R"(([,.])(\s*,)+)"));
     static const QRegularExpression pauseAtEnds(QStringLiteral(R"(^[\s,]+|[\s,]+$)"));
-    spoken = spoken.simplified().replace(spaceBeforeStop, QStringLiteral("\\1"));
-    spoken.replace(doubledPause, QStringLiteral("\\1"));
-    spoken.replace(pauseAtEnds, QString());
+    // The tidying patterns likewise only where their marks are.
+    spoken = spoken.simplified();
+    if (std::ranges::any_of(QStringLiteral(".,;:!?"), [&spoken](QChar c) { return spoken.contains(u' ' + c); }))
+        spoken.replace(spaceBeforeStop, QStringLiteral("\\1"));
+    if (spoken.contains(u','))
+        spoken.replace(doubledPause, QStringLiteral("\\1"));
+    if (spoken.startsWith(u',') || spoken.endsWith(u','))
+        spoken.replace(pauseAtEnds, QString());
     return spoken;
 }
 
