@@ -110,11 +110,16 @@ void SpokenTextTest::mathsInWords_data()
                                       << "Helyes a válaszod.";
     // Each form is tried only on a text that may hold it: these are the
     // edges of those quick tests.
-    QTest::newRow("metre written close to its number") << "5m" << "5 méter";
-    QTest::newRow("a letter first, then metres after a number") << "m = 5 m" << "m egyenlő 5 méter";
-    QTest::newRow("a litre answered on its own, with spaces") << " l " << "liter";
-    QTest::newRow("letters of units inside words stay") << "Kilépés a programból" << "Kilépés a programból";
-    QTest::newRow("a pause before a full stop closes up") << "Tovább >> ." << "Tovább.";
+    QTest::newRow("metre written close to its number") << "5m"
+                                                       << "5 méter";
+    QTest::newRow("a letter first, then metres after a number") << "m = 5 m"
+                                                                << "m egyenlő 5 méter";
+    QTest::newRow("a litre answered on its own, with spaces") << " l "
+                                                              << "liter";
+    QTest::newRow("letters of units inside words stay") << "Kilépés a programból"
+                                                        << "Kilépés a programból";
+    QTest::newRow("a pause before a full stop closes up") << "Tovább >> ."
+                                                          << "Tovább.";
 }
 
 void SpokenTextTest::mathsInWords()

@@ -98,8 +98,8 @@ std::vector<SpokenForm> spokenForms()
 {
     std::vector<SpokenForm> forms;
     auto form = [&forms](const QString& pattern, const QString& spoken, std::function<bool(const QString&)> mayMatch) {
-        forms.push_back({QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken,
-                         std::move(mayMatch)});
+        forms.push_back(
+            {QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken, std::move(mayMatch)});
     };
     auto wholeForm = [&form](const QString& symbol, const QString& spoken) {
         form(QStringLiteral("^\\s*(?:") + symbol + QStringLiteral(")\\s*$"), spoken, alone(symbol));
