@@ -338,7 +338,8 @@ Timed timed(Driver& driver, const QString& line, const QString& expected)
 void readScreen(Driver& driver)
 {
     QTest::qWait(Program::readingPauseMs);
-    QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 2000);
+    // A screen still being made ready after that is timed as it is.
+    (void)QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 2000);
 }
 
 double maxOf(const std::vector<double>& v)

@@ -215,7 +215,8 @@ void ProgramTest::endedProgramTakesNoMoreActions()
 QStringList builtWindows(Driver& driver)
 {
     QTest::qWait(Program::readingPauseMs);
-    QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 5000);
+    // The list read next shows it when the program did not settle in time.
+    (void)QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 5000);
     QStringList built;
     for (const auto& model : driver.program()->session().screens())
         if (driver.program()->builtScreen(*model))

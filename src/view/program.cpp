@@ -263,7 +263,7 @@ void Program::releaseFarWindows(const ScreenModel& reading)
     for (const QString& link : reading.links())
         if (const ScreenModel* next = m_session->screen(link))
             near[size_t(indexOf(*next))] = true;
-    bool deleted = false;
+    [[maybe_unused]] bool deleted = false; // read only where the allocator can trim
     for (size_t i = 0; i < m_windows.size(); ++i) {
         ui::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
