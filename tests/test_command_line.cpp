@@ -4,26 +4,16 @@
 // options let through, and a clear word when there is no graphical session
 // or the window system cannot be opened.
 
+#include "support/run_program.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
 namespace {
 
-// The environment of a terminal without a graphical session.
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QStringList errLines;
-};
+using testek::test::Run;
+using testek::test::withoutDisplay;
 
 // variables: NAME=value settings added to the environment without a display.
 Run runProgram(const QStringList& arguments, const QStringList& variables = {})
@@ -31,19 +21,7 @@ Run runProgram(const QStringList& arguments, const QStringList& variables = {})
     QProcessEnvironment environment = withoutDisplay();
     for (const QString& variable : variables)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TESTEK_PROGRAM), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    Run run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-    return run;
+    return testek::test::runToEnd(QStringLiteral(TESTEK_PROGRAM), arguments, environment, {}, 30000);
 }
 
 // An X display number that no server on this machine listens on.

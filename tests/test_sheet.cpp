@@ -6,6 +6,7 @@
 
 #include "driver.h"
 #include "exercises/question_sheet.h"
+#include "support/run_program.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -19,38 +20,12 @@ using namespace testek;
 
 namespace {
 
-// A terminal without a graphical session: the sheet must not need one.
-QProcessEnvironment withoutDisplay()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
+using test::Run;
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QStringList errLines;
-};
-
+// In a terminal without a graphical session: the sheet must not need one.
 Run run(const QString& program, const QStringList& arguments, const QString& folder = {})
 {
-    QProcess process;
-    process.setProcessEnvironment(withoutDisplay());
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    Run r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    r.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-    return r;
+    return test::runToEnd(program, arguments, test::withoutDisplay(), folder);
 }
 
 // The text of one page as laid out (a number stays on its question's line),
