@@ -357,6 +357,19 @@ benchmark::internal::Benchmark* configure(benchmark::internal::Benchmark* b)
         ->ReportAggregatesOnly(true);
 }
 
+// Records one timed action as the iteration's time; false when it failed.
+bool record(benchmark::State& state, const Timed& t)
+{
+    if (t.seconds < 0) {
+        fail(state, "action failed");
+        return false;
+    }
+    state.SetIterationTime(t.seconds);
+    state.counters["paints"] = t.paints;
+    state.counters["forced_repaint"] = t.forced;
+    return true;
+}
+
 // One timed action in a fresh program, after an untimed path.
 void registerFresh(const std::string& name, Path before, QString line, QString expected)
 {
@@ -368,14 +381,8 @@ void registerFresh(const std::string& name, Path before, QString line, QString e
                 break;
             }
             readScreen(driver);
-            const Timed t = timed(driver, line, expected);
-            if (t.seconds < 0) {
-                fail(state, "action failed");
+            if (!record(state, timed(driver, line, expected)))
                 break;
-            }
-            state.SetIterationTime(t.seconds);
-            state.counters["paints"] = t.paints;
-            state.counters["forced_repaint"] = t.forced;
         }
     }));
 }
@@ -408,14 +415,8 @@ void registerRevisit(const std::string& name, const Arrival& arrival, QString ex
                 replay(driver, again);
                 readScreen(driver);
             }
-            const Timed t = timed(driver, arrival.click, expected);
-            if (t.seconds < 0) {
-                fail(state, "action failed");
+            if (!record(state, timed(driver, arrival.click, expected)))
                 break;
-            }
-            state.SetIterationTime(t.seconds);
-            state.counters["paints"] = t.paints;
-            state.counters["forced_repaint"] = t.forced;
         }
     }));
 }
