@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -441,10 +442,23 @@ void WindowsTest::mainWindow()
     program.setProcessEnvironment(x);
     program.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
     QVERIFY(program.waitForStarted());
-    const Run search = runProcess("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, x,
-                                  120);
-    const QString window = QString::fromLatin1(search.out).split(u'\n', Qt::SkipEmptyParts).value(0);
-    QVERIFY2(!window.isEmpty(), "no window of the program appeared");
+    const auto end = qScopeGuard([&] {
+        endWine();
+        program.waitForFinished(10000);
+    });
+    // xdotool ends with BadWindow when a window it is looking at goes away
+    // during the search, as Wine's short-lived windows do while a program
+    // starts: search again until the window is there.
+    QString window;
+    Run search;
+    QDeadlineTimer deadline(120000);
+    while (window.isEmpty() && !deadline.hasExpired()) {
+        search = runProcess("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}, x, 30);
+        window = QString::fromLatin1(search.out).split(u'\n', Qt::SkipEmptyParts).value(0);
+        if (window.isEmpty())
+            QThread::msleep(250);
+    }
+    QVERIFY2(!window.isEmpty(), qPrintable("no window of the program appeared: " + QString::fromUtf8(search.err)));
     // The pointer away from the window, so that no button is drawn hovered:
     // Wine puts it in the middle of the screen until it sees it move.
     for (const char* corner : {"1278", "1279"})
@@ -462,8 +476,6 @@ void WindowsTest::mainWindow()
             break;
         QThread::msleep(200);
     }
-    endWine();
-    program.waitForFinished(10000);
     const QString kept = QDir::temp().filePath(QStringLiteral("testek-windows-main-window-%1.png").arg(dpi));
     if (d.pixels != 0)
         seen.save(kept);
