@@ -156,6 +156,27 @@ std::vector<SpokenForm> spokenForms()
     return forms;
 }
 
+// The text without the spaces before its stops: "a , b ." reads "a, b.".
+QString withoutSpaceBeforeStops(const QString& text)
+{
+    static const QString stops = QStringLiteral(".,;:!?");
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && text[end].isSpace())
+            ++end;
+        if (end == i) {
+            out += text[i++];
+            continue;
+        }
+        if (end == text.size() || !stops.contains(text[end]))
+            out += QStringView(text).mid(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
 } // namespace
 
 QString spokenMaths(const QString& text)
@@ -175,13 +196,10 @@ QString spokenMaths(const QString& text)
     for (const SpokenForm& form : forms)
         if (form.mayMatch(spoken))
             spoken.replace(form.pattern, form.spoken);
-    static const QRegularExpression spaceBeforeStop(QStringLiteral(R"(\s+([.,;:!?]))"));
     static const QRegularExpression doubledPause(QStringLiteral(R"(([,.])(\s*,)+)"));
     static const QRegularExpression pauseAtEnds(QStringLiteral(R"(^[\s,]+|[\s,]+$)"));
     // The tidying patterns likewise only where their marks are.
-    spoken = spoken.simplified();
-    if (std::ranges::any_of(QStringLiteral(".,;:!?"), [&spoken](QChar c) { return spoken.contains(u' ' + c); }))
-        spoken.replace(spaceBeforeStop, QStringLiteral("\\1"));
+    spoken = withoutSpaceBeforeStops(spoken.simplified());
     if (spoken.contains(u','))
         spoken.replace(doubledPause, QStringLiteral("\\1"));
     if (spoken.startsWith(u',') || spoken.endsWith(u','))
@@ -300,8 +318,7 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
         out += caption[i];
     }
     emitUpTo(caption.size());
-    static const QRegularExpression spaceBeforeStop(QStringLiteral(R"(\s+([.,;:!?]))"));
-    return out.simplified().replace(spaceBeforeStop, QStringLiteral("\\1"));
+    return withoutSpaceBeforeStops(out.simplified());
 }
 
 } // namespace testek::ui
