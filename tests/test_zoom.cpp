@@ -25,9 +25,8 @@ bool showScreen(Driver& driver, const QString& name)
 {
     Session& session = driver.program()->session();
     ScreenModel* from = nullptr;
-    for (const auto& model : session.screens())
-        if (model->shown())
-            from = model.get();
+    for (ScreenModel* model : session.shownScreens())
+        from = model;
     if (!from)
         return false;
     if (from->name() != name)

@@ -238,7 +238,7 @@ void Driver::settle()
 void Driver::afterAction()
 {
     settle();
-    if (m_program->ended() && !m_program->session().screens().empty()) {
+    if (m_program->ended() && m_program->session().screenCount() > 0) {
         const int before = m_program->destroyedScreens();
         m_program->destroyScreens();
         m_destroyed = m_program->destroyedScreens() - before;
@@ -600,8 +600,9 @@ QImage Driver::shot(const QString& screen) const
 std::vector<QString> Driver::screenNames() const
 {
     std::vector<QString> names;
-    for (const auto& model : m_program->session().screens())
-        names.push_back(model->name());
+    const Session& session = m_program->session();
+    for (int i = 0; i < session.screenCount(); ++i)
+        names.push_back(session.screenName(i));
     return names;
 }
 

@@ -57,19 +57,14 @@ std::vector<ScreenDefinition> catalogue(const content::Content& content, const C
     return inCreationOrder(std::move(definitions));
 }
 
-std::vector<ScreenDefinition> catalogue(const CatalogueOptions& options)
+std::vector<ScreenSlot> catalogue(const CatalogueOptions& options)
 {
-    return catalogue(content::shippedContent(), options);
+    return content::shippedScreens(options.exerciseRandomSource);
 }
 
 int screenCount()
 {
-    const content::Content& content = content::shippedContent();
-    int lessonScreens = 0;
-    for (const lessons::Lesson& lesson : content.lessons)
-        lessonScreens += int(lesson.screens.size());
-    // The main menu, the hubs, the exercise screen and the lessons' screens.
-    return 1 + int(content.hubs.size()) + 1 + lessonScreens;
+    return content::shippedScreenCount();
 }
 
 } // namespace testek

@@ -18,9 +18,10 @@ struct CatalogueOptions {
 };
 
 // Every screen of the compiled-in content, and the exercise screen, in
-// creation order: Form1, Form2, … by number.
-std::vector<ScreenDefinition> catalogue(const CatalogueOptions& options = {});
-// The same from other content, which must outlive the session.
+// creation order: Form1, Form2, … by number. None is made before the
+// session first asks for it.
+std::vector<ScreenSlot> catalogue(const CatalogueOptions& options = {});
+// Every screen of other content, which must outlive the session, made now.
 std::vector<ScreenDefinition> catalogue(const content::Content& content, const CatalogueOptions& options = {});
 
 // The number of screens of the compiled-in catalogue.

@@ -5,31 +5,59 @@
 
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace testek {
 
-Session::Session(std::vector<ScreenDefinition> definitions)
+Session::Session(std::vector<ScreenSlot> screenSlots)
 {
     QStringList faults;
     std::set<QString> names;
-    for (const ScreenDefinition& d : definitions)
-        if (!names.insert(d.screen.name).second)
-            faults << QStringLiteral("two screens named %1").arg(d.screen.name);
-    for (const ScreenDefinition& d : definitions)
-        for (const QString& link : d.links)
+    for (const ScreenSlot& s : screenSlots)
+        if (!names.insert(s.name).second)
+            faults << QStringLiteral("two screens named %1").arg(s.name);
+    for (const ScreenSlot& s : screenSlots)
+        for (const QString& link : s.links)
             if (!names.contains(link))
-                faults << QStringLiteral("%1 leads to %2, which is not a screen").arg(d.screen.name, link);
+                faults << QStringLiteral("%1 leads to %2, which is not a screen").arg(s.name, link);
     if (!faults.isEmpty())
         throw std::invalid_argument(qPrintable(faults.join(u"; ")));
 
-    m_screens.reserve(definitions.size());
+    m_slots.reserve(screenSlots.size());
+    for (ScreenSlot& s : screenSlots)
+        m_slots.push_back({std::move(s.name), std::move(s.links), std::move(s.define), nullptr});
+}
+
+std::vector<ScreenSlot> slotsOf(std::vector<ScreenDefinition> definitions)
+{
+    std::vector<ScreenSlot> screenSlots;
+    screenSlots.reserve(definitions.size());
     for (ScreenDefinition& d : definitions) {
-        m_screens.push_back(std::make_unique<ScreenModel>(std::move(d.screen)));
-        m_screens.back()->setLinks(std::move(d.links));
+        QString name = d.screen.name;
+        std::vector<QString> links = d.links;
+        screenSlots.push_back({std::move(name), std::move(links),
+                               [d = std::move(d)]() mutable { return std::exchange(d, ScreenDefinition{}); }});
     }
-    for (size_t i = 0; i < definitions.size(); ++i)
-        if (definitions[i].attach)
-            definitions[i].attach(*m_screens[i], *this);
+    return screenSlots;
+}
+
+Session::Session(std::vector<ScreenDefinition> definitions) : Session(slotsOf(std::move(definitions))) {}
+
+ScreenModel& Session::made(size_t index) const
+{
+    Slot& slot = m_slots[index];
+    if (!slot.model) {
+        ScreenDefinition d = std::exchange(slot.define, {})();
+        if (d.screen.name != slot.name || d.links != slot.links)
+            throw std::logic_error(
+                qPrintable(QStringLiteral("%1 is made as %2, or with other links than it is listed with")
+                               .arg(slot.name, d.screen.name)));
+        slot.model = std::make_unique<ScreenModel>(std::move(d.screen));
+        slot.model->setLinks(std::move(d.links));
+        if (d.attach)
+            d.attach(*slot.model, const_cast<Session&>(*this));
+    }
+    return *slot.model;
 }
 
 Session::~Session()
@@ -45,18 +73,36 @@ void Session::start()
 
 ScreenModel* Session::screen(const QString& name) const
 {
-    for (const auto& s : m_screens)
-        if (s->name() == name)
-            return s.get();
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].name == name)
+            return &made(i);
     return nullptr;
+}
+
+int Session::indexOf(const ScreenModel& screen) const
+{
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].model.get() == &screen)
+            return int(i);
+    return -1;
+}
+
+std::vector<ScreenModel*> Session::screens() const
+{
+    std::vector<ScreenModel*> all;
+    all.reserve(m_slots.size());
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        all.push_back(&made(i));
+    return all;
 }
 
 std::vector<ScreenModel*> Session::shownScreens() const
 {
+    // A screen not made has never been shown.
     std::vector<ScreenModel*> shown;
-    for (const auto& s : m_screens)
-        if (s->shown())
-            shown.push_back(s.get());
+    for (const Slot& s : m_slots)
+        if (s.model && s.model->shown())
+            shown.push_back(s.model.get());
     return shown;
 }
 
@@ -106,10 +152,10 @@ void Session::requestClose()
 
 void Session::destroyScreens()
 {
-    std::vector<std::unique_ptr<ScreenModel>> screens;
-    screens.swap(m_screens);
-    for (auto& s : screens) {
-        s.reset();
+    std::vector<Slot> screenSlots;
+    screenSlots.swap(m_slots);
+    for (Slot& s : screenSlots) {
+        s.model.reset();
         ++m_destroyed;
     }
 }

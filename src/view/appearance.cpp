@@ -7,6 +7,7 @@
 #include <QPixmapCache>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -106,13 +107,15 @@ private:
 
 void drawFocusFrame(QPainter& painter, const QRect& rect)
 {
+    // The band between the rectangle and the one focusFrameWidth inside it,
+    // filled: what a wide pen along the middle of the band would draw,
+    // without the stroker's work (and the trigonometry its joins need).
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(focusFrameColour, focusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    // The pen's middle runs half its width inside the rectangle.
-    const qreal inset = focusFrameWidth / 2.0;
-    painter.drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
+    QPainterPath band;
+    band.addRect(QRectF(rect));
+    band.addRect(QRectF(rect).adjusted(focusFrameWidth, focusFrameWidth, -focusFrameWidth, -focusFrameWidth));
+    painter.fillPath(band, focusFrameColour);
     painter.restore();
 }
 

@@ -20,10 +20,9 @@
 
 namespace testek {
 
-Program::Program(std::vector<ScreenDefinition> definitions)
-    : m_session(std::make_unique<Session>(std::move(definitions)))
+Program::Program(std::vector<ScreenSlot> screenSlots) : m_session(std::make_unique<Session>(std::move(screenSlots)))
 {
-    m_windows.resize(m_session->screens().size(), nullptr);
+    m_windows.resize(size_t(m_session->screenCount()), nullptr);
     m_readiness.resize(m_windows.size(), 0);
     m_frameMargins.resize(m_windows.size());
     m_geometry.resize(m_windows.size());
@@ -44,11 +43,7 @@ void Program::start()
 
 int Program::indexOf(const ScreenModel& model) const
 {
-    const auto& screens = m_session->screens();
-    for (size_t i = 0; i < screens.size(); ++i)
-        if (screens[i].get() == &model)
-            return int(i);
-    return -1;
+    return m_session->indexOf(model);
 }
 
 ui::ScreenWindow* Program::screen(const ScreenModel& model)
@@ -58,7 +53,7 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
         return nullptr;
     ui::ScreenWindow*& window = m_windows[size_t(i)];
     if (!window) {
-        window = new ui::ScreenWindow(*m_session->screens()[size_t(i)]);
+        window = new ui::ScreenWindow(*m_session->madeScreen(i));
         window->onCloseRequest = [this] { m_session->requestClose(); };
         addProjectorKeys(*window);
         // Built again, it stands where its last window stood, at the size
@@ -317,8 +312,9 @@ QScreen* Program::display() const
 
 QSize Program::largestWindow() const
 {
+    // Every screen's size counts, so every screen is made.
     QSize largest;
-    for (const auto& model : m_session->screens()) {
+    for (const ScreenModel* model : m_session->screens()) {
         const ui::Screen& decl = model->declaration();
         const QSize client = ui::clientSize(decl);
         largest = largest.expandedTo({client.width(), client.height() + (decl.menu.empty() ? 0 : ui::menuBarHeight)});

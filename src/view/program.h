@@ -35,7 +35,9 @@ class Program : public QObject, private SessionView {
     Q_OBJECT
 public:
     // The screens in creation order, the first being the main screen.
-    explicit Program(std::vector<ScreenDefinition> definitions);
+    // Each is made when first asked for.
+    explicit Program(std::vector<ScreenSlot> screenSlots);
+    explicit Program(std::vector<ScreenDefinition> definitions) : Program(slotsOf(std::move(definitions))) {}
     ~Program() override;
 
     Session& session() { return *m_session; }

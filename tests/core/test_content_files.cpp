@@ -413,36 +413,40 @@ void ContentFilesTest::aFaultStopsTheBuild()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile faulty(dir.filePath("sphere.lesson"));
-    QVERIFY(faulty.open(QIODevice::WriteOnly));
-    faulty.write(replaced(sphereLesson, "show Image1 Label2", "show Image1 Label9").toUtf8());
-    faulty.close();
-    QStringList arguments{dir.filePath("out.cpp")};
-    for (const QString& name : {"main.menu", "surface.hub", "sphere.bank"}) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((name == u"main.menu" ? menuText : name == u"surface.hub" ? hubText : bankText).toUtf8());
-        arguments << file.fileName();
-    }
-    arguments << faulty.fileName();
+    const QString out = dir.filePath("out.cpp");
+    // The fixture's files as a whole program, its lesson numbered `lesson`.
+    const auto compile = [&](const QString& lessonText, const QString& lesson) {
+        const std::vector<std::pair<QString, QString>> files{{"main.menu", menuText},
+                                                             {"surface.hub", replaced(hubText, "Form41", lesson)},
+                                                             {"sphere.bank", bankText},
+                                                             {"sphere.lesson", replaced(lessonText, "Form41", lesson)}};
+        QStringList arguments{out};
+        for (const auto& [name, text] : files) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QStringLiteral("cannot write ") + name;
+            file.write(text.toUtf8());
+            arguments << file.fileName();
+        }
+        QProcess compiler;
+        compiler.start(TESTEK_COMPILE_CONTENT, arguments);
+        compiler.waitForFinished();
+        return QString::number(compiler.exitCode()) + u' ' + QString::fromUtf8(compiler.readAllStandardError());
+    };
+    const QString lessonFile = dir.filePath("sphere.lesson");
 
-    QProcess compiler;
-    compiler.start(TESTEK_COMPILE_CONTENT, arguments);
-    QVERIFY(compiler.waitForFinished());
-    QCOMPARE(compiler.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(compiler.readAllStandardError()),
-             faulty.fileName()
-                 + ":4: Form41: step Button4 (show) names Label9, which is not a control of the screen\n");
-    QVERIFY2(!QFile::exists(dir.filePath("out.cpp")), "no source is written from faulty content");
+    QCOMPARE(compile(replaced(sphereLesson, "show Image1 Label2", "show Image1 Label9"), "Form3"),
+             "1 " + lessonFile + ":4: Form3: step Button4 (show) names Label9, which is not a control of the screen\n");
+    QVERIFY2(!QFile::exists(out), "no source is written from faulty content");
+
+    // The screens are made in the order of their numbers, so a number left
+    // out stops the build too.
+    QCOMPARE(compile(sphereLesson, "Form41"), "1 Form41 is not a screen Form1..Form4\nForm3 is missing\n");
+    QVERIFY2(!QFile::exists(out), "no source is written from content with a screen missing");
 
     // Sound, the same files compile.
-    QVERIFY(faulty.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    faulty.write(sphereLesson.toUtf8());
-    faulty.close();
-    compiler.start(TESTEK_COMPILE_CONTENT, arguments);
-    QVERIFY(compiler.waitForFinished());
-    QCOMPARE(compiler.exitCode(), 0);
-    QVERIFY(readFile(dir.filePath("out.cpp")).contains(u"lessonForm41()"));
+    QCOMPARE(compile(sphereLesson, "Form3"), "0 ");
+    QVERIFY(readFile(out).contains(u"lessonForm3()"));
 }
 
 // The worked example of docs/authoring.md: a lesson's file, its hub rows and

@@ -84,8 +84,8 @@ const std::vector<QString> fixtureProgram{"Form1", "Form2", "Form3", "Form4", "F
 std::vector<QString> programScreens()
 {
     std::vector<QString> names;
-    for (const testek::ScreenDefinition& definition : testek::catalogue())
-        names.push_back(definition.screen.name);
+    for (const testek::ScreenSlot& slot : testek::catalogue())
+        names.push_back(slot.name);
     return names;
 }
 

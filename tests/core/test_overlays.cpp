@@ -124,14 +124,14 @@ void OverlaysTest::captionsBeneath()
 void OverlaysTest::everyScreenJoinsOverlappingLabels_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const ScreenDefinition& d : catalogue())
+    for (const ScreenDefinition& d : catalogue(content::shippedContent()))
         QTest::newRow(qPrintable(d.screen.name)) << d.screen.name;
 }
 
 void OverlaysTest::everyScreenJoinsOverlappingLabels()
 {
     QFETCH(QString, screen);
-    const std::vector<ScreenDefinition> all = catalogue();
+    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
     const std::vector<Control>& controls = screenNamed(all, screen).controls;
     const std::vector<int> beneath = ui::captionsBeneath(controls, screenNamed(all, screen).font);
     QCOMPARE(beneath.size(), controls.size());
@@ -190,7 +190,7 @@ void OverlaysTest::screensPairAsTheyRead()
     QFETCH(QString, screen);
     QFETCH(QString, over);
     QFETCH(QString, caption);
-    const std::vector<ScreenDefinition> all = catalogue();
+    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
     const Screen& s = screenNamed(all, screen);
     const std::vector<int> beneath = ui::captionsBeneath(s.controls, s.font);
     const int j = indexOf(s, over);
@@ -263,7 +263,7 @@ void OverlaysTest::screensContinueLines()
     QFETCH(QString, screen);
     QFETCH(QString, label);
     QFETCH(QString, before);
-    const std::vector<ScreenDefinition> all = catalogue();
+    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
     const Screen& s = screenNamed(all, screen);
     const std::vector<int> continued = ui::linesContinued(s.controls, s.font);
     const int j = indexOf(s, label);

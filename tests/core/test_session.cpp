@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <map>
 #include <stdexcept>
 
 using namespace testek;
@@ -52,6 +53,8 @@ private slots:
     void catalogueIsInCreationOrder();
     void faultyCatalogueFailsLoudly_data();
     void faultyCatalogueFailsLoudly();
+    void screensAreMadeWhenFirstAskedFor();
+    void indexAgreesWithTheScreensMade();
     void navigationShowsResetsHides();
     void actionsNeedAShownUsableControl();
     void endingStopsNavigation();
@@ -103,6 +106,74 @@ void SessionTest::faultyCatalogueFailsLoudly()
         message = QString::fromUtf8(e.what());
     }
     QVERIFY2(message.contains(named), qPrintable(message));
+}
+
+void SessionTest::screensAreMadeWhenFirstAskedFor()
+{
+    // Each screen counts how often it was made and its creation hook run.
+    std::map<QString, int> made;
+    std::map<QString, int> attached;
+    std::vector<ScreenSlot> screens;
+    for (const auto& [name, link] : {std::pair{"Form1", "Form2"}, {"Form2", "Form1"}, {"Form3", "Form1"}})
+        screens.push_back({name, {link}, [&, name = QString(name), link = QString(link)] {
+                               ++made[name];
+                               return ScreenDefinition{ui::Screen{.name = name},
+                                                       {link},
+                                                       [&attached, name](ScreenModel&, Session&) { ++attached[name]; }};
+                           }});
+    Session session(std::move(screens));
+    QVERIFY(made.empty());
+    QCOMPARE(session.screenCount(), 3);
+    QCOMPARE(session.screenName(2), QString("Form3"));
+    session.start();
+    QCOMPARE(made, (std::map<QString, int>{{"Form1", 1}}));
+    QCOMPARE(attached, made);
+    QVERIFY(!session.madeScreen(1));
+    session.navigate(*session.mainScreen(), "Form2");
+    session.navigate(*session.screen("Form2"), "Form1");
+    QCOMPARE(made, (std::map<QString, int>{{"Form1", 1}, {"Form2", 1}}));
+    QCOMPARE(attached, made);
+    QCOMPARE(session.indexOf(*session.madeScreen(1)), 1);
+    // Ending ends every screen, those never made with nothing to undo.
+    session.destroyScreens();
+    QCOMPARE(session.destroyedScreens(), 3);
+    QVERIFY(!session.screen("Form3"));
+    QVERIFY(!made.contains("Form3"));
+
+    // A screen made as another than it was listed as is a fault of the program.
+    std::vector<ScreenSlot> wrong{{"Form1", {}, [] { return plainScreen("Form2"); }}};
+    Session faulty(std::move(wrong));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, faulty.start());
+}
+
+// The compiled-in index lists every screen as its builder makes it: in
+// creation order, with the same links, the same declaration and the same
+// place in its lesson as the content read whole gives.
+void SessionTest::indexAgreesWithTheScreensMade()
+{
+    const std::vector<ScreenDefinition> whole = catalogue(content::shippedContent());
+    const Session session(catalogue());
+    QCOMPARE(size_t(session.screenCount()), whole.size());
+    QCOMPARE(screenCount(), session.screenCount());
+    for (int i = 0; i < session.screenCount(); ++i) {
+        const ui::Screen& expected = whole[size_t(i)].screen;
+        QCOMPARE(session.screenName(i), expected.name);
+        QVERIFY(!session.madeScreen(i));
+        const ScreenModel& made = *session.screen(expected.name);
+        const ui::Screen& decl = made.declaration();
+        QCOMPARE(made.links(), whole[size_t(i)].links);
+        QCOMPARE(decl.caption, expected.caption);
+        QCOMPARE(decl.size, expected.size);
+        QCOMPARE(decl.lessonStep, expected.lessonStep);
+        QCOMPARE(decl.lessonSteps, expected.lessonSteps);
+        QCOMPARE(decl.menu, expected.menu);
+        QCOMPARE(decl.controls.size(), expected.controls.size());
+        for (size_t c = 0; c < decl.controls.size(); ++c) {
+            QCOMPARE(decl.controls[c].name, expected.controls[c].name);
+            QCOMPARE(decl.controls[c].text, expected.controls[c].text);
+            QCOMPARE(decl.controls[c].box, expected.controls[c].box);
+        }
+    }
 }
 
 void SessionTest::navigationShowsResetsHides()

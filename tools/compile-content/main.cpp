@@ -10,6 +10,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <map>
+#include <optional>
 
 using namespace testek;
 using namespace testek::ui;
@@ -132,14 +134,143 @@ QString lessonScreen(const lessons::LessonScreen& s)
              steps.join(QStringLiteral(", ")), changes(s.reset));
 }
 
+// A screen the content does not declare: its name and the screens it leads to.
+struct OtherScreen {
+    QString name;
+    std::vector<QString> links;
+};
+
+// The exercise screen is declared in code; lessons lead to it, and it leads
+// back to the main menu.
+const OtherScreen exerciseScreen{QStringLiteral("Form4"), {QStringLiteral("Form1")}};
+
+// One screen of the program as the session lists it before making it: its
+// name, its links and the code that makes its definition.
+struct IndexEntry {
+    QString name;
+    std::vector<QString> links;
+    QString define;
+};
+
+// Every screen in creation order, Form1, Form2, … by number. A number
+// missing or a name that is not Form<number> is a fault of the build.
+std::vector<IndexEntry> creationOrder(const content::Content& content)
+{
+    std::vector<IndexEntry> entries;
+    {
+        std::vector<QString> links;
+        for (const menu::MenuLink& l : content.mainMenu.links)
+            links.push_back(l.target);
+        entries.push_back({content.mainMenu.screen.name, links, QStringLiteral("menu::defineMainMenu(mainMenu())")});
+    }
+    for (const hubs::Hub& hub : content.hubs) {
+        std::vector<QString> links{QStringLiteral("Form1")};
+        for (const hubs::HubTab& tab : hub.tabs)
+            links.push_back(tab.lesson);
+        entries.push_back({hub.screen.name, links, QStringLiteral("hubs::defineHub(hub%1())").arg(hub.screen.name)});
+    }
+    entries.push_back({exerciseScreen.name, exerciseScreen.links,
+                       QStringLiteral("exercises::exerciseScreen(banks(), exerciseRandomSource)")});
+    for (size_t n = 0; n < content.lessons.size(); ++n) {
+        const lessons::Lesson& lesson = content.lessons[n];
+        for (size_t i = 0; i < lesson.screens.size(); ++i) {
+            std::vector<QString> links;
+            for (const lessons::Navigation& row : lesson.screens[i].navigation)
+                if (row.role != lessons::Role::Exit)
+                    links.push_back(row.target);
+            entries.push_back({lesson.screens[i].name, links,
+                               QStringLiteral("lessons::defineScreen(lesson%1().screens[%2], %3, %4)")
+                                   .arg(n)
+                                   .arg(i)
+                                   .arg(i + 1)
+                                   .arg(lesson.screens.size())});
+        }
+    }
+    const int count = int(entries.size());
+    std::vector<std::optional<IndexEntry>> ordered(static_cast<size_t>(count));
+    QStringList faults;
+    for (IndexEntry& entry : entries) {
+        bool ok = false;
+        const int number = entry.name.startsWith(u"Form") ? entry.name.mid(4).toInt(&ok) : 0;
+        if (!ok || number < 1 || number > count || entry.name != QStringLiteral("Form%1").arg(number))
+            faults << QStringLiteral("%1 is not a screen Form1..Form%2").arg(entry.name).arg(count);
+        else
+            ordered[size_t(number - 1)] = std::move(entry);
+    }
+    for (int n = 1; n <= count; ++n)
+        if (!ordered[size_t(n - 1)])
+            faults << QStringLiteral("Form%1 is missing").arg(n);
+    if (!faults.isEmpty())
+        throw content::ContentError(faults);
+    std::vector<IndexEntry> screens;
+    for (auto& entry : ordered)
+        screens.push_back(std::move(*entry));
+    return screens;
+}
+
+// The index the session starts from: names and links as plain numbers into
+// constant tables, which need no relocation at load, and one function that
+// makes a screen's definition by its place.
+QString index(const std::vector<IndexEntry>& entries)
+{
+    std::map<QString, int> place;
+    for (size_t i = 0; i < entries.size(); ++i)
+        place[entries[i].name] = int(i);
+    QString names;
+    QStringList rows;
+    QStringList links;
+    int linkCount = 0;
+    for (const IndexEntry& e : entries) {
+        rows << QStringLiteral("    {%1, %2, %3, %4}")
+                    .arg(names.size())
+                    .arg(e.name.size())
+                    .arg(linkCount)
+                    .arg(e.links.size());
+        names += e.name;
+        for (const QString& l : e.links)
+            links << QString::number(place.at(l));
+        linkCount += int(e.links.size());
+    }
+    QString out;
+    QTextStream s(&out);
+    // The names are Form<number>, checked in creationOrder: plain ASCII.
+    s << "// Every screen's name, one after the other.\n"
+         "constexpr char16_t nameTable[] = u\""
+      << names
+      << "\";\n\n"
+         "// A screen in creation order: where its name is in nameTable, and\n"
+         "// where its links, as places in this index, are in linkTable.\n"
+         "struct Entry {\n    unsigned short nameAt, nameLength, linksAt, linkCount;\n};\n\n"
+         "constexpr Entry screenIndex[] = {\n"
+      << rows.join(QStringLiteral(",\n")) << "};\n\nconstexpr unsigned short linkTable[] = {"
+      << (links.isEmpty() ? QStringLiteral("0") : links.join(QStringLiteral(", "))) << "};\n\n";
+    s << "ScreenDefinition define(int place, const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
+         "    switch (place) {\n";
+    for (size_t i = 0; i < entries.size(); ++i)
+        s << "    case " << i << ":\n        return " << entries[i].define << ";\n";
+    s << "    }\n    throw std::out_of_range(\"no screen at this place\");\n}\n\n";
+    s.flush();
+    return out;
+}
+
 QString generate(const content::Content& content)
 {
     QString out;
     QTextStream s(&out);
     s << "// Written by testek-compile-content from the content files; edit those.\n"
          "#include \"content/content.h\"\n\n"
+         "#include <iterator>\n#include <stdexcept>\n\n"
          "namespace testek::content {\n\nnamespace {\n\n"
          "using namespace ui;\nusing namespace lessons;\n\n";
+    // The builders come after the index, the lessons' last, so that start-up,
+    // which makes the main screen alone, runs little of this file's code.
+    s << "menu::MainMenu mainMenu();\n";
+    for (const hubs::Hub& hub : content.hubs)
+        s << "hubs::Hub hub" << hub.screen.name << "();\n";
+    for (size_t n = 0; n < content.lessons.size(); ++n)
+        s << "const Lesson& lesson" << n << "();\n";
+    s << "std::vector<QuestionBank> banks();\n\n";
+    s << index(creationOrder(content));
     // One builder a screen, so that a screen's declaration is made only
     // when it is first needed.
     s << "menu::MainMenu mainMenu()\n{\n    return {.screen = " << screen(content.mainMenu.screen)
@@ -162,6 +293,16 @@ QString generate(const content::Content& content)
     for (const lessons::Lesson& lesson : content.lessons)
         for (const lessons::LessonScreen& ls : lesson.screens)
             s << "LessonScreen lesson" << ls.name << "()\n{\n    return " << lessonScreen(ls) << ";\n}\n\n";
+    // A lesson's tables are made when one of its screens is first made, and
+    // last as long as the program: its screens' handlers refer to them.
+    for (size_t n = 0; n < content.lessons.size(); ++n) {
+        const lessons::Lesson& lesson = content.lessons[n];
+        QStringList screens;
+        for (const lessons::LessonScreen& ls : lesson.screens)
+            screens << QStringLiteral("lesson") + ls.name + QStringLiteral("()");
+        s << "const Lesson& lesson" << n << "()\n{\n    static const Lesson lesson{.hub = " << literal(lesson.hub)
+          << ", .screens = {" << screens.join(QStringLiteral(", ")) << "}};\n    return lesson;\n}\n\n";
+    }
     s << "std::vector<QuestionBank> banks()\n{\n    return {\n";
     for (const QuestionBank& bank : content.banks) {
         QStringList records;
@@ -173,6 +314,24 @@ QString generate(const content::Content& content)
           << records.join(QStringLiteral(",\n")) << "}},\n";
     }
     s << "    };\n}\n\n} // namespace\n\n";
+    s << "std::vector<ScreenSlot> shippedScreens(const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
+         "    std::vector<QString> names;\n"
+         "    names.reserve(std::size(screenIndex));\n"
+         "    for (const Entry& e : screenIndex)\n"
+         "        names.push_back(QString::fromUtf16(nameTable + e.nameAt, e.nameLength));\n"
+         "    std::vector<ScreenSlot> screenSlots;\n"
+         "    screenSlots.reserve(std::size(screenIndex));\n"
+         "    for (int place = 0; place < int(std::size(screenIndex)); ++place) {\n"
+         "        const Entry& e = screenIndex[place];\n"
+         "        std::vector<QString> links;\n"
+         "        links.reserve(e.linkCount);\n"
+         "        for (int l = e.linksAt; l < e.linksAt + e.linkCount; ++l)\n"
+         "            links.push_back(names[linkTable[l]]);\n"
+         "        screenSlots.push_back({names[size_t(place)], std::move(links),\n"
+         "                         [place, exerciseRandomSource] { return define(place, exerciseRandomSource); }});\n"
+         "    }\n"
+         "    return screenSlots;\n}\n\n"
+         "int shippedScreenCount()\n{\n    return int(std::size(screenIndex));\n}\n\n";
     s << "std::optional<Screen> shippedDeclaration(const QString& name)\n{\n";
     s << "    if (name == " << literal(content.mainMenu.screen.name) << ")\n        return mainMenu().screen;\n";
     for (const hubs::Hub& hub : content.hubs)

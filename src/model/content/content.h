@@ -7,6 +7,7 @@
 // no files.
 
 #include "content/content_file.h"
+#include "exercises/exercise_screen.h"
 
 #include <optional>
 #include <vector>
@@ -37,6 +38,15 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
 
 // The content compiled into the program, made on first use.
 const Content& shippedContent();
+
+// The compiled-in content's screens in creation order, the exercise
+// screen's place included, none of them made: each one's name and links come
+// from constant tables the build has checked (Form1, Form2, … by number, and
+// every link to a screen), and each is made on first use, a lesson's tables
+// with its first screen made. The exercise screen draws from
+// `exerciseRandomSource`, the clock when it is empty.
+std::vector<ScreenSlot> shippedScreens(const exercises::RandomSourceFactory& exerciseRandomSource);
+int shippedScreenCount();
 
 // One screen's declaration of the compiled-in content, made from its own
 // builder without making the rest; nothing for a name the content lacks.
