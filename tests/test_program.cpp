@@ -14,6 +14,11 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <set>
 
 using namespace testek;
 using namespace testek::ui;
@@ -62,6 +67,7 @@ private slots:
     void windowsAreBuiltWhenFirstShown();
     void windowsAndStateReadAlike();
     void farWindowsAreGivenBackAndBuiltAgain();
+    void windowBuiltAgainDrawsButtonFacesWithTheSamePalettes();
 };
 
 void ProgramTest::startsWithOnlyTheMainScreen()
@@ -304,6 +310,55 @@ void ProgramTest::farWindowsAreGivenBackAndBuiltAgain()
     }
     const QStringList problems = soak::readingsDisagree(driver, driver.snapshot());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+namespace {
+
+// Under the program's style: writes down the palette of every button face
+// it is asked to draw.
+class FaceRecorder final : public QProxyStyle {
+public:
+    FaceRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            palettes.insert(option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable std::set<qint64> palettes;
+};
+
+} // namespace
+
+void ProgramTest::windowBuiltAgainDrawsButtonFacesWithTheSamePalettes()
+{
+    // The style keeps the faces it drew under keys that name the palette;
+    // a window built again with palettes of its own would add keys to the
+    // cache every time, for good.
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    auto* faces = new FaceRecorder;
+    style->setBaseStyle(faces);
+    {
+        Driver driver;
+        auto drawn = [&] {
+            faces->palettes.clear();
+            (void)driver.program()->screen("Form2")->grab();
+            return faces->palettes;
+        };
+        QVERIFY(builtWindows(driver).contains("Form2"));
+        const QPointer<ScreenWindow> first = driver.program()->screen("Form2");
+        const std::set<qint64> before = drawn();
+        QVERIFY(!before.empty());
+        QVERIFY(driver.click("Form1.Button3").ok);
+        QVERIFY(!builtWindows(driver).contains("Form2"));
+        QVERIFY(first.isNull());
+        driver.program()->session().navigate(driver.program()->screen("Form4")->model(), "Form1");
+        QVERIFY(builtWindows(driver).contains("Form2"));
+        QVERIFY(drawn() == before);
+    }
+    style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 TESTEK_TEST_MAIN(ProgramTest)

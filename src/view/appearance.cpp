@@ -14,6 +14,8 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 
+#include <deque>
+
 namespace testek::ui {
 
 namespace {
@@ -46,6 +48,13 @@ private:
 // The toolkit's look, with a focus frame that a pupil sees: a solid line
 // focusFrameWidth wide in the window text's black, far above 3:1 against the
 // button face.
+//
+// Button faces are drawn with one palette for each set of colours. The style
+// keeps the faces it has drawn under keys that name the palette by its
+// identity, and every window built gets palettes of its own; the cache gives
+// a picture back when it is full, but never the key it was kept under. With
+// the windows' own palettes, each window built again would add keys for good
+// and find none of the faces its last window left.
 class FocusFrameStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -61,6 +70,9 @@ public:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                 QStyleOptionButton plain(*button);
                 plain.state &= ~State_HasFocus;
+                const QPalette::ColorGroup group = plain.palette.currentColorGroup();
+                plain.palette = steadyPalette(plain.palette);
+                plain.palette.setCurrentColorGroup(group);
                 QProxyStyle::drawPrimitive(element, &plain, painter, widget);
                 return;
             }
@@ -75,6 +87,20 @@ public:
         if (element == CE_PushButton && (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
             drawFocusFrame(*painter, option->rect.adjusted(3, 3, -3, -3));
     }
+
+private:
+    // The palette kept for these colours: the first one drawn with that had
+    // them. There are a few, one for each caption colour; a deque keeps
+    // those handed out in place.
+    const QPalette& steadyPalette(const QPalette& palette) const
+    {
+        for (const QPalette& known : m_palettes)
+            if (known == palette)
+                return known;
+        return m_palettes.emplace_back(palette);
+    }
+
+    mutable std::deque<QPalette> m_palettes;
 };
 
 } // namespace
