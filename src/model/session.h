@@ -36,7 +36,7 @@ struct ScreenSlot {
     std::function<ScreenDefinition()> define;
 };
 
-// Definitions made already, as screenSlots that hand them over.
+// Definitions made already, as slots that hand them over.
 std::vector<ScreenSlot> slotsOf(std::vector<ScreenDefinition> definitions);
 
 class SessionView {

@@ -127,6 +127,75 @@ int lineOf(const QString& file, const QString& text)
     qFatal("no file %s", qPrintable(file));
 }
 
+// Every field of the content, a line each, to compare two contents whole.
+QStringList described(const Content& content)
+{
+    QStringList out;
+    const auto texts = [](const auto& list) { return QStringList(list.begin(), list.end()).join(u'|'); };
+    const auto font = [](const Font& f) {
+        return QStringLiteral("%1 %2%3%4 %5").arg(f.size).arg(f.bold).arg(f.italic).arg(f.underline).arg(int(f.colour));
+    };
+    const auto screen = [&](const QString& name, const QString& caption, QSize size, bool resizable, const Font& f,
+                            const std::vector<Control>& controls) {
+        out << QStringLiteral("screen %1 \"%2\" %3x%4 %5 %6")
+                   .arg(name, caption)
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(resizable)
+                   .arg(font(f));
+        for (const Control& c : controls) {
+            QStringList starts;
+            for (int start : c.lineStarts)
+                starts << QString::number(start);
+            out << QStringLiteral("  %1 %2 %3,%4 %5x%6 \"%7\" %8 %9 %10 [%11] %12 %13 [%14] [%15]")
+                       .arg(int(c.kind))
+                       .arg(c.name)
+                       .arg(c.box.x())
+                       .arg(c.box.y())
+                       .arg(c.box.width())
+                       .arg(c.box.height())
+                       .arg(c.text, c.font ? font(*c.font) : QStringLiteral("-"))
+                       .arg(unsigned(c.state))
+                       .arg(c.figure, texts(c.items))
+                       .arg(c.tag)
+                       .arg(c.parent, texts(c.breaksBefore), starts.join(u','));
+        }
+    };
+    const auto changes = [](const std::vector<lessons::Change>& all) {
+        QStringList out;
+        for (const lessons::Change& c : all)
+            out << QString::number(int(c.op)) + u' ' + c.control;
+        return out.join(u", ");
+    };
+    const Screen& menu = content.mainMenu.screen;
+    screen(menu.name, menu.caption, menu.size, menu.resizable, menu.font, menu.controls);
+    for (const menu::MenuLink& link : content.mainMenu.links)
+        out << "link " + link.button + ' ' + link.target;
+    out << "close " + content.mainMenu.closeButton;
+    for (const hubs::Hub& hub : content.hubs) {
+        const Screen& h = hub.screen;
+        screen(h.name, h.caption, h.size, h.resizable, h.font, h.controls);
+        out << QStringList{hub.strip, hub.nextButton, hub.backButton, hub.exitButton, hub.generalCaption}.join(u' ');
+        for (const hubs::HubTab& tab : hub.tabs)
+            out << "tab " + tab.caption + '|' + tab.figure + '|' + tab.lesson;
+    }
+    for (const lessons::Lesson& lesson : content.lessons) {
+        out << "lesson of " + lesson.hub;
+        for (const lessons::LessonScreen& ls : lesson.screens) {
+            screen(ls.name, ls.caption, ls.size, false, ls.font, ls.controls);
+            for (const lessons::Navigation& n : ls.navigation)
+                out << QStringLiteral("nav %1 %2 %3").arg(n.button).arg(int(n.role)).arg(n.target);
+            for (const lessons::Step& step : ls.steps)
+                out << "step " + step.button + ": " + changes(step.changes);
+            out << "reset " + changes(ls.reset);
+        }
+    }
+    for (const QuestionBank& bank : content.banks)
+        out << QStringList{bank.topic, bank.menu, bank.menuCaption, bank.command, bank.commandCaption}.join(u'|')
+            << bank.records;
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<testek::content::SourceFile>)
@@ -145,6 +214,7 @@ private slots:
     void aFaultStopsTheBuild();
     void authoringExampleJoinsTheProgram();
     void aScreenIsMadeAlone();
+    void compiledTablesHoldTheFiles();
 };
 
 void ContentFilesTest::lessonLinesReadAsTheirTables()
@@ -446,7 +516,7 @@ void ContentFilesTest::aFaultStopsTheBuild()
 
     // Sound, the same files compile.
     QCOMPARE(compile(sphereLesson, "Form3"), "0 ");
-    QVERIFY(readFile(out).contains(u"lessonForm3()"));
+    QVERIFY(readFile(out).contains(u"Gömb felszíne"));
 }
 
 // The worked example of docs/authoring.md: a lesson's file, its hub rows and
@@ -497,8 +567,8 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
     QVERIFY(exercises.control("KerdesLabel").caption.contains(u"gömb"));
 }
 
-// Each screen has its own builder, which makes the same declaration as the
-// whole content does.
+// Each screen's declaration is read alone from the compiled-in tables, the
+// same as the whole content's.
 void ContentFilesTest::aScreenIsMadeAlone()
 {
     std::vector<const Screen*> screens{&shippedContent().mainMenu.screen};
@@ -532,6 +602,16 @@ void ContentFilesTest::aScreenIsMadeAlone()
         }
     }
     QVERIFY(!shippedDeclaration("Form4"));
+}
+
+// The compiled-in tables give back the content files field for field.
+void ContentFilesTest::compiledTablesHoldTheFiles()
+{
+    const QStringList compiled = described(shippedContent());
+    const QStringList read = described(readContent(shippedFiles(), {"Form4"}));
+    QCOMPARE(compiled.size(), read.size());
+    for (qsizetype i = 0; i < read.size(); ++i)
+        QCOMPARE(compiled[i], read[i]);
 }
 
 QTEST_GUILESS_MAIN(ContentFilesTest)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // testek-compile-content OUTPUT FILE…: reads the content files, checks them
-// together and writes the C++ source that builds the same structures. A
+// together and writes the C++ source that holds them as constant tables
+// (read by src/content/tables.h) and the index the session starts from. A
 // fault is printed as "file:line: message" and fails the build.
 
 #include "content/content.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -18,121 +20,166 @@ using namespace testek::ui;
 
 namespace {
 
-QString literal(const QString& text)
-{
-    QString out = QStringLiteral("QStringLiteral(\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\' + QString(c);
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            out += c;
+// The tables, written in the order tables::Reader reads them.
+class Tables {
+public:
+    int place() const { return int(m_numbers.size()); }
+    void number(int n) { m_numbers.push_back(n); }
+    // A text is its place and length in the one string; a text met before
+    // is not written twice.
+    void text(const QString& t)
+    {
+        auto found = m_placed.find(t);
+        if (found == m_placed.end()) {
+            const QByteArray utf8 = t.toUtf8();
+            found = m_placed.insert(t, {int(m_texts.size()), int(utf8.size())});
+            m_texts += utf8;
+        }
+        number(found->first);
+        number(found->second);
     }
-    return out + QStringLiteral("\")");
-}
-
-QString list(const std::vector<QString>& items)
-{
-    QStringList out;
-    for (const QString& item : items)
-        out << literal(item);
-    return u'{' + out.join(QStringLiteral(", ")) + u'}';
-}
-
-QString colour(Colour c)
-{
-    static const char* names[] = {"WindowText", "Black",  "Maroon", "Green",   "Teal",  "Gray",
-                                  "Red",        "Yellow", "Blue",   "Fuchsia", "White", "ButtonFace"};
-    return QStringLiteral("Colour::") + QLatin1String(names[int(c)]);
-}
-
-QString font(const Font& f)
-{
-    auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-    return QStringLiteral("Font{%1, %2, %3, %4, %5}")
-        .arg(f.size)
-        .arg(flag(f.bold), flag(f.italic), flag(f.underline), colour(f.colour));
-}
-
-QString control(const Control& c)
-{
-    static const char* kinds[] = {"Label", "Button", "Figure", "TabStrip", "RadioGroup"};
-    QStringList fields{
-        QStringLiteral(".kind = Kind::") + QLatin1String(kinds[int(c.kind)]),
-        QStringLiteral(".name = ") + literal(c.name),
-        QStringLiteral(".box = {%1, %2, %3, %4}").arg(c.box.x()).arg(c.box.y()).arg(c.box.width()).arg(c.box.height())};
-    if (!c.text.isEmpty())
-        fields << QStringLiteral(".text = ") + literal(c.text);
-    if (c.font)
-        fields << QStringLiteral(".font = ") + font(*c.font);
-    if (c.state != shown)
-        fields << QStringLiteral(".state = State(%1u)").arg(unsigned(c.state));
-    if (!c.figure.isEmpty())
-        fields << QStringLiteral(".figure = ") + literal(c.figure);
-    if (!c.items.empty())
-        fields << QStringLiteral(".items = ") + list(c.items);
-    if (c.tag)
-        fields << QStringLiteral(".tag = %1").arg(c.tag);
-    if (!c.parent.isEmpty())
-        fields << QStringLiteral(".parent = ") + literal(c.parent);
-    if (!c.breaksBefore.empty()) {
-        QStringList starts;
-        for (int s : c.lineStarts)
-            starts << QString::number(s);
-        fields << QStringLiteral(".breaksBefore = ") + list(c.breaksBefore)
-               << QStringLiteral(".lineStarts = {") + starts.join(QStringLiteral(", ")) + u'}';
+    template <typename List> void texts(const List& all)
+    {
+        number(int(all.size()));
+        for (const QString& t : all)
+            text(t);
     }
-    return QStringLiteral("Control{") + fields.join(QStringLiteral(", ")) + u'}';
-}
+    void size(QSize s)
+    {
+        number(s.width());
+        number(s.height());
+    }
+    void font(const Font& f)
+    {
+        number(f.size);
+        number(f.bold);
+        number(f.italic);
+        number(f.underline);
+        number(int(f.colour));
+    }
+    void controls(const std::vector<Control>& all)
+    {
+        number(int(all.size()));
+        for (const Control& c : all) {
+            number(int(c.kind));
+            text(c.name);
+            number(c.box.x());
+            number(c.box.y());
+            size(c.box.size());
+            text(c.text);
+            number(c.font.has_value());
+            if (c.font)
+                font(*c.font);
+            number(int(c.state));
+            text(c.figure);
+            texts(c.items);
+            number(c.tag);
+            text(c.parent);
+            texts(c.breaksBefore);
+            number(int(c.lineStarts.size()));
+            for (int start : c.lineStarts)
+                number(start);
+        }
+    }
+    void screen(const Screen& s)
+    {
+        text(s.name);
+        text(s.caption);
+        size(s.size);
+        number(s.resizable);
+        font(s.font);
+        controls(s.controls);
+    }
+    void changes(const std::vector<lessons::Change>& all)
+    {
+        number(int(all.size()));
+        for (const lessons::Change& c : all) {
+            number(int(c.op));
+            text(c.control);
+        }
+    }
+    void lessonScreen(const lessons::LessonScreen& s)
+    {
+        text(s.name);
+        text(s.caption);
+        size(s.size);
+        font(s.font);
+        controls(s.controls);
+        number(int(s.navigation.size()));
+        for (const lessons::Navigation& n : s.navigation) {
+            text(n.button);
+            number(int(n.role));
+            text(n.target);
+        }
+        number(int(s.steps.size()));
+        for (const lessons::Step& step : s.steps) {
+            text(step.button);
+            changes(step.changes);
+        }
+        changes(s.reset);
+    }
+    void hub(const hubs::Hub& h)
+    {
+        screen(h.screen);
+        text(h.strip);
+        text(h.nextButton);
+        text(h.backButton);
+        text(h.exitButton);
+        text(h.generalCaption);
+        number(int(h.tabs.size()));
+        for (const hubs::HubTab& tab : h.tabs) {
+            text(tab.caption);
+            text(tab.figure);
+            text(tab.lesson);
+        }
+    }
+    void mainMenu(const menu::MainMenu& m)
+    {
+        screen(m.screen);
+        number(int(m.links.size()));
+        for (const menu::MenuLink& link : m.links) {
+            text(link.button);
+            text(link.target);
+        }
+        text(m.closeButton);
+    }
+    void bank(const QuestionBank& b)
+    {
+        text(b.topic);
+        text(b.menu);
+        text(b.menuCaption);
+        text(b.command);
+        text(b.commandCaption);
+        texts(b.records);
+    }
 
-QString controls(const std::vector<Control>& all)
-{
-    QStringList out;
-    for (const Control& c : all)
-        out << QStringLiteral("        ") + control(c);
-    return QStringLiteral("{\n") + out.join(QStringLiteral(",\n")) + QStringLiteral("}");
-}
+    // The string as C++ literals, a line each, broken only after a plain
+    // character.
+    QString textLiteral() const
+    {
+        QString out = QStringLiteral("    \"");
+        int line = 0;
+        for (const QChar c : QString::fromUtf8(m_texts)) {
+            if (c == u'"' || c == u'\\')
+                out += u'\\' + QString(c);
+            else if (c.unicode() < 0x20)
+                out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QChar(u'0'));
+            else
+                out += c;
+            if (c.unicode() < 0x80 && ++line >= 96) {
+                out += QStringLiteral("\"\n    \"");
+                line = 0;
+            }
+        }
+        return out + u'"';
+    }
+    const std::vector<int>& numbers() const { return m_numbers; }
 
-QString screen(const Screen& s)
-{
-    return QStringLiteral(
-               "Screen{.name = %1, .caption = %2, .size = {%3, %4}, .resizable = %5, .font = %6, .controls = %7}")
-        .arg(literal(s.name), literal(s.caption))
-        .arg(s.size.width())
-        .arg(s.size.height())
-        .arg(s.resizable ? "true" : "false", font(s.font), controls(s.controls));
-}
-
-QString changes(const std::vector<lessons::Change>& all)
-{
-    static const char* ops[] = {"Show", "Hide", "Enable", "Disable"};
-    QStringList out;
-    for (const lessons::Change& c : all)
-        out << QStringLiteral("{Change::%1, %2}").arg(QLatin1String(ops[int(c.op)]), literal(c.control));
-    return u'{' + out.join(QStringLiteral(", ")) + u'}';
-}
-
-QString lessonScreen(const lessons::LessonScreen& s)
-{
-    static const char* roles[] = {"Back", "Next", "Hub", "Exercises", "Exit"};
-    QStringList navigation;
-    for (const lessons::Navigation& n : s.navigation)
-        navigation << QStringLiteral("{%1, Role::%2, %3}")
-                          .arg(literal(n.button), QLatin1String(roles[int(n.role)]), literal(n.target));
-    QStringList steps;
-    for (const lessons::Step& step : s.steps)
-        steps << QStringLiteral("{%1, %2}").arg(literal(step.button), changes(step.changes));
-    return QStringLiteral("LessonScreen{.name = %1, .caption = %2, .size = {%3, %4}, .font = %5, .controls = %6,\n"
-                          "        .navigation = {%7},\n        .steps = {%8},\n        .reset = %9}")
-        .arg(literal(s.name), literal(s.caption))
-        .arg(s.size.width())
-        .arg(s.size.height())
-        .arg(font(s.font), controls(s.controls), navigation.join(QStringLiteral(", ")),
-             steps.join(QStringLiteral(", ")), changes(s.reset));
-}
+private:
+    QByteArray m_texts;
+    std::vector<int> m_numbers;
+    QHash<QString, std::pair<int, int>> m_placed;
+};
 
 // A screen the content does not declare: its name and the screens it leads to.
 struct OtherScreen {
@@ -145,11 +192,13 @@ struct OtherScreen {
 const OtherScreen exerciseScreen{QStringLiteral("Form4"), {QStringLiteral("Form1")}};
 
 // One screen of the program as the session lists it before making it: its
-// name, its links and the code that makes its definition.
+// name, its links, the code that makes its definition and the code that
+// makes its declaration alone.
 struct IndexEntry {
     QString name;
     std::vector<QString> links;
     QString define;
+    QString declaration;
 };
 
 // Every screen in creation order, Form1, Form2, … by number. A number
@@ -161,16 +210,20 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
         std::vector<QString> links;
         for (const menu::MenuLink& l : content.mainMenu.links)
             links.push_back(l.target);
-        entries.push_back({content.mainMenu.screen.name, links, QStringLiteral("menu::defineMainMenu(mainMenu())")});
+        entries.push_back({content.mainMenu.screen.name, links, QStringLiteral("menu::defineMainMenu(mainMenu())"),
+                           QStringLiteral("mainMenu().screen")});
     }
-    for (const hubs::Hub& hub : content.hubs) {
+    for (size_t n = 0; n < content.hubs.size(); ++n) {
+        const hubs::Hub& hub = content.hubs[n];
         std::vector<QString> links{QStringLiteral("Form1")};
         for (const hubs::HubTab& tab : hub.tabs)
             links.push_back(tab.lesson);
-        entries.push_back({hub.screen.name, links, QStringLiteral("hubs::defineHub(hub%1())").arg(hub.screen.name)});
+        entries.push_back({hub.screen.name, links, QStringLiteral("hubs::defineHub(hub(%1))").arg(n),
+                           QStringLiteral("hub(%1).screen").arg(n)});
     }
     entries.push_back({exerciseScreen.name, exerciseScreen.links,
-                       QStringLiteral("exercises::exerciseScreen(banks(), exerciseRandomSource)")});
+                       QStringLiteral("exercises::exerciseScreen(banks(), exerciseRandomSource)"),
+                       QStringLiteral("std::nullopt")});
     for (size_t n = 0; n < content.lessons.size(); ++n) {
         const lessons::Lesson& lesson = content.lessons[n];
         for (size_t i = 0; i < lesson.screens.size(); ++i) {
@@ -179,11 +232,12 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
                 if (row.role != lessons::Role::Exit)
                     links.push_back(row.target);
             entries.push_back({lesson.screens[i].name, links,
-                               QStringLiteral("lessons::defineScreen(lesson%1().screens[%2], %3, %4)")
+                               QStringLiteral("lessons::defineScreen(lesson(%1).screens[%2], %3, %4)")
                                    .arg(n)
                                    .arg(i)
                                    .arg(i + 1)
-                                   .arg(lesson.screens.size())});
+                                   .arg(lesson.screens.size()),
+                               QStringLiteral("lessonScreen(%1, %2).declaration()").arg(n).arg(i)});
         }
     }
     const int count = int(entries.size());
@@ -208,31 +262,96 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
     return screens;
 }
 
-// The index the session starts from: names and links as plain numbers into
-// constant tables, which need no relocation at load, and one function that
-// makes a screen's definition by its place.
-QString index(const std::vector<IndexEntry>& entries)
+QString numberList(const std::vector<int>& numbers)
 {
+    QString out = QStringLiteral("    ");
+    int line = 0;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        out += QString::number(numbers[i]) + u',';
+        if (++line == 24 && i + 1 < numbers.size()) {
+            out += QStringLiteral("\n    ");
+            line = 0;
+        } else if (i + 1 < numbers.size()) {
+            out += u' ';
+        }
+    }
+    return out;
+}
+
+QString generate(const content::Content& content)
+{
+    const std::vector<IndexEntry> entries = creationOrder(content);
+
+    // Every record, each at its place in the numbers.
+    Tables tables;
+    const int mainMenuAt = tables.place();
+    tables.mainMenu(content.mainMenu);
+    std::vector<int> hubAt;
+    for (const hubs::Hub& hub : content.hubs) {
+        hubAt.push_back(tables.place());
+        tables.hub(hub);
+    }
+    std::vector<int> screenAt; // of every lesson's screens, lesson after lesson
+    std::vector<int> lessonAt; // a lesson: its hub, the number of its screens and the first one's place in screenAt
+    for (const lessons::Lesson& lesson : content.lessons) {
+        lessonAt.push_back(tables.place());
+        tables.text(lesson.hub);
+        tables.number(int(lesson.screens.size()));
+        tables.number(int(screenAt.size()));
+        for (const lessons::LessonScreen& ls : lesson.screens) {
+            screenAt.push_back(tables.place());
+            tables.lessonScreen(ls);
+        }
+    }
+    const int banksAt = tables.place();
+    tables.number(int(content.banks.size()));
+    for (const QuestionBank& bank : content.banks)
+        tables.bank(bank);
+
+    // The index: names and links as numbers, which need no relocation either.
     std::map<QString, int> place;
     for (size_t i = 0; i < entries.size(); ++i)
         place[entries[i].name] = int(i);
     QString names;
     QStringList rows;
-    QStringList links;
-    int linkCount = 0;
+    std::vector<int> links;
     for (const IndexEntry& e : entries) {
         rows << QStringLiteral("    {%1, %2, %3, %4}")
                     .arg(names.size())
                     .arg(e.name.size())
-                    .arg(linkCount)
+                    .arg(links.size())
                     .arg(e.links.size());
         names += e.name;
         for (const QString& l : e.links)
-            links << QString::number(place.at(l));
-        linkCount += int(e.links.size());
+            links.push_back(place.at(l));
     }
+    if (links.empty())
+        links.push_back(0);
+    if (hubAt.empty())
+        hubAt.push_back(0);
+    if (lessonAt.empty())
+        lessonAt.push_back(0);
+    if (screenAt.empty())
+        screenAt.push_back(0);
+
     QString out;
     QTextStream s(&out);
+    s << "// Written by testek-compile-content from the content files; edit those.\n"
+         "#include \"content/content.h\"\n"
+         "#include \"tables.h\"\n\n"
+         "#include <array>\n#include <iterator>\n#include <stdexcept>\n\n"
+         "namespace testek::content {\n\nnamespace {\n\n"
+         "using lessons::Lesson;\n\n";
+    s << "// Every text of the content.\nconstexpr char textTable[] =\n" << tables.textLiteral() << ";\n\n";
+    s << "// Every record of the content, as tables::Reader reads it.\nconstexpr int numberTable[] = {\n"
+      << numberList(tables.numbers()) << "\n};\n\n";
+    s << "constexpr int mainMenuAt = " << mainMenuAt << ";\n";
+    s << "constexpr int hubAt[] = {\n" << numberList(hubAt) << "\n};\n";
+    s << "constexpr int lessonAt[] = {\n" << numberList(lessonAt) << "\n};\n";
+    s << "constexpr int screenAt[] = {\n" << numberList(screenAt) << "\n};\n";
+    s << "constexpr int banksAt = " << banksAt << ";\n";
+    s << "constexpr int hubCount = " << content.hubs.size() << ";\n";
+    s << "constexpr int lessonCount = " << content.lessons.size() << ";\n\n";
     // The names are Form<number>, checked in creationOrder: plain ASCII.
     s << "// Every screen's name, one after the other.\n"
          "constexpr char16_t nameTable[] = u\""
@@ -242,119 +361,82 @@ QString index(const std::vector<IndexEntry>& entries)
          "// where its links, as places in this index, are in linkTable.\n"
          "struct Entry {\n    unsigned short nameAt, nameLength, linksAt, linkCount;\n};\n\n"
          "constexpr Entry screenIndex[] = {\n"
-      << rows.join(QStringLiteral(",\n")) << "};\n\nconstexpr unsigned short linkTable[] = {"
-      << (links.isEmpty() ? QStringLiteral("0") : links.join(QStringLiteral(", "))) << "};\n\n";
+      << rows.join(QStringLiteral(",\n")) << "};\n\nconstexpr unsigned short linkTable[] = {\n";
+    s << numberList(links) << "\n};\n\n";
+    s << "tables::Reader at(int place)\n{\n    return {textTable, numberTable, place};\n}\n\n"
+         "menu::MainMenu mainMenu()\n{\n    return at(mainMenuAt).mainMenu();\n}\n\n"
+         "hubs::Hub hub(int n)\n{\n    return at(hubAt[n]).hub();\n}\n\n"
+         "lessons::LessonScreen lessonScreen(int lesson, int screen)\n{\n"
+         "    tables::Reader r = at(lessonAt[lesson]);\n"
+         "    r.text();\n"
+         "    r.number();\n"
+         "    return at(screenAt[r.number() + screen]).lessonScreen();\n}\n\n"
+         "Lesson readLesson(int n)\n{\n"
+         "    tables::Reader r = at(lessonAt[n]);\n"
+         "    Lesson lesson{.hub = r.text(), .screens = {}};\n"
+         "    const int count = r.number();\n"
+         "    const int first = r.number();\n"
+         "    for (int i = 0; i < count; ++i)\n"
+         "        lesson.screens.push_back(at(screenAt[first + i]).lessonScreen());\n"
+         "    return lesson;\n}\n\n"
+         "// A lesson's tables are made when one of its screens is first made, and\n"
+         "// last as long as the program: its screens' handlers refer to them.\n"
+         "const Lesson& lesson(int n)\n{\n"
+         "    static std::array<std::optional<Lesson>, lessonCount> made;\n"
+         "    std::optional<Lesson>& slot = made[size_t(n)];\n"
+         "    if (!slot)\n"
+         "        slot = readLesson(n);\n"
+         "    return *slot;\n}\n\n"
+         "std::vector<QuestionBank> banks()\n{\n"
+         "    tables::Reader r = at(banksAt);\n"
+         "    std::vector<QuestionBank> all(static_cast<size_t>(r.number()));\n"
+         "    for (QuestionBank& bank : all)\n"
+         "        bank = r.bank();\n"
+         "    return all;\n}\n\n";
     s << "ScreenDefinition define(int place, const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
          "    switch (place) {\n";
     for (size_t i = 0; i < entries.size(); ++i)
         s << "    case " << i << ":\n        return " << entries[i].define << ";\n";
     s << "    }\n    throw std::out_of_range(\"no screen at this place\");\n}\n\n";
-    s.flush();
-    return out;
-}
-
-QString generate(const content::Content& content)
-{
-    QString out;
-    QTextStream s(&out);
-    s << "// Written by testek-compile-content from the content files; edit those.\n"
-         "#include \"content/content.h\"\n\n"
-         "#include <iterator>\n#include <stdexcept>\n\n"
-         "namespace testek::content {\n\nnamespace {\n\n"
-         "using namespace ui;\nusing namespace lessons;\n\n";
-    // The builders come after the index, the lessons' last, so that start-up,
-    // which makes the main screen alone, runs little of this file's code.
-    s << "menu::MainMenu mainMenu();\n";
-    for (const hubs::Hub& hub : content.hubs)
-        s << "hubs::Hub hub" << hub.screen.name << "();\n";
-    for (size_t n = 0; n < content.lessons.size(); ++n)
-        s << "const Lesson& lesson" << n << "();\n";
-    s << "std::vector<QuestionBank> banks();\n\n";
-    s << index(creationOrder(content));
-    // One builder a screen, so that a screen's declaration is made only
-    // when it is first needed.
-    s << "menu::MainMenu mainMenu()\n{\n    return {.screen = " << screen(content.mainMenu.screen)
-      << ",\n        .links = {";
-    QStringList links;
-    for (const menu::MenuLink& l : content.mainMenu.links)
-        links << QStringLiteral("{%1, %2}").arg(literal(l.button), literal(l.target));
-    s << links.join(QStringLiteral(", ")) << "},\n        .closeButton = " << literal(content.mainMenu.closeButton)
-      << "};\n}\n\n";
-    for (const hubs::Hub& hub : content.hubs) {
-        QStringList tabs;
-        for (const hubs::HubTab& t : hub.tabs)
-            tabs << QStringLiteral("{%1, %2, %3}").arg(literal(t.caption), literal(t.figure), literal(t.lesson));
-        s << "hubs::Hub hub" << hub.screen.name << "()\n{\n    return {.screen = " << screen(hub.screen)
-          << ",\n        .strip = " << literal(hub.strip) << ", .nextButton = " << literal(hub.nextButton)
-          << ", .backButton = " << literal(hub.backButton) << ", .exitButton = " << literal(hub.exitButton)
-          << ",\n        .generalCaption = " << literal(hub.generalCaption) << ",\n        .tabs = {"
-          << tabs.join(QStringLiteral(", ")) << "}};\n}\n\n";
-    }
-    for (const lessons::Lesson& lesson : content.lessons)
-        for (const lessons::LessonScreen& ls : lesson.screens)
-            s << "LessonScreen lesson" << ls.name << "()\n{\n    return " << lessonScreen(ls) << ";\n}\n\n";
-    // A lesson's tables are made when one of its screens is first made, and
-    // last as long as the program: its screens' handlers refer to them.
-    for (size_t n = 0; n < content.lessons.size(); ++n) {
-        const lessons::Lesson& lesson = content.lessons[n];
-        QStringList screens;
-        for (const lessons::LessonScreen& ls : lesson.screens)
-            screens << QStringLiteral("lesson") + ls.name + QStringLiteral("()");
-        s << "const Lesson& lesson" << n << "()\n{\n    static const Lesson lesson{.hub = " << literal(lesson.hub)
-          << ", .screens = {" << screens.join(QStringLiteral(", ")) << "}};\n    return lesson;\n}\n\n";
-    }
-    s << "std::vector<QuestionBank> banks()\n{\n    return {\n";
-    for (const QuestionBank& bank : content.banks) {
-        QStringList records;
-        for (const QString& r : bank.records)
-            records << QStringLiteral("            ") + literal(r);
-        s << "        {.topic = " << literal(bank.topic) << ", .menu = " << literal(bank.menu)
-          << ", .menuCaption = " << literal(bank.menuCaption) << ", .command = " << literal(bank.command)
-          << ", .commandCaption = " << literal(bank.commandCaption) << ",\n         .records = {\n"
-          << records.join(QStringLiteral(",\n")) << "}},\n";
-    }
-    s << "    };\n}\n\n} // namespace\n\n";
+    s << "std::optional<ui::Screen> declarationAt(int place)\n{\n    switch (place) {\n";
+    for (size_t i = 0; i < entries.size(); ++i)
+        s << "    case " << i << ":\n        return " << entries[i].declaration << ";\n";
+    s << "    }\n    return std::nullopt;\n}\n\n} // namespace\n\n";
     s << "std::vector<ScreenSlot> shippedScreens(const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
          "    std::vector<QString> names;\n"
          "    names.reserve(std::size(screenIndex));\n"
          "    for (const Entry& e : screenIndex)\n"
          "        names.push_back(QString::fromUtf16(nameTable + e.nameAt, e.nameLength));\n"
-         "    std::vector<ScreenSlot> screenSlots;\n"
-         "    screenSlots.reserve(std::size(screenIndex));\n"
+         "    std::vector<ScreenSlot> screens;\n"
+         "    screens.reserve(std::size(screenIndex));\n"
          "    for (int place = 0; place < int(std::size(screenIndex)); ++place) {\n"
          "        const Entry& e = screenIndex[place];\n"
          "        std::vector<QString> links;\n"
          "        links.reserve(e.linkCount);\n"
          "        for (int l = e.linksAt; l < e.linksAt + e.linkCount; ++l)\n"
          "            links.push_back(names[linkTable[l]]);\n"
-         "        screenSlots.push_back({names[size_t(place)], std::move(links),\n"
-         "                         [place, exerciseRandomSource] { return define(place, exerciseRandomSource); }});\n"
+         "        screens.push_back({names[size_t(place)], std::move(links),\n"
+         "                           [place, exerciseRandomSource] { return define(place, exerciseRandomSource); }});\n"
          "    }\n"
-         "    return screenSlots;\n}\n\n"
-         "int shippedScreenCount()\n{\n    return int(std::size(screenIndex));\n}\n\n";
-    s << "std::optional<Screen> shippedDeclaration(const QString& name)\n{\n";
-    s << "    if (name == " << literal(content.mainMenu.screen.name) << ")\n        return mainMenu().screen;\n";
-    for (const hubs::Hub& hub : content.hubs)
-        s << "    if (name == " << literal(hub.screen.name) << ")\n        return hub" << hub.screen.name
-          << "().screen;\n";
-    for (const lessons::Lesson& lesson : content.lessons)
-        for (const lessons::LessonScreen& ls : lesson.screens)
-            s << "    if (name == " << literal(ls.name) << ")\n        return lesson" << ls.name
-              << "().declaration();\n";
-    s << "    return std::nullopt;\n}\n\n";
-    s << "const Content& shippedContent()\n{\n    static const Content content{\n        .mainMenu = mainMenu(),\n        .hubs = {";
-    QStringList hubs;
-    for (const hubs::Hub& hub : content.hubs)
-        hubs << QStringLiteral("hub") + hub.screen.name + QStringLiteral("()");
-    s << hubs.join(QStringLiteral(", ")) << "},\n        .lessons = {\n";
-    for (const lessons::Lesson& lesson : content.lessons) {
-        QStringList screens;
-        for (const lessons::LessonScreen& ls : lesson.screens)
-            screens << QStringLiteral("lesson") + ls.name + QStringLiteral("()");
-        s << "            {.hub = " << literal(lesson.hub) << ", .screens = {" << screens.join(QStringLiteral(", "))
-          << "}},\n";
-    }
-    s << "        },\n        .banks = banks()};\n    return content;\n}\n\n} // namespace testek::content\n";
+         "    return screens;\n}\n\n"
+         "int shippedScreenCount()\n{\n    return int(std::size(screenIndex));\n}\n\n"
+         "std::optional<ui::Screen> shippedDeclaration(const QString& name)\n{\n"
+         "    for (int place = 0; place < int(std::size(screenIndex)); ++place) {\n"
+         "        const Entry& e = screenIndex[place];\n"
+         "        if (QStringView(nameTable + e.nameAt, e.nameLength) == name)\n"
+         "            return declarationAt(place);\n"
+         "    }\n"
+         "    return std::nullopt;\n}\n\n"
+         "const Content& shippedContent()\n{\n"
+         "    static const Content content = [] {\n"
+         "        Content all{.mainMenu = mainMenu(), .hubs = {}, .lessons = {}, .banks = banks()};\n"
+         "        for (int n = 0; n < hubCount; ++n)\n"
+         "            all.hubs.push_back(hub(n));\n"
+         "        for (int n = 0; n < lessonCount; ++n)\n"
+         "            all.lessons.push_back(readLesson(n));\n"
+         "        return all;\n"
+         "    }();\n"
+         "    return content;\n}\n\n} // namespace testek::content\n";
     s.flush();
     return out;
 }
@@ -379,9 +461,10 @@ int main(int argc, char** argv)
     }
     try {
         // The exercise screen is declared in code; lessons lead to it.
-        const content::Content content = content::readContent(files, {QStringLiteral("Form4")});
+        const content::Content content = content::readContent(files, {exerciseScreen.name});
+        const QString source = generate(content);
         QSaveFile out(QString::fromLocal8Bit(argv[1]));
-        if (!out.open(QIODevice::WriteOnly) || out.write(generate(content).toUtf8()) < 0 || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0 || !out.commit()) {
             std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
             return 1;
         }

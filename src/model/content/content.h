@@ -48,8 +48,8 @@ const Content& shippedContent();
 std::vector<ScreenSlot> shippedScreens(const exercises::RandomSourceFactory& exerciseRandomSource);
 int shippedScreenCount();
 
-// One screen's declaration of the compiled-in content, made from its own
-// builder without making the rest; nothing for a name the content lacks.
+// One screen's declaration of the compiled-in content, read alone from the
+// tables without making the rest; nothing for a name the content lacks.
 std::optional<ui::Screen> shippedDeclaration(const QString& name);
 
 } // namespace testek::content
