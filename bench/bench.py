@@ -41,7 +41,7 @@ STARTUP_RATIO_TARGET = 1.05        # of the floor
 START_MEMORY_RATIO_TARGET = 1.03   # of the floor
 REST_MEMORY_RATIO_TARGET = 1.15    # of the floor
 SESSION_MEMORY_TARGET_MIB = {1: 40, 2: 75}
-SOAK_GROWTH_TARGET_MIB = 1.0       # from the first sample after the tour to the largest later one
+SOAK_GROWTH_TARGET_MIB = 1.0       # the last quarter's largest sample above the first quarter's
 NAVIGATION_TARGET_MS = {1: 5.0, 2: 8.0}
 REST_MS = 2000
 
@@ -253,10 +253,19 @@ def startup_rows(start, sessions):
                          "–", "–", "–", "", ""])
             rows.append([f"soak, resident memory after {samples[-1]['actions']:,} random actions (MiB)", fmt(last),
                          fmt(later), "–", "–", "", ""])
-            growth = later - first
-            rows.append([f"soak, growth after the first {samples[1]['actions']:,} actions (MiB, largest sample)",
-                         fmt(growth), "–", "–", "–", f"≤ {SOAK_GROWTH_TARGET_MIB:g} MiB",
-                         met(growth <= SOAK_GROWTH_TARGET_MIB)])
+            # What is resident at a sample depends on the screen shown then:
+            # a hub keeps the windows of its six lessons ready, a lesson
+            # screen two or three. Growth is what the largest sample of the
+            # soak's last quarter adds to the largest of its first, so that
+            # both see the screens that keep the most.
+            soaked = [mib(s["rss_kib"]) for s in samples[1:]]
+            quarter = max(1, len(soaked) // 4)
+            early, late = max(soaked[:quarter]), max(soaked[-quarter:])
+            rows.append([f"soak, spread of the samples after the first {samples[1]['actions']:,} actions (MiB)",
+                         fmt(later - min(soaked)), "–", "–", "–", "", ""])
+            rows.append(["soak, growth: largest sample of the last quarter above the first quarter's (MiB)",
+                         fmt(late - early), "–", "–", "–", f"≤ {SOAK_GROWTH_TARGET_MIB:g} MiB",
+                         met(late - early <= SOAK_GROWTH_TARGET_MIB)])
     return rows
 
 
