@@ -3,7 +3,7 @@
 
 // The compiled-in content as constant tables, read when a screen is first
 // made: every text in one UTF-8 string, every record a run of numbers in one
-// array. A text is its place and length in the string, a list its length and
+// array of bytes, each number in as few as it needs. A text is its place and length in the string, a list its length and
 // then its items. The tables hold no pointers, so they need no relocation at
 // load, and no code runs for a screen that is not made.
 // testek-compile-content writes them in the order this reader reads them.
@@ -14,9 +14,20 @@ namespace testek::content::tables {
 
 class Reader {
 public:
-    Reader(const char* texts, const int* numbers, int at) : m_texts(texts), m_numbers(numbers), m_at(at) {}
+    Reader(const char* texts, const unsigned char* numbers, int at) : m_texts(texts), m_numbers(numbers), m_at(at) {}
 
-    int number() { return m_numbers[m_at++]; }
+    // The next number: zigzag-coded, seven bits a byte, low bits first.
+    int number()
+    {
+        quint32 z = 0;
+        for (int shift = 0;; shift += 7) {
+            const unsigned char byte = m_numbers[m_at++];
+            z |= quint32(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        return int(z >> 1) ^ -int(z & 1);
+    }
     QString text();
     std::vector<QString> texts();
     ui::Font font();
@@ -32,7 +43,7 @@ private:
     std::vector<lessons::Change> changes();
 
     const char* m_texts;
-    const int* m_numbers;
+    const unsigned char* m_numbers;
     int m_at;
 };
 

@@ -24,7 +24,16 @@ namespace {
 class Tables {
 public:
     int place() const { return int(m_numbers.size()); }
-    void number(int n) { m_numbers.push_back(n); }
+    // A number in as few bytes as it needs: zigzag (0, -1, 1, -2, … as 0,
+    // 1, 2, 3, …), then seven bits a byte, the low ones first, the high bit
+    // set on every byte but the last.
+    void number(int n)
+    {
+        auto z = (static_cast<quint32>(n) << 1) ^ static_cast<quint32>(n >> 31);
+        for (; z >= 0x80; z >>= 7)
+            m_numbers.push_back(static_cast<unsigned char>(z | 0x80));
+        m_numbers.push_back(static_cast<unsigned char>(z));
+    }
     // A text is its place and length in the one string; a text met before
     // is not written twice.
     void text(const QString& t)
@@ -173,11 +182,11 @@ public:
         }
         return out + u'"';
     }
-    const std::vector<int>& numbers() const { return m_numbers; }
+    const std::vector<unsigned char>& numbers() const { return m_numbers; }
 
 private:
     QByteArray m_texts;
-    std::vector<int> m_numbers;
+    std::vector<unsigned char> m_numbers;
     QHash<QString, std::pair<int, int>> m_placed;
 };
 
@@ -262,12 +271,13 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
     return screens;
 }
 
-QString numberList(const std::vector<int>& numbers)
+template <typename Number>
+QString numberList(const std::vector<Number>& numbers)
 {
     QString out = QStringLiteral("    ");
     int line = 0;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        out += QString::number(numbers[i]) + u',';
+        out += QString::number(int(numbers[i])) + u',';
         if (++line == 24 && i + 1 < numbers.size()) {
             out += QStringLiteral("\n    ");
             line = 0;
@@ -343,7 +353,7 @@ QString generate(const content::Content& content)
          "namespace testek::content {\n\nnamespace {\n\n"
          "using lessons::Lesson;\n\n";
     s << "// Every text of the content.\nconstexpr char textTable[] =\n" << tables.textLiteral() << ";\n\n";
-    s << "// Every record of the content, as tables::Reader reads it.\nconstexpr int numberTable[] = {\n"
+    s << "// Every record of the content, as tables::Reader reads it.\nconstexpr unsigned char numberTable[] = {\n"
       << numberList(tables.numbers()) << "\n};\n\n";
     s << "constexpr int mainMenuAt = " << mainMenuAt << ";\n";
     s << "constexpr int hubAt[] = {\n" << numberList(hubAt) << "\n};\n";
