@@ -3,10 +3,11 @@
 
 // The compiled-in content as constant tables, read when a screen is first
 // made: every text in one UTF-8 string, every record a run of numbers in one
-// array of bytes, each number in as few as it needs. A text is its place and length in the string, a list its length and
-// then its items. The tables hold no pointers, so they need no relocation at
-// load, and no code runs for a screen that is not made.
-// testek-compile-content writes them in the order this reader reads them.
+// array of bytes, each number in as few bytes as it needs. A text is its
+// place and length in the string, a list its length and then its items. The
+// tables hold no pointers, so they need no relocation at load, and no code
+// runs for a screen that is not made. testek-compile-content writes them in
+// the order this reader reads them.
 
 #include "content/content.h"
 

@@ -271,8 +271,7 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
     return screens;
 }
 
-template <typename Number>
-QString numberList(const std::vector<Number>& numbers)
+template <typename Number> QString numberList(const std::vector<Number>& numbers)
 {
     QString out = QStringLiteral("    ");
     int line = 0;
