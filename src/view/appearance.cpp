@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPixmapCache>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QStyleFactory>

@@ -190,15 +190,13 @@ private:
     QHash<QString, std::pair<int, int>> m_placed;
 };
 
-// A screen the content does not declare: its name and the screens it leads to.
-struct OtherScreen {
-    QString name;
-    std::vector<QString> links;
-};
-
-// The exercise screen is declared in code; lessons lead to it, and it leads
-// back to the main menu.
-const OtherScreen exerciseScreen{QStringLiteral("Form4"), {QStringLiteral("Form1")}};
+// The exercise screen is declared in code, not in the content; lessons lead
+// to it. Its name and links are those of its own definition.
+const ScreenDefinition& exerciseScreen()
+{
+    static const ScreenDefinition definition = exercises::exerciseScreen({});
+    return definition;
+}
 
 // One screen of the program as the session lists it before making it: its
 // name, its links, the code that makes its definition and the code that
@@ -230,7 +228,7 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
         entries.push_back({hub.screen.name, links, QStringLiteral("hubs::defineHub(hub(%1))").arg(n),
                            QStringLiteral("hub(%1).screen").arg(n)});
     }
-    entries.push_back({exerciseScreen.name, exerciseScreen.links,
+    entries.push_back({exerciseScreen().screen.name, exerciseScreen().links,
                        QStringLiteral("exercises::exerciseScreen(banks(), exerciseRandomSource)"),
                        QStringLiteral("std::nullopt")});
     for (size_t n = 0; n < content.lessons.size(); ++n) {
@@ -470,7 +468,7 @@ int main(int argc, char** argv)
     }
     try {
         // The exercise screen is declared in code; lessons lead to it.
-        const content::Content content = content::readContent(files, {exerciseScreen.name});
+        const content::Content content = content::readContent(files, {exerciseScreen().screen.name});
         const QString source = generate(content);
         QSaveFile out(QString::fromLocal8Bit(argv[1]));
         if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0 || !out.commit()) {
