@@ -14,6 +14,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -130,12 +134,17 @@ void ScreenWindow::placeClient()
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
 
-    const QSize windowSize(clientSize.width(), clientSize.height() + menuHeight);
     if (m_decl.resizable)
-        resize(windowSize);
+        resize(declaredSize());
     else
-        setFixedSize(windowSize);
+        setFixedSize(declaredSize());
     move(place);
+}
+
+QSize ScreenWindow::declaredSize() const
+{
+    const QSize client = ui::clientSize(m_decl);
+    return {client.width(), client.height() + (m_decl.menu.empty() ? 0 : menuBarHeight)};
 }
 
 std::vector<QWidget*> ScreenWindow::buildControls()
@@ -706,6 +715,13 @@ void ScreenWindow::setFullScreen(bool on)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowFullScreen);
+        // Without a window manager nothing acts on the state: an unframed
+        // window takes its display itself, in device pixels, as the
+        // program's pixels may not add up to the display's at every zoom. A
+        // framed one is the window manager's to place.
+        QPlatformWindow* native = windowHandle() ? windowHandle()->handle() : nullptr;
+        if (QScreen* display = screen(); display && native && native->frameMargins().isNull())
+            native->setGeometry(display->handle()->geometry());
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         if (!m_decl.resizable)
