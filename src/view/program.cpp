@@ -439,17 +439,17 @@ void Program::releaseFarWindows(const ScreenModel& reading)
 {
     if (m_keepAll)
         return;
-    std::vector<bool> near(m_windows.size(), false);
-    near[size_t(indexOf(reading))] = true;
+    std::vector<bool> nearby(m_windows.size(), false);
+    nearby[size_t(indexOf(reading))] = true;
     for (const QString& link : reading.links())
         if (const ScreenModel* next = m_session->screen(link))
-            near[size_t(indexOf(*next))] = true;
+            nearby[size_t(indexOf(*next))] = true;
     [[maybe_unused]] bool deleted = false; // read only where the allocator can trim
     for (size_t i = 0; i < m_windows.size(); ++i) {
         ui::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
             continue;
-        if (!near[i]) {
+        if (!nearby[i]) {
             deleted = true;
             // Its screen's state stays; the window is built again from it.
             m_geometry[i] = window->geometry();

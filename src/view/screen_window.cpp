@@ -74,7 +74,10 @@ ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model
     installAccessibility();
     setObjectName(m_decl.name);
     setWindowTitle(m_decl.caption);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A screen of a fixed size has a fixed frame: without the hint, Windows
+    // gives every window a frame the pupil can drag to resize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | (m_decl.resizable ? Qt::WindowFlags() : Qt::MSWindowsFixedSizeDialogHint));
     setFont(qtFont(m_decl.font));
     InputWatch::instance();
     // The focus frame shows from the first moment, whatever moves the focus.

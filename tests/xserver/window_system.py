@@ -20,9 +20,9 @@ measured against the screen:
              screen, focus and state (the same pixels) as when typed 400 ms
              apart.
 
-  window_system.py PROGRAM PROBE [ROW...]
-Rows are named "WM SIZE TEST" ("openbox 1280x800 fit"); with none named, all
-run. TESTEK_FAST_RUNS sets how many fast runs each window manager gets
+  window_system.py PROGRAM PROBE [ROW PREFIX...]
+Rows are named "WM SIZE TEST" ("openbox 1280x800 fit"); those that start with
+a prefix given run ("none", "openbox 1024x768"), or all with none given. TESTEK_FAST_RUNS sets how many fast runs each window manager gets
 (20 by default, half of them with no delay)."""
 
 import os
@@ -326,22 +326,22 @@ def full_screen(session, main, size):
     def starts(length, inner):
         middle = round((length / factor - inner) / 2)
         return sorted({int(k * factor + 1e-6) for k in range(middle - 2, middle + 3)})
-    best = None
-    for x in starts(size[0], main["clientWidth"]):
-        for y in starts(size[1], main["clientHeight"]):
-            if x >= 0 and y >= 0 and x + ew <= size[0] and y + eh <= size[1] and pixels(shot, (x, y, ew, eh))[2] == want:
-                return
-    # On the largest display the client may start a pixel further left than
-    # on the probe's: then no more than a few of its edges' pixels differ.
-    for x in starts(size[0], main["clientWidth"]):
-        for y in starts(size[1], main["clientHeight"]):
-            for nx in (x - 1, x + 1):
-                if nx >= 0 and y >= 0 and nx + ew <= size[0] and y + eh <= size[1]:
-                    bad = differing(shot, (nx, y, ew, eh), expected)
-                    if bad is not None and (best is None or bad < best):
-                        best = bad
+    # It may start a pixel from there, as the window's size in the program's
+    # pixels is rounded from the display's.
+    places = sorted({(x + dx, y) for x in starts(size[0], main["clientWidth"])
+                     for y in starts(size[1], main["clientHeight"]) for dx in (0, -1, 1)}
+                    | {(x, y + dy) for x in starts(size[0], main["clientWidth"])
+                       for y in starts(size[1], main["clientHeight"]) for dy in (-1, 1)})
+    places = [(x, y) for x, y in places if x >= 0 and y >= 0 and x + ew <= size[0] and y + eh <= size[1]]
+    for x, y in places:
+        if pixels(shot, (x, y, ew, eh))[2] == want:
+            return
+    # On the 4K display a few of its edges' pixels differ: no more than one
+    # in ten thousand.
+    best = min((b for b in (differing(shot, (x, y, ew, eh), expected) for x, y in places) if b is not None),
+               default=None)
     if best is not None and best <= ew * eh // 10000:
-        print(f"      F11: {best} of {ew * eh} pixels differ, at a pixel's offset", flush=True)
+        print(f"      F11: {best} of {ew * eh} pixels differ", flush=True)
         return
     keep = os.environ.get("TESTEK_X_KEEP")
     if keep:
@@ -478,7 +478,7 @@ def main():
             for test in ("fit", "lesson"):
                 rows.append((f"{manager} {width}x{height} {test}", test, manager, (width, height)))
         rows.append((f"{manager} 1280x800 fast keys", "fast keys", manager, (1280, 800)))
-    rows = [r for r in rows if not wanted or r[0] in wanted]
+    rows = [r for r in rows if not wanted or any(r[0].startswith(prefix) for prefix in wanted)]
     sizes = window_sizes(tools)
     failed = []
     for name, test, manager, size in rows:
