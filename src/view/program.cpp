@@ -34,8 +34,10 @@ Program::Program(std::vector<ScreenSlot> screenSlots) : m_session(std::make_uniq
     m_prepare.setSingleShot(true);
     connect(&m_prepare, &QTimer::timeout, this, &Program::prepareNext);
     qApp->installEventFilter(this);
+    // The screens left go once the desktop has given the focus to the shown
+    // one, or to none of the program's windows.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (m_current && focus && focus == m_current->windowHandle())
+        if (!focus || (m_current && focus == m_current->windowHandle()))
             hideLeaving();
     });
 }
@@ -317,8 +319,11 @@ void Program::screenHidden(ScreenModel& model)
     // hidden at once, it would leave the focus to no window, and the keys
     // pressed meanwhile would be lost. What reaches it goes to the shown
     // screen (see eventFilter).
-    if (m_current && m_current != window && inputArrivesLater()
-        && QGuiApplication::focusWindow() == window->windowHandle() && window->windowHandle()) {
+    // This holds while the program has the focus at all: the window the
+    // desktop was last asked to focus may be this one, replaced before the
+    // desktop got to it.
+    if (m_current && m_current != window && inputArrivesLater() && QGuiApplication::focusWindow()
+        && window->windowHandle()) {
         m_leaving.push_back(window);
         return;
     }
