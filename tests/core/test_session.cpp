@@ -62,6 +62,8 @@ private slots:
     void hubTabRule();
     void lessonStepsAndReset();
     void exerciseSetWithoutWidgets();
+    void repeatedCorrectTextIsRightOnEitherCopy_data();
+    void repeatedCorrectTextIsRightOnEitherCopy();
 };
 
 void SessionTest::catalogueIsInCreationOrder()
@@ -342,6 +344,38 @@ void SessionTest::exerciseSetWithoutWidgets()
     QCOMPARE(form4.control("Label2").caption, QStringLiteral("Vége a feladatsornak."));
     QCOMPARE(form4.control("Label3").caption, QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.").arg(right));
     QVERIFY(!form4.control("Button3").enabled);
+}
+
+void SessionTest::repeatedCorrectTextIsRightOnEitherCopy_data()
+{
+    QTest::addColumn<int>("copy");
+    QTest::newRow("first copy") << 0;
+    QTest::newRow("second copy") << 2;
+}
+
+// The build refuses a record that offers its correct answer twice, but the
+// screen still judges by the text, so that such a record never marks a
+// right answer wrong: every record of a bank made in code offers it twice.
+void SessionTest::repeatedCorrectTextIsRightOnEitherCopy()
+{
+    QFETCH(int, copy);
+    content::Content content = content::shippedContent();
+    QuestionBank& bank = content.banks.front();
+    bank.solutions.clear();
+    for (QString& record : bank.records)
+        record = record.section(u'|', 0, 0) + QStringLiteral("|1|25|2,5|25|250|0,25|");
+    CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(5); };
+    Session session(catalogue(content, options));
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button3"));
+    ScreenModel& form4 = *session.screen("Form4");
+    QVERIFY(form4.trigger(bank.command));
+    QCOMPARE(answerText(form4, copy), QStringLiteral("25"));
+    QVERIFY(form4.chooseItem("RadioGroup1", copy));
+    QVERIFY(form4.click("Button3"));
+    QCOMPARE(form4.control("Label1").caption, QStringLiteral("Helyes a válaszod."));
+    QCOMPARE(exercises::exerciseState(form4)->correctCount, 1);
 }
 
 QTEST_GUILESS_MAIN(SessionTest)
