@@ -15,7 +15,8 @@
 #include <QTabBar>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -305,7 +306,7 @@ void ScreenModelTest::lineBreaksFoundByText()
 // and the label's lines start with those texts.
 void ScreenModelTest::everyDeclaredLineBreakIsFound()
 {
-    Program program(catalogue());
+    Program program(content::catalogue());
     int checked = 0;
     for (ScreenWindow* s : program.screens())
         for (const Control& c : s->declaration().controls) {

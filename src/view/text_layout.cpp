@@ -13,7 +13,7 @@
 #include <map>
 #include <tuple>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Spacing {
     qreal space = 0;
 };
 
-Spacing typicalSpacing(const Font& font)
+Spacing typicalSpacing(const model::Font& font)
 {
     struct Row {
         int size;
@@ -230,7 +230,7 @@ Role roleOf(const Overlay& overlay, const Base& base)
 // one word space after the last overlay on it (closing punctuation closes
 // up). The spaces of a run share the room that is left between. Returns the
 // caption's own text of the line, the runs of spaces filled left out.
-QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const Font& font,
+QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const model::Font& font,
                 const std::vector<Overlay>& overlays, Fit fit)
 {
     using namespace typesetting;
@@ -473,7 +473,7 @@ QFont TextLayout::lineFont() const
     return font;
 }
 
-int textHeight(const Font& font)
+int textHeight(const model::Font& font)
 {
     if (const int classic = classicLineHeight(font.size))
         return classic;
@@ -714,4 +714,4 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout)
     return boxes;
 }
 
-} // namespace testek::ui
+} // namespace testek::view

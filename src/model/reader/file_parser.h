@@ -25,7 +25,7 @@
 // comma goes on on the next line. "#" starts a comment outside quotes.
 // Every fault is reported with its file and line.
 
-#include "exercises/banks/banks.h"
+#include "exercises/question_bank.h"
 #include "hubs/hub.h"
 #include "lessons/mechanics.h"
 #include "menu/main_menu.h"
@@ -36,7 +36,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 // Every fault found in the content, each "file:line: message".
 class ContentError : public std::runtime_error {
@@ -62,7 +62,7 @@ struct HubFile {
 };
 
 struct BankFile {
-    QuestionBank bank;
+    exercises::QuestionBank bank;
     int menuPlace = 0;    // the menu's place on the menu bar, from 1
     int commandPlace = 0; // the command's place in its menu, from 1
 };
@@ -74,4 +74,4 @@ HubFile parseHub(const QString& file, const QString& text);
 menu::MainMenu parseMainMenu(const QString& file, const QString& text);
 BankFile parseBank(const QString& file, const QString& text);
 
-} // namespace testek::content
+} // namespace testek::model::reader

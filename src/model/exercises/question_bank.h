@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace testek {
+namespace testek::model::exercises {
 
 // The question records of one exercise topic, in bank order, and the place
 // of its command on the exercise screen's menu bar.
@@ -19,4 +19,4 @@ struct QuestionBank {
     QStringList records;
 };
 
-} // namespace testek
+} // namespace testek::model::exercises

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content_file.h"
+#include "reader/file_parser.h"
 
 #include "exercises/question_set.h"
 #include "exercises/record.h"
@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 ContentError::ContentError(QStringList faults)
     : std::runtime_error(faults.join(u'\n').toStdString()), m_faults(std::move(faults))
@@ -17,8 +17,6 @@ ContentError::ContentError(QStringList faults)
 }
 
 namespace {
-
-using namespace ui;
 
 struct Token {
     QString text;
@@ -623,7 +621,7 @@ BankFile parseBank(const QString& file, const QString& text)
 {
     Reader r(file, text);
     BankFile result;
-    QuestionBank& bank = result.bank;
+    exercises::QuestionBank& bank = result.bank;
     bool records = false;
     int recordsLine = 0;
     auto place = [&](const Line& line, int& to, QString& name, QString& caption, const char* word) {
@@ -683,4 +681,4 @@ BankFile parseBank(const QString& file, const QString& text)
     return result;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader
