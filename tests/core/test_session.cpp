@@ -362,14 +362,14 @@ void SessionTest::repeatedCorrectTextIsRightOnEitherCopy_data()
 void SessionTest::repeatedCorrectTextIsRightOnEitherCopy()
 {
     QFETCH(int, copy);
-    content::Content content = content::shippedContent();
-    QuestionBank& bank = content.banks.front();
+    model::reader::Content content = content::shippedContent();
+    exercises::QuestionBank& bank = content.banks.front();
     bank.solutions.clear();
     for (QString& record : bank.records)
         record = record.section(u'|', 0, 0) + QStringLiteral("|1|25|2,5|25|250|0,25|");
-    CatalogueOptions options;
+    content::CatalogueOptions options;
     options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(5); };
-    Session session(catalogue(content, options));
+    Session session(content::catalogue(content, options));
     session.start();
     QVERIFY(session.screen("Form1")->click("Button3"));
     ScreenModel& form4 = *session.screen("Form4");
