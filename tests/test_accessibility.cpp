@@ -341,8 +341,8 @@ void AccessibilityTest::labelsReadAsTheyShow_data()
                                               << "A = 6 * a²"
                                               << "A egyenlő 6 szorozva a négyzet";
     QTest::newRow("coloured words in a sentence") << "Form15.Label2"
-                                                  << "A kékkel jelőlt élek mentén vágjuk el a hasábot!"
-                                                  << "A kékkel jelőlt élek mentén vágjuk el a hasábot!";
+                                                  << "A kékkel jelölt élek mentén vágjuk el a hasábot!"
+                                                  << "A kékkel jelölt élek mentén vágjuk el a hasábot!";
     QTest::newRow("index subscript") << "Form33.Label2"
                                      << "V = Tₐ * m"
                                      << "V egyenlő T alap szorozva m";

@@ -147,6 +147,14 @@ QuestionBank Reader::bank()
     b.commandCaption = text();
     for (QString& record : texts())
         b.records << std::move(record);
+    b.solutions.resize(size_t(number()));
+    for (exercises::Solution& s : b.solutions) {
+        s.kind = exercises::Solution::Kind(number());
+        s.symbol = text();
+        s.expression = text();
+        s.unit = text();
+        s.value = text().toDouble();
+    }
     return b;
 }
 

@@ -191,13 +191,12 @@ QPointF LabelView::lineShift() const
     auto penEnd = [](const LabelView* label, QPointF at) {
         const TextLayout& layout = label->layout();
         const auto glyphs = layout.glyphs(layout.lines.front());
-        return glyphs.empty()
-                   ? at.x()
-                   : at.x() + glyphs.back().origin.x()
-                         + QFontMetricsF(layout.font).horizontalAdvance(glyphs.back().character) * glyphs.back().width;
+        return glyphs.empty() ? at.x()
+                              : at.x() + glyphs.back().origin.x()
+                                    + QFontMetricsF(layout.font).horizontalAdvance(glyphs.back().character);
     };
     qreal end = from.x() + before.back().origin.x()
-                + QFontMetricsF(previous.font).horizontalAdvance(before.back().character) * before.back().width;
+                + QFontMetricsF(previous.font).horizontalAdvance(before.back().character);
     for (size_t k = 0; k < m_before->m_overlays.size() && k < previous.overlays.size(); ++k) {
         const LabelView* over = m_before->m_overlays[k];
         if (previous.overlays[k].role != Role::Apart && previous.overlays[k].line == int(previous.lines.size()) - 1)
@@ -261,7 +260,7 @@ TextRequest LabelView::request(const Control& declaration, const Font& font, con
         .height = declared || !autoSize ? declaration.box.height() : 0,
         .wordWrap = wordWrap,
         .centred = bool(declaration.state & ui::centred),
-        .fitWidth = declared && autoSize && !wordWrap,
+        .inDeclaredBox = declared && autoSize && !wordWrap,
         .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
                           ? declaration.lineStarts
                           : std::vector<int>{},
@@ -290,7 +289,7 @@ const TextLayout& LabelView::layout() const
                         const QFontMetricsF metrics(own.font);
                         overlay.penLeft = offset.x() + glyphs.front().origin.x();
                         overlay.penRight = offset.x() + glyphs.back().origin.x()
-                                           + metrics.horizontalAdvance(glyphs.back().character) * glyphs.back().width;
+                                           + metrics.horizontalAdvance(glyphs.back().character);
                         overlay.last = glyphs.back().character;
                     }
                 }
@@ -298,9 +297,9 @@ const TextLayout& LabelView::layout() const
             }
         }
         TextRequest request = LabelView::request(m_decl, m_font, m_caption, std::move(overlays));
-        // A label laid over a caption is set at its natural width: the
+        // A label laid over a caption is centred in no box of its own: the
         // caption's line places it.
-        request.fitWidth = request.fitWidth && !m_beneath;
+        request.inDeclaredBox = request.inDeclaredBox && !m_beneath;
         m_layout = layOutText(request);
     }
     return *m_layout;
@@ -315,7 +314,7 @@ void LabelView::paintEvent(QPaintEvent*)
 void LabelView::paintText(QPainter& painter, QPointF origin) const
 {
     const TextLayout& layout = this->layout();
-    QFont font = layout.lineFont();
+    QFont font = layout.font;
     const bool underline = font.underline();
     font.setUnderline(false);
     painter.setFont(font);

@@ -190,9 +190,15 @@ QStringList described(const Content& content)
             out << "reset " + changes(ls.reset);
         }
     }
-    for (const QuestionBank& bank : content.banks)
+    for (const QuestionBank& bank : content.banks) {
         out << QStringList{bank.topic, bank.menu, bank.menuCaption, bank.command, bank.commandCaption}.join(u'|')
             << bank.records;
+        for (const exercises::Solution& s : bank.solutions)
+            out << QStringLiteral("%1 %2 = %3 %4: %5")
+                       .arg(int(s.kind))
+                       .arg(s.symbol, s.expression, s.unit)
+                       .arg(s.value, 0, 'g', 17);
+    }
     return out;
 }
 

@@ -313,7 +313,7 @@ inline Lesson lessonFrom(const QString& first)
 enum class Way { Back, Next, Hub, Exercises, Exit };
 
 // What the buttons of a way read on a lesson's screens, in every spelling the
-// lessons use; reads() takes "<< vissza" and "<< Vissza " as "<< Vissza".
+// lessons use; reads() takes "<< Vissza " as "<< Vissza".
 inline QStringList captions(const Lesson& lesson, Way way)
 {
     switch (way) {
@@ -322,7 +322,7 @@ inline QStringList captions(const Lesson& lesson, Way way)
     case Way::Hub:
         if (lesson.hub == "Form2")
             return {"Vissza a felszín oldalra"};
-        return {"Vissza a térfogat oldalra", "Vissza térfogat oldalra"};
+        return {"Vissza a térfogat oldalra"};
     case Way::Exercises: return {"Feladatok"};
     case Way::Exit: return {"Kilépés a programból"};
     }

@@ -160,6 +160,18 @@ public:
         text(b.command);
         text(b.commandCaption);
         texts(b.records);
+        number(int(b.solutions.size()));
+        for (const exercises::Solution& solution : b.solutions)
+            this->solution(solution);
+    }
+    // The value as its shortest text that reads back the same.
+    void solution(const exercises::Solution& s)
+    {
+        number(int(s.kind));
+        text(s.symbol);
+        text(s.expression);
+        text(s.unit);
+        text(QString::number(s.value, 'g', 17));
     }
 
     // The string as C++ literals, a line each, broken only after a plain

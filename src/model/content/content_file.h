@@ -23,6 +23,9 @@
 // goes on with the caption of the control above; "breaks" gives the texts
 // that a wrapped label's later lines start with. A line that ends in a
 // comma goes on on the next line. "#" starts a comment outside quotes.
+// After a bank's "records" every line is a record, taken whole, but for
+// comment lines and the indented "solution: …" line under a record, which
+// the build works out and checks the record against (solution_check.h).
 // Every fault is reported with its file and line.
 
 #include "exercises/banks/banks.h"

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exercises/solution.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 #include <vector>
 
@@ -17,6 +21,9 @@ struct QuestionBank {
     QString command;        // the command's name, e.g. Kocka1; its handler is <command>Click
     QString commandCaption; // e.g. "Kocka"
     QStringList records;
+    // Each record's worked solution, in record order; empty for a bank made
+    // without them, Kind::None for a record that states none.
+    std::vector<exercises::Solution> solutions;
 };
 
 } // namespace testek
