@@ -16,7 +16,7 @@
 #include "screen_window.h"
 #include "widgets.h"
 
-#include "content/content.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -32,7 +32,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 class TextFidelityTest : public QObject {
     Q_OBJECT
@@ -52,7 +53,7 @@ namespace {
 // The tabs of a hub: its general tab and one for each row of its content.
 int tabCount(const QString& hub)
 {
-    for (const hubs::Hub& h : content::shippedContent().hubs)
+    for (const model::hubs::Hub& h : content::shippedContent().hubs)
         if (h.screen.name == hub)
             return 1 + int(h.tabs.size());
     return 0;
@@ -162,7 +163,7 @@ void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
 
 namespace {
 
-using namespace testek::ui::typesetting;
+using namespace testek::view::typesetting;
 
 // A label's text drawn alone, where the text layer draws it, as a mask in
 // device pixels; `origin` is the mask's top-left in the face's coordinates.
@@ -669,7 +670,7 @@ void TextFidelityTest::everyReachableStateReadsAsText_data()
     QTest::addColumn<QString>("part");
     for (const char* part : {"main menu", "surface hub", "volume hub", "exercises"})
         QTest::newRow(part) << QString::fromLatin1(part);
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         QTest::newRow(qPrintable(QStringLiteral("lesson from ") + lesson->screens.front().name))
             << lesson->screens.front().name;
 }
@@ -703,8 +704,8 @@ void TextFidelityTest::everyReachableStateReadsAsText()
             checkState(driver, form, command->objectName() + " judged", faults);
         }
     } else {
-        const lessons::Lesson* lesson = nullptr;
-        for (const lessons::Lesson* l : lessons::allLessons())
+        const model::lessons::Lesson* lesson = nullptr;
+        for (const model::lessons::Lesson* l : content::allLessons())
             if (l->screens.front().name == part)
                 lesson = l;
         QVERIFY(lesson);
@@ -732,12 +733,12 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         path << next;
         // Along the chain: every screen in every state its steps reach.
         for (size_t i = 0; i < lesson->screens.size(); ++i) {
-            const lessons::LessonScreen& screen = lesson->screens[i];
+            const model::lessons::LessonScreen& screen = lesson->screens[i];
             QString nextButton;
-            for (const lessons::Navigation& row : screen.navigation)
-                if (row.role == lessons::Role::Next)
+            for (const model::lessons::Navigation& row : screen.navigation)
+                if (row.role == model::lessons::Role::Next)
                     nextButton = screen.name + u'.' + row.button;
-            const std::vector<QStringList> states = lessons::reachableStates(*lesson, i);
+            const std::vector<QStringList> states = model::lessons::reachableStates(*lesson, i);
             for (const QStringList& clicks : states) {
                 QStringList targets;
                 for (const QString& c : clicks)

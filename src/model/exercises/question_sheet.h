@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 struct QuestionSheet {
     ExerciseTopic topic;
@@ -37,4 +37,4 @@ QStringList nearestTopicNames(const std::vector<ExerciseTopic>& topics, const QS
 // "cm²", "dm3-re" "dm³-re"; other digits stay.
 QString withUnitExponents(const QString& text);
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises
