@@ -364,18 +364,18 @@ void SessionTest::repeatedCorrectTextIsRightOnEitherCopy()
 {
     QFETCH(int, item);
     QFETCH(QString, verdict);
-    content::Content content = content::shippedContent();
-    QuestionBank& bank = content.banks.front();
+    model::reader::Content content = content::shippedContent();
+    model::exercises::QuestionBank& bank = content.banks.front();
     bank.records.clear();
     bank.solutions.clear();
-    for (int i = 1; i <= exercises::QuestionSet::setSize; ++i)
+    for (int i = 1; i <= model::exercises::QuestionSet::setSize; ++i)
         bank.records << QStringLiteral("Kérdés %1?|2|a|b|c|b|d|").arg(i);
-    CatalogueOptions options;
-    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(7); };
-    Session session(catalogue(content, options));
+    content::CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(7); };
+    model::Session session(content::catalogue(content, options));
     session.start();
     QVERIFY(session.screen("Form1")->click("Button3"));
-    ScreenModel& form4 = *session.screen("Form4");
+    model::ScreenModel& form4 = *session.screen("Form4");
     QVERIFY(form4.trigger(bank.command));
     QCOMPARE(answerText(form4, item), item == 2 ? QStringLiteral("c") : QStringLiteral("b"));
     QVERIFY(form4.chooseItem("RadioGroup1", item));
