@@ -351,34 +351,36 @@ void SessionTest::exerciseSetWithoutWidgets()
 
 void SessionTest::repeatedCorrectTextIsRightOnEitherCopy_data()
 {
-    QTest::addColumn<int>("copy");
-    QTest::newRow("first copy") << 0;
-    QTest::newRow("second copy") << 2;
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("the marked copy") << 1 << QStringLiteral("Helyes a válaszod.");
+    QTest::newRow("the other copy") << 3 << QStringLiteral("Helyes a válaszod.");
+    QTest::newRow("another answer") << 2 << QStringLiteral("Rossz a válaszod.");
 }
 
-// The build refuses a record that offers its correct answer twice, but the
-// screen still judges by the text, so that such a record never marks a
-// right answer wrong: every record of a bank made in code offers it twice.
+// The build refuses a bank whose record offers one text twice, but the
+// screen still judges by the text: either copy of the correct text is right.
 void SessionTest::repeatedCorrectTextIsRightOnEitherCopy()
 {
-    QFETCH(int, copy);
+    QFETCH(int, item);
+    QFETCH(QString, verdict);
     model::reader::Content content = content::shippedContent();
-    exercises::QuestionBank& bank = content.banks.front();
+    model::exercises::QuestionBank& bank = content.banks.front();
+    bank.records.clear();
     bank.solutions.clear();
-    for (QString& record : bank.records)
-        record = record.section(u'|', 0, 0) + QStringLiteral("|1|25|2,5|25|250|0,25|");
+    for (int i = 1; i <= model::exercises::QuestionSet::setSize; ++i)
+        bank.records << QStringLiteral("Kérdés %1?|2|a|b|c|b|d|").arg(i);
     content::CatalogueOptions options;
-    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(5); };
-    Session session(content::catalogue(content, options));
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(7); };
+    model::Session session(content::catalogue(content, options));
     session.start();
     QVERIFY(session.screen("Form1")->click("Button3"));
-    ScreenModel& form4 = *session.screen("Form4");
+    model::ScreenModel& form4 = *session.screen("Form4");
     QVERIFY(form4.trigger(bank.command));
-    QCOMPARE(answerText(form4, copy), QStringLiteral("25"));
-    QVERIFY(form4.chooseItem("RadioGroup1", copy));
+    QCOMPARE(answerText(form4, item), item == 2 ? QStringLiteral("c") : QStringLiteral("b"));
+    QVERIFY(form4.chooseItem("RadioGroup1", item));
     QVERIFY(form4.click("Button3"));
-    QCOMPARE(form4.control("Label1").caption, QStringLiteral("Helyes a válaszod."));
-    QCOMPARE(exercises::exerciseState(form4)->correctCount, 1);
+    QCOMPARE(form4.control("Label1").caption, verdict);
 }
 
 QTEST_GUILESS_MAIN(SessionTest)
