@@ -15,10 +15,11 @@
 #include <QRadioButton>
 
 using namespace testek;
-using namespace testek::exercises;
+using namespace testek::model;
+using namespace testek::model::exercises;
 using testek::test::bankOf;
 
-Q_DECLARE_METATYPE(const testek::QuestionBank*)
+Q_DECLARE_METATYPE(const testek::model::exercises::QuestionBank*)
 
 namespace {
 
@@ -410,7 +411,7 @@ void ExerciseScreenTest::answersStandInAColumn()
     openExercises(driver);
     if (!command.isEmpty())
         QVERIFY(driver.menu("Form4." + command).ok);
-    const ui::RadioGroupView* answers = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
+    const view::RadioGroupView* answers = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
     for (int i = 0; i < 5; ++i)
         QCOMPARE(answers->item(i)->geometry(), QRect(8, 14 + 30 * i, 567, 30));
 }
@@ -429,7 +430,7 @@ void ExerciseScreenTest::resizingMovesNoControl()
     QVERIFY(driver.seed(2).ok);
     openExercises(driver);
     QVERIFY(driver.menu("Form4.Kocka1").ok);
-    const ui::ScreenWindow* screen = driver.program()->screen("Form4");
+    const view::ScreenWindow* screen = driver.program()->screen("Form4");
     auto geometries = [screen] {
         std::vector<QRect> boxes;
         for (const QWidget* c : screen->controls())

@@ -16,8 +16,8 @@
 #include "screen_window.h"
 #include "widgets.h"
 
-#include "content/content.h"
 #include "exercises/question_sheet.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -33,7 +33,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 class TextFidelityTest : public QObject {
     Q_OBJECT
@@ -53,7 +54,7 @@ namespace {
 // The tabs of a hub: its general tab and one for each row of its content.
 int tabCount(const QString& hub)
 {
-    for (const hubs::Hub& h : content::shippedContent().hubs)
+    for (const model::hubs::Hub& h : content::shippedContent().hubs)
         if (h.screen.name == hub)
             return 1 + int(h.tabs.size());
     return 0;
@@ -163,7 +164,7 @@ void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
 
 namespace {
 
-using namespace testek::ui::typesetting;
+using namespace testek::view::typesetting;
 
 // A label's text drawn alone, where the text layer draws it, as a mask in
 // device pixels; `origin` is the mask's top-left in the face's coordinates.
@@ -699,7 +700,7 @@ void TextFidelityTest::everyReachableStateReadsAsText_data()
     QTest::addColumn<QString>("part");
     for (const char* part : {"main menu", "surface hub", "volume hub", "exercises"})
         QTest::newRow(part) << QString::fromLatin1(part);
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         QTest::newRow(qPrintable(QStringLiteral("lesson from ") + lesson->screens.front().name))
             << lesson->screens.front().name;
 }
@@ -740,8 +741,8 @@ void TextFidelityTest::everyReachableStateReadsAsText()
             QVERIFY2(question > 2, qPrintable(command->objectName() + " asks one question at most"));
         }
     } else {
-        const lessons::Lesson* lesson = nullptr;
-        for (const lessons::Lesson* l : lessons::allLessons())
+        const model::lessons::Lesson* lesson = nullptr;
+        for (const model::lessons::Lesson* l : content::allLessons())
             if (l->screens.front().name == part)
                 lesson = l;
         QVERIFY(lesson);
@@ -769,12 +770,12 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         path << next;
         // Along the chain: every screen in every state its steps reach.
         for (size_t i = 0; i < lesson->screens.size(); ++i) {
-            const lessons::LessonScreen& screen = lesson->screens[i];
+            const model::lessons::LessonScreen& screen = lesson->screens[i];
             QString nextButton;
-            for (const lessons::Navigation& row : screen.navigation)
-                if (row.role == lessons::Role::Next)
+            for (const model::lessons::Navigation& row : screen.navigation)
+                if (row.role == model::lessons::Role::Next)
                     nextButton = screen.name + u'.' + row.button;
-            const std::vector<QStringList> states = lessons::reachableStates(*lesson, i);
+            const std::vector<QStringList> states = model::lessons::reachableStates(*lesson, i);
             for (const QStringList& clicks : states) {
                 QStringList targets;
                 for (const QString& c : clicks)

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <map>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Spacing {
     qreal space = 0;
 };
 
-Spacing classicSpacing(const Font& font)
+Spacing classicSpacing(const model::Font& font)
 {
     struct Row {
         int size;
@@ -329,7 +329,7 @@ Run runBesideSign(const TextLayout::Line& line, const Overlay& overlay)
 // smaller than the caption or its middle lies within the line; mostly over
 // letters, a script of the word it starts at or a term beside a sign, else
 // none (a factor written above an arrow stays where it is declared).
-Run runOf(const TextLayout& layout, const TextLayout::Line& line, const Font& font, const Overlay& overlay)
+Run runOf(const TextLayout& layout, const TextLayout::Line& line, const model::Font& font, const Overlay& overlay)
 {
     const int n = int(line.text.size());
     const auto [under, overlap] = runUnder(line, overlay.box);
@@ -356,7 +356,7 @@ using Runs = std::map<int, std::pair<int, std::vector<size_t>>>;
 // Finds the run of the line's spaces that each overlay on it is set in. A
 // label over letters whose box touches that of a label set in a run goes
 // with it (a term declared over the sign before its index).
-Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::vector<Overlay>& overlays)
+Runs runsOfLine(TextLayout& layout, int lineIndex, const model::Font& font, const std::vector<Overlay>& overlays)
 {
     const TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     Runs runs;
@@ -388,7 +388,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::
 }
 
 // The last glyph of the caption's own text before a run, as a base.
-Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& line, int c, const Font& font)
+Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& line, int c, const model::Font& font)
 {
     const QChar ch = line.text[c];
     const qreal baseline = line.y + layout.ascent;
@@ -439,8 +439,8 @@ Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base
 // them; the text after a run one word space after the last overlay on it
 // (closing punctuation closes up). The spaces of a run share the room that
 // is left between.
-void setLine(Face& face, TextLayout& layout, int lineIndex, const Font& font, const std::vector<Overlay>& overlays,
-             int boxWidth)
+void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& font,
+             const std::vector<Overlay>& overlays, int boxWidth)
 {
     TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     const int n = int(line.text.size());
@@ -548,7 +548,7 @@ qreal TextLayout::advance(QStringView text) const
     return naturalWidth(face, text);
 }
 
-int textHeight(const Font& font)
+int textHeight(const model::Font& font)
 {
     if (const int classic = classicLineHeight(font.size))
         return classic;
@@ -570,7 +570,7 @@ TextLayout layOutText(const TextRequest& request)
     Face face(layout.font, classicSpacing(request.font));
     layout.wordSpace = face.advance(u' ');
     std::vector<bool> exponents(size_t(text.size()), false);
-    for (const qsizetype at : exercises::unitExponents(text))
+    for (const qsizetype at : model::exercises::unitExponents(text))
         exponents[size_t(at)] = true;
 
     const std::vector<int> starts = lineStarts(request, text, face, layout.lineHeight);
@@ -693,4 +693,4 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout)
     return boxes;
 }
 
-} // namespace testek::ui
+} // namespace testek::view

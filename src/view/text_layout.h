@@ -11,7 +11,7 @@ class QPainter;
 #include <utility>
 #include <vector>
 
-namespace testek::ui {
+namespace testek::view {
 
 // How a caption is set. Every caption is set at its face's natural width
 // and size: no letter spacing, no scaled glyphs, each run of spaces that no
@@ -43,7 +43,7 @@ struct Overlay {
     qreal penLeft = 0;
     qreal penRight = 0;
     qreal baseline = 0;
-    Font font;
+    model::Font font;
     QString text;
     QChar last;
 };
@@ -99,7 +99,7 @@ struct TextLayout {
 
 struct TextRequest {
     QString text;
-    Font font;
+    model::Font font;
     int width = 0;  // the box width (the declared one when the caption is the declared one)
     int height = 0; // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
@@ -136,6 +136,6 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout);
 std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line);
 
 // The height of one line of text in a font (the text height of radio items).
-int textHeight(const Font& font);
+int textHeight(const model::Font& font);
 
-} // namespace testek::ui
+} // namespace testek::view

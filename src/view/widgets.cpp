@@ -17,11 +17,11 @@
 
 #include <algorithm>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
-void applyInitialState(QWidget* widget, const Control& declaration)
+void applyInitialState(QWidget* widget, const model::Control& declaration)
 {
     widget->setObjectName(declaration.name);
     widget->setGeometry(declaration.box);
@@ -31,7 +31,7 @@ void applyInitialState(QWidget* widget, const Control& declaration)
         widget->setEnabled(false);
 }
 
-void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
+void setTextColour(QWidget* widget, const model::Font& font, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, qtColour(font.colour));
@@ -43,7 +43,7 @@ void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
 
 // ---- AnswerButton
 
-AnswerButton::AnswerButton(const QString& text, const Font& font, QWidget* parent)
+AnswerButton::AnswerButton(const QString& text, const model::Font& font, QWidget* parent)
     : QRadioButton(text, parent), m_font(font)
 {
     setFont(qtFont(font));
@@ -118,7 +118,7 @@ void AnnouncementView::say(const QString& message)
 
 // ---- LabelView
 
-LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
+LabelView::LabelView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_decl(declaration), m_font(font), m_background(declaration.background()),
       m_caption(declaration.text)
 {
@@ -195,7 +195,7 @@ QString LabelView::spokenCaption() const
         for (const TextLayout::Line& line : layout.lines)
             lines.push_back({line.start, line.y, layout.lineHeight, line.xs});
     }
-    return ui::spokenCaption(m_caption, lines, std::move(overlays));
+    return view::spokenCaption(m_caption, lines, std::move(overlays));
 }
 
 void LabelView::setOverlays(std::vector<const LabelView*> overlays)
@@ -295,27 +295,27 @@ void LabelView::relayout()
     textChanged();
 }
 
-QRect LabelView::boxFor(const Control& declaration, const Font& font, const QString& caption)
+QRect LabelView::boxFor(const model::Control& declaration, const model::Font& font, const QString& caption)
 {
-    if (caption == declaration.text || (declaration.state & ui::fixedSize))
+    if (caption == declaration.text || (declaration.state & model::fixedSize))
         return declaration.box;
     const QSize size = layOutText(request(declaration, font, caption, {})).size;
     return QRect(declaration.box.topLeft(), size.expandedTo(QSize(1, 1)));
 }
 
-TextRequest LabelView::request(const Control& declaration, const Font& font, const QString& caption,
+TextRequest LabelView::request(const model::Control& declaration, const model::Font& font, const QString& caption,
                                std::vector<Overlay> overlays)
 {
     const bool declared = caption == declaration.text;
-    const bool autoSize = !(declaration.state & ui::fixedSize);
-    const bool wordWrap = declaration.state & ui::wordWrap;
+    const bool autoSize = !(declaration.state & model::fixedSize);
+    const bool wordWrap = declaration.state & model::wordWrap;
     return TextRequest{
         .text = caption,
         .font = font,
         .width = declaration.box.width(),
         .height = declared || !autoSize ? declaration.box.height() : 0,
         .wordWrap = wordWrap,
-        .centred = bool(declaration.state & ui::centred),
+        .centred = bool(declaration.state & model::centred),
         .inDeclaredBox = declared && autoSize && !wordWrap,
         .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
                           ? declaration.lineStarts
@@ -424,7 +424,7 @@ void TextLayer::paintEvent(QPaintEvent*)
 
 // ---- ButtonView
 
-ButtonView::ButtonView(const Control& declaration, const Font& font, QWidget* parent)
+ButtonView::ButtonView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QPushButton(declaration.text, parent), m_font(font)
 {
     setFont(qtFont(font));
@@ -456,7 +456,8 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 
 // ---- FigureView
 
-FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
+FigureView::FigureView(const model::Control& declaration, QWidget* parent)
+    : QWidget(parent), m_resource(declaration.figure)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -573,7 +574,7 @@ protected:
 
 } // namespace
 
-TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget* parent)
+TabStripView::TabStripView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_bar(new ClassicTabBar(this)), m_font(font)
 {
     applyInitialState(this, declaration);
@@ -637,7 +638,7 @@ void TabStripView::paintEvent(QPaintEvent*)
 
 // ---- RadioGroupView
 
-RadioGroupView::RadioGroupView(const Control& declaration, const Font& font, QWidget* parent)
+RadioGroupView::RadioGroupView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_caption(declaration.text), m_font(font), m_tag(declaration.tag),
       m_group(new QButtonGroup(this))
 {
@@ -819,4 +820,4 @@ void RadioGroupView::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(8, metrics.ascent()), m_caption);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 QuestionSheet drawSheet(const ExerciseTopic& topic, int count, quint32 seed)
 {
@@ -84,4 +84,4 @@ QString withUnitExponents(const QString& text)
     return result;
 }
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 struct QuestionSheet {
     ExerciseTopic topic;
@@ -42,4 +42,4 @@ std::vector<qsizetype> unitExponents(const QString& text);
 // "cm²", "dm3-re" "dm³-re"; other digits stay.
 QString withUnitExponents(const QString& text);
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises
