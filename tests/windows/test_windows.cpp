@@ -42,6 +42,7 @@
 #include <memory>
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 
@@ -652,7 +653,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    ui::setUpAppearance(app);
+    view::setUpAppearance(app);
     WindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }
