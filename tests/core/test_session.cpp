@@ -64,6 +64,8 @@ private slots:
     void hubTabRule();
     void lessonStepsAndReset();
     void exerciseSetWithoutWidgets();
+    void repeatedCorrectTextIsRightOnEitherCopy_data();
+    void repeatedCorrectTextIsRightOnEitherCopy();
 };
 
 void SessionTest::catalogueIsInCreationOrder()
@@ -345,6 +347,40 @@ void SessionTest::exerciseSetWithoutWidgets()
     QCOMPARE(form4.control("Label2").caption, QStringLiteral("Vége a feladatsornak."));
     QCOMPARE(form4.control("Label3").caption, QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.").arg(right));
     QVERIFY(!form4.control("Button3").enabled);
+}
+
+void SessionTest::repeatedCorrectTextIsRightOnEitherCopy_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("the marked copy") << 1 << QStringLiteral("Helyes a válaszod.");
+    QTest::newRow("the other copy") << 3 << QStringLiteral("Helyes a válaszod.");
+    QTest::newRow("another answer") << 2 << QStringLiteral("Rossz a válaszod.");
+}
+
+// The build refuses a bank whose record offers one text twice, but the
+// screen still judges by the text: either copy of the correct text is right.
+void SessionTest::repeatedCorrectTextIsRightOnEitherCopy()
+{
+    QFETCH(int, item);
+    QFETCH(QString, verdict);
+    model::reader::Content content = content::shippedContent();
+    model::exercises::QuestionBank& bank = content.banks.front();
+    bank.records.clear();
+    bank.solutions.clear();
+    for (int i = 1; i <= model::exercises::QuestionSet::setSize; ++i)
+        bank.records << QStringLiteral("Kérdés %1?|2|a|b|c|b|d|").arg(i);
+    content::CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(7); };
+    model::Session session(content::catalogue(content, options));
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button3"));
+    model::ScreenModel& form4 = *session.screen("Form4");
+    QVERIFY(form4.trigger(bank.command));
+    QCOMPARE(answerText(form4, item), item == 2 ? QStringLiteral("c") : QStringLiteral("b"));
+    QVERIFY(form4.chooseItem("RadioGroup1", item));
+    QVERIFY(form4.click("Button3"));
+    QCOMPARE(form4.control("Label1").caption, verdict);
 }
 
 QTEST_GUILESS_MAIN(SessionTest)
