@@ -21,6 +21,7 @@ namespace testek::view {
 // pixels, so they scale with the ratio); raises and drops are in ems of the
 // base an exponent or index belongs to.
 namespace typesetting {
+inline constexpr qreal exponentSize = 0.7;       // an exponent's size, in ems of its base (whole pixels)
 inline constexpr qreal scriptClearance = 1.0;    // clear space between a glyph and its exponent or index
 inline constexpr qreal maxScriptClearance = 2.0; // a script sits at most this far from its glyph
 inline constexpr qreal indexDrop = 0.2;          // an index's baseline this far below its base's
@@ -69,16 +70,20 @@ struct TextLayout {
     struct Line {
         int start = 0; // index of the line's first character in the caption
         QString text;
-        qreal x = 0;           // left of the line within the box
-        qreal y = 0;           // top of the line within the box
-        std::vector<qreal> xs; // left of each character within the box, and the line's end
+        qreal x = 0;                 // left of the line within the box
+        qreal y = 0;                 // top of the line within the box
+        std::vector<qreal> xs;       // left of each character within the box, and the line's end
+        std::vector<bool> exponents; // whether each character is a unit's exponent ("cm2"), set raised
     };
     // One visible character and where its baseline starts.
     struct Glyph {
         QPointF origin;
         QChar character;
+        bool exponent = false; // drawn in the exponent's size
     };
     QFont font;
+    QFont exponentFont;     // the caption's font at the exponent's size
+    qreal exponentRise = 0; // an exponent's baseline above the line's: the font's x-height
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
@@ -110,8 +115,12 @@ TextLayout layOutText(const TextRequest& request);
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
 
-// Draws one character of a layout, at its place and width, moved by offset.
+// Draws one character of a layout, at its place, moved by offset, in the
+// painter's font (or that font at the exponent's size for an exponent).
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
+
+// The pixel size of an exponent of text `size` pixels large.
+int exponentPixelSize(int size);
 
 // The pieces of the underline of a line: from the font's underline position
 // and thickness, under the line from its first character to its last

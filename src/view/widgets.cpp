@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QtMath>
@@ -38,6 +40,60 @@ void setTextColour(QWidget* widget, const model::Font& font, QPalette::ColorRole
 }
 
 } // namespace
+
+// ---- AnswerButton
+
+AnswerButton::AnswerButton(const QString& text, const model::Font& font, QWidget* parent)
+    : QRadioButton(text, parent), m_font(font)
+{
+    setFont(qtFont(font));
+}
+
+const TextLayout& AnswerButton::layout() const
+{
+    if (m_laidOut != text() || m_layout.lines.empty()) {
+        m_laidOut = text();
+        m_layout = layOutText({.text = m_laidOut, .font = m_font});
+    }
+    return m_layout;
+}
+
+void AnswerButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton indicator(option);
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+    const TextLayout& layout = this->layout();
+    const QPointF at = textOrigin();
+    painter.setFont(layout.font);
+    for (const TextLayout::Line& line : layout.lines)
+        for (const TextLayout::Glyph& glyph : layout.glyphs(line))
+            drawGlyph(painter, glyph, at);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Round the raised exponents too.
+        QRectF ink;
+        for (const QRectF& letter : inkBoxes(layout))
+            ink = ink.isNull() ? letter : ink.united(letter);
+        focus.rect = style()
+                         ->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this)
+                         .united(ink.translated(at).adjusted(-2, -2, 2, 2).toAlignedRect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+QPointF AnswerButton::textOrigin() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Centred in the button's contents as the style centres its text.
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    return {qreal(contents.left()), contents.top() + (contents.height() - QFontMetricsF(font()).height()) / 2};
+}
 
 // ---- AnnouncementView
 
@@ -628,8 +684,7 @@ void RadioGroupView::setItems(const QStringList& items)
             m_items[size_t(i)]->setText(items[i]);
             continue;
         }
-        auto* item = new QRadioButton(items[i], this);
-        item->setFont(qtFont(m_font));
+        auto* item = new AnswerButton(items[i], m_font, this);
         setTextColour(item, m_font, QPalette::WindowText);
         item->installEventFilter(this);
         // A new item follows the others in the keyboard order.

@@ -8,13 +8,13 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
 class QButtonGroup;
-class QRadioButton;
 class QSvgRenderer;
 class QTabBar;
 
@@ -184,6 +184,26 @@ protected:
 private:
     QTabBar* m_bar;
     model::Font m_font;
+};
+
+// An answer of a radio group. Its text is set by the text layout, as every
+// caption is, so that a unit's exponent is raised; the button keeps its
+// text as given for the toolkit and assistive technology.
+class AnswerButton : public QRadioButton {
+    Q_OBJECT
+public:
+    AnswerButton(const QString& text, const model::Font& font, QWidget* parent);
+    const TextLayout& layout() const;
+    // Where the layout's origin lies in the button.
+    QPointF textOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    model::Font m_font;
+    mutable QString m_laidOut;
+    mutable TextLayout m_layout;
 };
 
 // An etched frame with its title and a column of radio items. The group is
