@@ -16,7 +16,8 @@
 #include "screen_window.h"
 #include "widgets.h"
 
-#include "content/content.h"
+#include "exercises/question_sheet.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -32,7 +33,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 class TextFidelityTest : public QObject {
     Q_OBJECT
@@ -52,7 +54,7 @@ namespace {
 // The tabs of a hub: its general tab and one for each row of its content.
 int tabCount(const QString& hub)
 {
-    for (const hubs::Hub& h : content::shippedContent().hubs)
+    for (const model::hubs::Hub& h : content::shippedContent().hubs)
         if (h.screen.name == hub)
             return 1 + int(h.tabs.size());
     return 0;
@@ -162,7 +164,7 @@ void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
 
 namespace {
 
-using namespace testek::ui::typesetting;
+using namespace testek::view::typesetting;
 
 // A label's text drawn alone, where the text layer draws it, as a mask in
 // device pixels; `origin` is the mask's top-left in the face's coordinates.
@@ -259,6 +261,7 @@ public:
     {
         for (const LabelView* label : m_labels) {
             checkSetting(label);
+            checkExponents(label->objectName(), label->caption(), label->layout());
             checkWords(label);
             checkUnderline(label);
             if (label->readWithin())
@@ -266,6 +269,10 @@ public:
             if (label->continues())
                 checkContinuation(label);
         }
+        for (const AnswerButton* answer : m_form->findChildren<const AnswerButton*>())
+            if (answer->isVisibleTo(m_form))
+                checkExponents(answer->parentWidget()->objectName() + u'.' + answer->text(), answer->text(),
+                               answer->layout());
         checkNoOverlap(m_labels, m_ratio, m_form->name() + u' ' + m_state, m_faults);
     }
 
@@ -288,7 +295,9 @@ private:
             const TextLayout::Line& line = layout.lines[l];
             const int n = int(line.text.size());
             for (int c = 0; c + 1 < n; ++c) {
-                if (line.text[c] == u' ' || line.text[c + 1] == u' ')
+                // An exponent is set clear of its base's ink, in its own size.
+                if (line.text[c] == u' ' || line.text[c + 1] == u' ' || line.exponents[size_t(c)]
+                    || line.exponents[size_t(c) + 1])
                     continue;
                 const qreal spacing = line.xs[size_t(c) + 1] - line.xs[size_t(c)]
                                       - plain.horizontalAdvance(line.text[c]);
@@ -306,7 +315,9 @@ private:
                     ++b;
                 if (b == n)
                     break;
-                const qreal from = line.xs[size_t(a) - 1] + plain.horizontalAdvance(line.text[a - 1]);
+                const qreal from = line.xs[size_t(a) - 1]
+                                   + (line.exponents[size_t(a) - 1] ? QFontMetricsF(layout.exponentFont) : plain)
+                                         .horizontalAdvance(line.text[a - 1]);
                 const qreal gap = (line.xs[size_t(b)] - from) / space;
                 if ((gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
                     && !holdsOverlay(label, int(l), from, line.xs[size_t(b)]))
@@ -317,6 +328,26 @@ private:
                 a = b;
             }
         }
+    }
+
+    // A unit's exponent written in a text ("cm2", as the printed sheets set
+    // it raised) is drawn raised and smaller than its base, never as a digit
+    // on the baseline.
+    void checkExponents(const QString& name, const QString& text, const TextLayout& layout)
+    {
+        const QFontMetricsF plain(layout.font);
+        const qreal em = layout.font.pixelSize();
+        for (const qsizetype at : exercises::unitExponents(text))
+            for (const TextLayout::Line& line : layout.lines) {
+                const qsizetype i = at - line.start;
+                if (i < 0 || i >= line.text.size())
+                    continue;
+                const QRectF ink = inkBoxes(layout, line)[size_t(i)];
+                const qreal rise = (line.y + layout.ascent - ink.bottom()) / em;
+                if (rise < 0.3 || ink.height() > 0.85 * plain.boundingRect(line.text[i]).height())
+                    fault(QStringLiteral("%1 \"%2\": the exponent of \"%3\" is a digit on the baseline")
+                              .arg(name, line.text, text.mid(at - 2, 3).trimmed()));
+            }
     }
 
     // Whether a label set in a line of a caption, shown or not, lies
@@ -669,7 +700,7 @@ void TextFidelityTest::everyReachableStateReadsAsText_data()
     QTest::addColumn<QString>("part");
     for (const char* part : {"main menu", "surface hub", "volume hub", "exercises"})
         QTest::newRow(part) << QString::fromLatin1(part);
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         QTest::newRow(qPrintable(QStringLiteral("lesson from ") + lesson->screens.front().name))
             << lesson->screens.front().name;
 }
@@ -694,17 +725,24 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         QVERIFY(driver.click("Form1.Button3").ok);
         ScreenWindow* form = program.screen("Form4");
         checkState(driver, form, "on arrival", faults);
+        // Every question of a set of each topic, asked and judged.
         for (QAction* command : form->commands()) {
             QVERIFY(driver.seed(7).ok);
             QVERIFY(driver.menu("Form4." + command->objectName()).ok);
-            checkState(driver, form, command->objectName() + " asked", faults);
-            QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
-            QVERIFY(driver.click("Form4.Button3").ok);
-            checkState(driver, form, command->objectName() + " judged", faults);
+            int question = 1;
+            for (; form->control("Button3")->isEnabled(); ++question) {
+                const QString state = QStringLiteral("%1 question %2").arg(command->objectName()).arg(question);
+                checkState(driver, form, state + " asked", faults);
+                QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
+                QVERIFY(driver.click("Form4.Button3").ok);
+                checkState(driver, form, state + " judged", faults);
+                QVERIFY(driver.click("Form4.Button3").ok);
+            }
+            QVERIFY2(question > 2, qPrintable(command->objectName() + " asks one question at most"));
         }
     } else {
-        const lessons::Lesson* lesson = nullptr;
-        for (const lessons::Lesson* l : lessons::allLessons())
+        const model::lessons::Lesson* lesson = nullptr;
+        for (const model::lessons::Lesson* l : content::allLessons())
             if (l->screens.front().name == part)
                 lesson = l;
         QVERIFY(lesson);
@@ -732,12 +770,12 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         path << next;
         // Along the chain: every screen in every state its steps reach.
         for (size_t i = 0; i < lesson->screens.size(); ++i) {
-            const lessons::LessonScreen& screen = lesson->screens[i];
+            const model::lessons::LessonScreen& screen = lesson->screens[i];
             QString nextButton;
-            for (const lessons::Navigation& row : screen.navigation)
-                if (row.role == lessons::Role::Next)
+            for (const model::lessons::Navigation& row : screen.navigation)
+                if (row.role == model::lessons::Role::Next)
                     nextButton = screen.name + u'.' + row.button;
-            const std::vector<QStringList> states = lessons::reachableStates(*lesson, i);
+            const std::vector<QStringList> states = model::lessons::reachableStates(*lesson, i);
             for (const QStringList& clicks : states) {
                 QStringList targets;
                 for (const QString& c : clicks)

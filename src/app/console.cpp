@@ -34,7 +34,8 @@ bool printText(std::FILE* stream, const QString& text)
     }
     DWORD mode = 0, written = 0;
     if (GetConsoleMode(handle, &mode))
-        return WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr) && written == DWORD(text.size());
+        return WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr)
+               && written == DWORD(text.size());
     const QByteArray bytes = text.toUtf8();
     return WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr)
            && written == DWORD(bytes.size());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet_command.h"
+#include "shipped.h"
 
 #include "appearance.h"
 #include "console.h"
@@ -23,12 +24,12 @@ int fail(const SheetRequest& request, const QString& reason)
     return badInput;
 }
 
-ui::PrintedSheet makeSheet(const SheetRequest& request)
+view::PrintedSheet makeSheet(const SheetRequest& request)
 {
-    const std::vector<exercises::ExerciseTopic> topics = exercises::exerciseTopics();
-    const exercises::ExerciseTopic* topic = exercises::findTopic(topics, request.topic);
+    const std::vector<model::exercises::ExerciseTopic> topics = testek::content::exerciseTopics();
+    const model::exercises::ExerciseTopic* topic = model::exercises::findTopic(topics, request.topic);
     Q_ASSERT(topic);
-    return ui::printSheet(exercises::drawSheet(*topic, request.questions, request.seed));
+    return view::printSheet(model::exercises::drawSheet(*topic, request.questions, request.seed));
 }
 
 } // namespace
@@ -36,7 +37,7 @@ ui::PrintedSheet makeSheet(const SheetRequest& request)
 int writeSheet(const SheetRequest& request, const char* programPath)
 {
     // The path first: one that cannot take a sheet is told before anything runs.
-    if (const QString reason = ui::unwritableReason(request.output); !reason.isEmpty())
+    if (const QString reason = view::unwritableReason(request.output); !reason.isEmpty())
         return fail(request, reason);
 
     // The same hash seed in every run, so that the PDF lists its objects in
@@ -45,7 +46,7 @@ int writeSheet(const SheetRequest& request, const char* programPath)
     // Held before Qt starts any thread of its own: a kill asked for while
     // the sheet is made ends the program once the file is whole in place,
     // or has failed and left the old one.
-    std::optional<ui::EndingSignalsHeld> held(std::in_place);
+    std::optional<view::EndingSignalsHeld> held(std::in_place);
     try {
         // Drawn into a PDF, a sheet needs no window system: always Qt's
         // offscreen one, whatever the session or the command line chose, so
@@ -58,10 +59,10 @@ int writeSheet(const SheetRequest& request, const char* programPath)
         // is made and dropped: the run's output is its one line.
         WindowSystemGuard guard(QStringLiteral("offscreen"));
         QGuiApplication app(count, arguments);
-        ui::loadBundledFonts();
+        view::loadBundledFonts();
 
-        const ui::PrintedSheet sheet = makeSheet(request);
-        const QString error = ui::replaceFile(request.output, sheet.pdf);
+        const view::PrintedSheet sheet = makeSheet(request);
+        const QString error = view::replaceFile(request.output, sheet.pdf);
         guard.discard();
         held.reset();
         if (!error.isEmpty())

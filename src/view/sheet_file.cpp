@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -281,4 +281,4 @@ QString replaceFile(const QString& path, const QByteArray& bytes)
 
 #endif
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace testek::ui {
+namespace testek::view {
 
 // Why `path` cannot take a sheet, in a teacher's words, or empty when it
 // can: a folder, a device, a pipe or anything else that is not a regular
@@ -38,4 +38,4 @@ private:
     alignas(8) unsigned char m_previous[128]; // the thread's signal mask before
 };
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace testek::ui {
+namespace testek::view {
 
 // The title every printed sheet carries.
 inline const QString sheetTitle = QStringLiteral("Testek felszíne és térfogata");
@@ -24,6 +24,6 @@ struct PrintedSheet {
 // the PDF is dated by SOURCE_DATE_EPOCH, or else 1 January 1970. Needs a
 // QGuiApplication and loadBundledFonts(). Writes nothing: the caller puts
 // the bytes in a file, or offers them for download.
-PrintedSheet printSheet(const exercises::QuestionSheet& sheet);
+PrintedSheet printSheet(const model::exercises::QuestionSheet& sheet);
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -2,6 +2,7 @@
 #include "text_layout.h"
 
 #include "appearance.h"
+#include "exercises/question_sheet.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +12,7 @@
 #include <algorithm>
 #include <map>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Spacing {
     qreal space = 0;
 };
 
-Spacing classicSpacing(const Font& font)
+Spacing classicSpacing(const model::Font& font)
 {
     struct Row {
         int size;
@@ -59,11 +60,17 @@ Spacing classicSpacing(const Font& font)
     return {};
 }
 
+QFont exponentFontOf(QFont font)
+{
+    font.setPixelSize(exponentPixelSize(font.pixelSize()));
+    return font;
+}
+
 // Plain advances and ink boxes of the characters of one font, cached, and
 // the advances the screens' boxes were declared with.
 class Face {
 public:
-    Face(const QFont& font, Spacing classic) : m_metrics(font), m_classic(classic) {}
+    Face(const QFont& font, Spacing classic) : m_metrics(font), m_exponent(exponentFontOf(font)), m_classic(classic) {}
     qreal advance(QChar c)
     {
         auto it = m_advances.find(c.unicode());
@@ -73,9 +80,12 @@ public:
     }
     qreal classicAdvance(QChar c) { return advance(c) + m_classic.letter + (c == u' ' ? m_classic.space : 0); }
     QRectF ink(QChar c) { return m_metrics.boundingRect(c); }
+    qreal exponentAdvance(QChar c) { return m_exponent.horizontalAdvance(c); }
+    QRectF exponentInk(QChar c) { return m_exponent.boundingRect(c); }
 
 private:
     QFontMetricsF m_metrics;
+    QFontMetricsF m_exponent;
     Spacing m_classic;
     std::map<char16_t, qreal> m_advances;
 };
@@ -112,17 +122,27 @@ qreal fullWidth(Face& face, QStringView text)
 }
 
 // Places characters [a, b) of a line from `origin` at the face's natural
-// advances, each run of spaces one word space; returns where b starts.
-// `classic` places them as the classic face did instead (where the declared
-// boxes of the labels laid over a line are matched with its runs).
+// advances, each run of spaces one word space, a unit's exponent in its size
+// clear of its base's ink; returns where b starts. `classic` places them as
+// the classic face did instead (where the declared boxes of the labels laid
+// over a line are matched with its runs).
 qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool classic)
 {
+    using typesetting::scriptClearance;
     for (int i = a; i < b; ++i) {
-        line.xs[size_t(i)] = origin;
-        if (classic)
-            origin += face.classicAdvance(line.text[i]);
-        else if (!inRun(line.text, i))
-            origin += face.advance(line.text[i]);
+        const QChar c = line.text[i];
+        if (classic) {
+            line.xs[size_t(i)] = origin;
+            origin += face.classicAdvance(c);
+        } else if (line.exponents[size_t(i)] && i > 0) {
+            const qreal baseInk = line.xs[size_t(i) - 1] + face.ink(line.text[i - 1]).right();
+            line.xs[size_t(i)] = baseInk + scriptClearance - face.exponentInk(c).left();
+            origin = line.xs[size_t(i)] + face.exponentAdvance(c);
+        } else {
+            line.xs[size_t(i)] = origin;
+            if (!inRun(line.text, i))
+                origin += face.advance(c);
+        }
     }
     line.xs[size_t(b)] = origin;
     return origin;
@@ -309,7 +329,7 @@ Run runBesideSign(const TextLayout::Line& line, const Overlay& overlay)
 // smaller than the caption or its middle lies within the line; mostly over
 // letters, a script of the word it starts at or a term beside a sign, else
 // none (a factor written above an arrow stays where it is declared).
-Run runOf(const TextLayout& layout, const TextLayout::Line& line, const Font& font, const Overlay& overlay)
+Run runOf(const TextLayout& layout, const TextLayout::Line& line, const model::Font& font, const Overlay& overlay)
 {
     const int n = int(line.text.size());
     const auto [under, overlap] = runUnder(line, overlay.box);
@@ -336,7 +356,7 @@ using Runs = std::map<int, std::pair<int, std::vector<size_t>>>;
 // Finds the run of the line's spaces that each overlay on it is set in. A
 // label over letters whose box touches that of a label set in a run goes
 // with it (a term declared over the sign before its index).
-Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::vector<Overlay>& overlays)
+Runs runsOfLine(TextLayout& layout, int lineIndex, const model::Font& font, const std::vector<Overlay>& overlays)
 {
     const TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     Runs runs;
@@ -368,7 +388,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::
 }
 
 // The last glyph of the caption's own text before a run, as a base.
-Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& line, int c, const Font& font)
+Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& line, int c, const model::Font& font)
 {
     const QChar ch = line.text[c];
     const qreal baseline = line.y + layout.ascent;
@@ -419,8 +439,8 @@ Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base
 // them; the text after a run one word space after the last overlay on it
 // (closing punctuation closes up). The spaces of a run share the room that
 // is left between.
-void setLine(Face& face, TextLayout& layout, int lineIndex, const Font& font, const std::vector<Overlay>& overlays,
-             int boxWidth)
+void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& font,
+             const std::vector<Overlay>& overlays, int boxWidth)
 {
     TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     const int n = int(line.text.size());
@@ -528,7 +548,7 @@ qreal TextLayout::advance(QStringView text) const
     return naturalWidth(face, text);
 }
 
-int textHeight(const Font& font)
+int textHeight(const model::Font& font)
 {
     if (const int classic = classicLineHeight(font.size))
         return classic;
@@ -545,8 +565,13 @@ TextLayout layOutText(const TextRequest& request)
     layout.lineHeight = textHeight(request.font);
     layout.ascent = QFontMetricsF(layout.font).ascent();
     layout.overlays.resize(request.overlays.size());
+    layout.exponentFont = exponentFontOf(layout.font);
+    layout.exponentRise = QFontMetricsF(layout.font).xHeight();
     Face face(layout.font, classicSpacing(request.font));
     layout.wordSpace = face.advance(u' ');
+    std::vector<bool> exponents(size_t(text.size()), false);
+    for (const qsizetype at : model::exercises::unitExponents(text))
+        exponents[size_t(at)] = true;
 
     const std::vector<int> starts = lineStarts(request, text, face, layout.lineHeight);
     for (size_t i = 0; i < starts.size(); ++i) {
@@ -555,6 +580,7 @@ TextLayout layOutText(const TextRequest& request)
         // Spaces that end a line stay in it: a label laid over them lands there.
         TextLayout::Line line{.start = start, .text = text.mid(start, end - start), .y = qreal(i) * layout.lineHeight};
         line.xs.assign(size_t(line.text.size()) + 1, 0);
+        line.exponents.assign(exponents.begin() + start, exponents.begin() + end);
         layout.lines.push_back(std::move(line));
     }
     const int width = request.wordWrap ? request.width : qCeil(naturalWidth(face, text) - 0.01);
@@ -589,7 +615,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
     bandPath.addRect(band.adjusted(0, -0.5, 0, 0.5));
     for (const TextLayout::Glyph& glyph : layout.glyphs(line)) {
         QPainterPath path;
-        path.addText(0, 0, font, QString(glyph.character));
+        path.addText(0, 0, glyph.exponent ? exponentFontOf(font) : font, QString(glyph.character));
         const QPainterPath placed = QTransform::fromTranslate(glyph.origin.x(), glyph.origin.y()).map(path);
         if (!placed.boundingRect().intersects(band))
             continue;
@@ -615,26 +641,42 @@ std::vector<TextLayout::Glyph> TextLayout::glyphs(const Line& line) const
     std::vector<Glyph> result;
     for (int i = 0; i < line.text.size(); ++i)
         if (line.text[i] != u' ')
-            result.push_back({QPointF(line.xs[size_t(i)], line.y + ascent), line.text[i]});
+            result.push_back(
+                {QPointF(line.xs[size_t(i)], line.y + ascent - (line.exponents[size_t(i)] ? exponentRise : 0)),
+                 line.text[i], line.exponents[size_t(i)]});
     return result;
 }
 
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset)
 {
+    if (!glyph.exponent) {
+        painter.drawText(glyph.origin + offset, QString(glyph.character));
+        return;
+    }
+    const QFont font = painter.font();
+    painter.setFont(exponentFontOf(font));
     painter.drawText(glyph.origin + offset, QString(glyph.character));
+    painter.setFont(font);
+}
+
+int exponentPixelSize(int size)
+{
+    return qRound(typesetting::exponentSize * size);
 }
 
 std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line)
 {
     std::vector<QRectF> boxes;
     const QFontMetricsF plain(layout.font);
+    const QFontMetricsF exponent(layout.exponentFont);
     for (int i = 0; i < line.text.size(); ++i) {
         if (line.text[i].isSpace()) {
             boxes.emplace_back();
             continue;
         }
-        const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent);
-        QRectF box = plain.boundingRect(line.text[i]).translated(origin);
+        const bool raised = line.exponents[size_t(i)];
+        const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent - (raised ? layout.exponentRise : 0));
+        QRectF box = (raised ? exponent : plain).boundingRect(line.text[i]).translated(origin);
         box.setBottom(qMin(box.bottom(), origin.y()));
         boxes.push_back(box);
     }
@@ -651,4 +693,4 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout)
     return boxes;
 }
 
-} // namespace testek::ui
+} // namespace testek::view

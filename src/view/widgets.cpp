@@ -9,17 +9,19 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QtMath>
 
 #include <algorithm>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
-void applyInitialState(QWidget* widget, const Control& declaration)
+void applyInitialState(QWidget* widget, const model::Control& declaration)
 {
     widget->setObjectName(declaration.name);
     widget->setGeometry(declaration.box);
@@ -29,7 +31,7 @@ void applyInitialState(QWidget* widget, const Control& declaration)
         widget->setEnabled(false);
 }
 
-void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
+void setTextColour(QWidget* widget, const model::Font& font, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, qtColour(font.colour));
@@ -38,6 +40,60 @@ void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
 }
 
 } // namespace
+
+// ---- AnswerButton
+
+AnswerButton::AnswerButton(const QString& text, const model::Font& font, QWidget* parent)
+    : QRadioButton(text, parent), m_font(font)
+{
+    setFont(qtFont(font));
+}
+
+const TextLayout& AnswerButton::layout() const
+{
+    if (m_laidOut != text() || m_layout.lines.empty()) {
+        m_laidOut = text();
+        m_layout = layOutText({.text = m_laidOut, .font = m_font});
+    }
+    return m_layout;
+}
+
+void AnswerButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton indicator(option);
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+    const TextLayout& layout = this->layout();
+    const QPointF at = textOrigin();
+    painter.setFont(layout.font);
+    for (const TextLayout::Line& line : layout.lines)
+        for (const TextLayout::Glyph& glyph : layout.glyphs(line))
+            drawGlyph(painter, glyph, at);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Round the raised exponents too.
+        QRectF ink;
+        for (const QRectF& letter : inkBoxes(layout))
+            ink = ink.isNull() ? letter : ink.united(letter);
+        focus.rect = style()
+                         ->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this)
+                         .united(ink.translated(at).adjusted(-2, -2, 2, 2).toAlignedRect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+QPointF AnswerButton::textOrigin() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Centred in the button's contents as the style centres its text.
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    return {qreal(contents.left()), contents.top() + (contents.height() - QFontMetricsF(font()).height()) / 2};
+}
 
 // ---- AnnouncementView
 
@@ -62,7 +118,7 @@ void AnnouncementView::say(const QString& message)
 
 // ---- LabelView
 
-LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
+LabelView::LabelView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_decl(declaration), m_font(font), m_background(declaration.background()),
       m_caption(declaration.text)
 {
@@ -139,7 +195,7 @@ QString LabelView::spokenCaption() const
         for (const TextLayout::Line& line : layout.lines)
             lines.push_back({line.start, line.y, layout.lineHeight, line.xs});
     }
-    return ui::spokenCaption(m_caption, lines, std::move(overlays));
+    return view::spokenCaption(m_caption, lines, std::move(overlays));
 }
 
 void LabelView::setOverlays(std::vector<const LabelView*> overlays)
@@ -239,27 +295,27 @@ void LabelView::relayout()
     textChanged();
 }
 
-QRect LabelView::boxFor(const Control& declaration, const Font& font, const QString& caption)
+QRect LabelView::boxFor(const model::Control& declaration, const model::Font& font, const QString& caption)
 {
-    if (caption == declaration.text || (declaration.state & ui::fixedSize))
+    if (caption == declaration.text || (declaration.state & model::fixedSize))
         return declaration.box;
     const QSize size = layOutText(request(declaration, font, caption, {})).size;
     return QRect(declaration.box.topLeft(), size.expandedTo(QSize(1, 1)));
 }
 
-TextRequest LabelView::request(const Control& declaration, const Font& font, const QString& caption,
+TextRequest LabelView::request(const model::Control& declaration, const model::Font& font, const QString& caption,
                                std::vector<Overlay> overlays)
 {
     const bool declared = caption == declaration.text;
-    const bool autoSize = !(declaration.state & ui::fixedSize);
-    const bool wordWrap = declaration.state & ui::wordWrap;
+    const bool autoSize = !(declaration.state & model::fixedSize);
+    const bool wordWrap = declaration.state & model::wordWrap;
     return TextRequest{
         .text = caption,
         .font = font,
         .width = declaration.box.width(),
         .height = declared || !autoSize ? declaration.box.height() : 0,
         .wordWrap = wordWrap,
-        .centred = bool(declaration.state & ui::centred),
+        .centred = bool(declaration.state & model::centred),
         .inDeclaredBox = declared && autoSize && !wordWrap,
         .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
                           ? declaration.lineStarts
@@ -368,7 +424,7 @@ void TextLayer::paintEvent(QPaintEvent*)
 
 // ---- ButtonView
 
-ButtonView::ButtonView(const Control& declaration, const Font& font, QWidget* parent)
+ButtonView::ButtonView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QPushButton(declaration.text, parent), m_font(font)
 {
     setFont(qtFont(font));
@@ -400,7 +456,8 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 
 // ---- FigureView
 
-FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
+FigureView::FigureView(const model::Control& declaration, QWidget* parent)
+    : QWidget(parent), m_resource(declaration.figure)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -517,7 +574,7 @@ protected:
 
 } // namespace
 
-TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget* parent)
+TabStripView::TabStripView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_bar(new ClassicTabBar(this)), m_font(font)
 {
     applyInitialState(this, declaration);
@@ -581,7 +638,7 @@ void TabStripView::paintEvent(QPaintEvent*)
 
 // ---- RadioGroupView
 
-RadioGroupView::RadioGroupView(const Control& declaration, const Font& font, QWidget* parent)
+RadioGroupView::RadioGroupView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_caption(declaration.text), m_font(font), m_tag(declaration.tag),
       m_group(new QButtonGroup(this))
 {
@@ -627,8 +684,7 @@ void RadioGroupView::setItems(const QStringList& items)
             m_items[size_t(i)]->setText(items[i]);
             continue;
         }
-        auto* item = new QRadioButton(items[i], this);
-        item->setFont(qtFont(m_font));
+        auto* item = new AnswerButton(items[i], m_font, this);
         setTextColour(item, m_font, QPalette::WindowText);
         item->installEventFilter(this);
         // A new item follows the others in the keyboard order.
@@ -764,4 +820,4 @@ void RadioGroupView::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(8, metrics.ascent()), m_caption);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

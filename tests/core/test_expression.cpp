@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "content/expression.h"
+#include "reader/expression.h"
 
-using namespace testek::content;
+using namespace testek::model::reader;
 
 class ExpressionTest : public QObject {
     Q_OBJECT

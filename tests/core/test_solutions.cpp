@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "content/content.h"
-#include "content/solution_check.h"
+#include "reader/content_reader.h"
+#include "reader/solution_check.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,10 +14,11 @@
 #include <QTemporaryDir>
 
 using namespace testek;
-using namespace testek::content;
-using exercises::Solution;
+using namespace testek::model;
+using namespace testek::model::reader;
+using model::exercises::Solution;
 
-Q_DECLARE_METATYPE(testek::exercises::Solution)
+Q_DECLARE_METATYPE(testek::model::exercises::Solution)
 
 class SolutionsTest : public QObject {
     Q_OBJECT
@@ -213,7 +214,7 @@ void SolutionsTest::check()
     QFETCH(QStringList, faults);
     const SolutionReading r = readSolution(solution);
     QVERIFY2(r.fault.isEmpty(), qPrintable(r.fault));
-    QCOMPARE(checkSolution(exercises::splitRecord(record), r.solution), faults);
+    QCOMPARE(checkSolution(model::exercises::splitRecord(record), r.solution), faults);
 }
 
 // A bank's solutions stand under their records, comments between them.

@@ -25,7 +25,7 @@
 
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 // The text after "solution:" read, or where (from 1, in `text`) and why not.
 struct SolutionReading {
@@ -53,4 +53,4 @@ std::optional<double> conversion(QStringView from, QStringView to);
 // and no two answers read the same.
 QStringList checkSolution(const exercises::QuestionRecord& record, const exercises::Solution& solution);
 
-} // namespace testek::content
+} // namespace testek::model::reader

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/expression.h"
+#include "reader/expression.h"
 
 #include <cmath>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 namespace {
 
@@ -185,4 +185,4 @@ Evaluation evaluate(QStringView expression)
     return Parser(expression).run();
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/solution_check.h"
+#include "reader/solution_check.h"
 
-#include "content/expression.h"
+#include "reader/expression.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 using exercises::Solution;
 
@@ -250,4 +250,4 @@ QStringList checkSolution(const exercises::QuestionRecord& record, const Solutio
     return faults;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content_file.h"
+#include "reader/file_parser.h"
 
-#include "content/solution_check.h"
+#include "reader/solution_check.h"
 
 #include "exercises/question_set.h"
 #include "exercises/record.h"
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 ContentError::ContentError(QStringList faults)
     : std::runtime_error(faults.join(u'\n').toStdString()), m_faults(std::move(faults))
@@ -19,8 +19,6 @@ ContentError::ContentError(QStringList faults)
 }
 
 namespace {
-
-using namespace ui;
 
 struct Token {
     QString text;
@@ -629,7 +627,8 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
 namespace {
 
 // An indented line under a record: its solution, "solution: …".
-void readSolutionLine(Reader& r, const Line& line, QuestionBank& bank, std::vector<int>& solutionLines)
+void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBank& bank,
+                      std::vector<int>& solutionLines)
 {
     static const QString word = QStringLiteral("solution:");
     const qsizetype at = line.raw.indexOf(word);
@@ -656,7 +655,7 @@ void readSolutionLine(Reader& r, const Line& line, QuestionBank& bank, std::vect
 }
 
 // Every record against its solution; a fault names the record's line.
-void checkSolutions(Reader& r, const QuestionBank& bank, const std::vector<int>& recordLines)
+void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines)
 {
     for (qsizetype i = 0; i < bank.records.size(); ++i) {
         const exercises::Solution& solution = bank.solutions[size_t(i)];
@@ -673,7 +672,7 @@ BankFile parseBank(const QString& file, const QString& text)
 {
     Reader r(file, text);
     BankFile result;
-    QuestionBank& bank = result.bank;
+    exercises::QuestionBank& bank = result.bank;
     bool records = false;
     int recordsLine = 0;
     std::vector<int> recordLines;
@@ -743,4 +742,4 @@ BankFile parseBank(const QString& file, const QString& text)
     return result;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader
