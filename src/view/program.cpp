@@ -22,9 +22,10 @@
 #include <malloc.h>
 #endif
 
-namespace testek {
+namespace testek::view {
 
-Program::Program(std::vector<ScreenSlot> screenSlots) : m_session(std::make_unique<Session>(std::move(screenSlots)))
+Program::Program(std::vector<model::ScreenSlot> screenSlots)
+    : m_session(std::make_unique<model::Session>(std::move(screenSlots)))
 {
     m_windows.resize(size_t(m_session->screenCount()), nullptr);
     m_readiness.resize(m_windows.size(), 0);
@@ -52,19 +53,19 @@ void Program::start()
     m_session->start();
 }
 
-int Program::indexOf(const ScreenModel& model) const
+int Program::indexOf(const model::ScreenModel& model) const
 {
     return m_session->indexOf(model);
 }
 
-ui::ScreenWindow* Program::screen(const ScreenModel& model)
+view::ScreenWindow* Program::screen(const model::ScreenModel& model)
 {
     const int i = indexOf(model);
     if (i < 0)
         return nullptr;
-    ui::ScreenWindow*& window = m_windows[size_t(i)];
+    view::ScreenWindow*& window = m_windows[size_t(i)];
     if (!window) {
-        window = new ui::ScreenWindow(*m_session->madeScreen(i));
+        window = new view::ScreenWindow(*m_session->madeScreen(i));
         window->onCloseRequest = [this] { m_session->requestClose(); };
         addProjectorKeys(*window);
         // Built again, it stands where its last window stood, at the size
@@ -75,39 +76,39 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
     return window;
 }
 
-ui::ScreenWindow* Program::screen(const QString& name)
+view::ScreenWindow* Program::screen(const QString& name)
 {
-    const ScreenModel* model = m_session->screen(name);
+    const model::ScreenModel* model = m_session->screen(name);
     return model ? screen(*model) : nullptr;
 }
 
-ui::ScreenWindow* Program::builtScreen(const ScreenModel& model) const
+view::ScreenWindow* Program::builtScreen(const model::ScreenModel& model) const
 {
     const int i = indexOf(model);
     return i < 0 ? nullptr : m_windows[size_t(i)];
 }
 
-ui::ScreenWindow* Program::mainScreen()
+view::ScreenWindow* Program::mainScreen()
 {
-    const ScreenModel* main = m_session->mainScreen();
+    const model::ScreenModel* main = m_session->mainScreen();
     return main ? screen(*main) : nullptr;
 }
 
-std::vector<ui::ScreenWindow*> Program::screens()
+std::vector<view::ScreenWindow*> Program::screens()
 {
     m_keepAll = true;
-    std::vector<ui::ScreenWindow*> all;
+    std::vector<view::ScreenWindow*> all;
     for (const auto& model : m_session->screens())
         all.push_back(screen(*model));
     return all;
 }
 
-std::vector<ui::ScreenWindow*> Program::shownScreens() const
+std::vector<view::ScreenWindow*> Program::shownScreens() const
 {
     // A screen left is no longer shown, even while its window waits for the
     // desktop to give the focus to the next one.
-    std::vector<ui::ScreenWindow*> shown;
-    for (ui::ScreenWindow* window : m_windows)
+    std::vector<view::ScreenWindow*> shown;
+    for (view::ScreenWindow* window : m_windows)
         if (window && window->isVisible() && window->model().shown())
             shown.push_back(window);
     return shown;
@@ -226,12 +227,12 @@ bool inputArrivesLater()
 
 } // namespace
 
-void Program::screenShown(ScreenModel& model)
+void Program::screenShown(model::ScreenModel& model)
 {
-    ui::ScreenWindow* window = screen(model);
+    view::ScreenWindow* window = screen(model);
     // The screen it replaces: the one on the desktop now.
-    ui::ScreenWindow* from = nullptr;
-    for (ui::ScreenWindow* shown : shownScreens())
+    view::ScreenWindow* from = nullptr;
+    for (view::ScreenWindow* shown : shownScreens())
         if (shown != window)
             from = shown;
     // A window on its way out that is wanted again stays.
@@ -255,7 +256,7 @@ void Program::screenShown(ScreenModel& model)
         // The target takes the place of the screen it replaces, on its display.
         window->setGeometry(QRect(from->geometry().topLeft(), window->size()));
         // Reached by a key, it shows its focus frame at once.
-        if (ui::ScreenWindow::keyboardInUse())
+        if (view::ScreenWindow::keyboardInUse())
             window->showFocusFrame();
     }
     if (window->fullScreen() != m_fullScreen)
@@ -276,7 +277,7 @@ void Program::screenShown(ScreenModel& model)
         new OnceExposed(*window->windowHandle(), [this, window, known] {
             if (!window->model().shown() || m_fullScreen)
                 return;
-            if (m_fitted && fittingZoom() < ui::zoom()) {
+            if (m_fitted && fittingZoom() < view::zoom()) {
                 // A resizable window the desktop made smaller to fit its
                 // display has its own size again, at the new zoom.
                 if (window->declaration().resizable)
@@ -298,7 +299,7 @@ void Program::screenShown(ScreenModel& model)
     m_prepare.start(readingPauseMs);
 }
 
-void Program::placeAs(ui::ScreenWindow& window, const ui::ScreenWindow& from, const QMargins& frame)
+void Program::placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame)
 {
     // In device pixels, exactly where the screen it replaces stands.
     QPlatformWindow* native = nativeWindow(window);
@@ -308,9 +309,9 @@ void Program::placeAs(ui::ScreenWindow& window, const ui::ScreenWindow& from, co
     keepInside(window, frame);
 }
 
-void Program::screenHidden(ScreenModel& model)
+void Program::screenHidden(model::ScreenModel& model)
 {
-    ui::ScreenWindow* window = builtScreen(model);
+    view::ScreenWindow* window = builtScreen(model);
     if (!window)
         return;
     m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
@@ -332,9 +333,9 @@ void Program::screenHidden(ScreenModel& model)
 
 void Program::hideLeaving()
 {
-    std::vector<ui::ScreenWindow*> leaving;
+    std::vector<view::ScreenWindow*> leaving;
     leaving.swap(m_leaving);
-    for (ui::ScreenWindow* window : leaving)
+    for (view::ScreenWindow* window : leaving)
         if (!window->model().shown())
             window->hide();
 }
@@ -384,7 +385,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     if (!target || watched == target)
         return false;
     bool ours = false;
-    for (ui::ScreenWindow* window : m_windows)
+    for (view::ScreenWindow* window : m_windows)
         ours = ours || (window && window != m_current && window->windowHandle() == watched);
     if (!ours)
         return false;
@@ -417,7 +418,7 @@ enum Readiness { NotReady, ArrivalReady, AllReady };
 
 void Program::prepareNext()
 {
-    const ScreenModel* reading = m_session->screen(m_reading);
+    const model::ScreenModel* reading = m_session->screen(m_reading);
     if (m_session->ended() || !reading || !reading->shown())
         return;
     releaseFarWindows(*reading);
@@ -426,32 +427,32 @@ void Program::prepareNext()
     std::vector<QString> ahead{reading->name()};
     ahead.insert(ahead.end(), reading->links().begin(), reading->links().end());
     for (const QString& link : ahead) {
-        const ScreenModel* next = m_session->screen(link);
+        const model::ScreenModel* next = m_session->screen(link);
         const int i = next ? indexOf(*next) : -1;
         const int wanted = next == reading ? AllReady : ArrivalReady;
         if (i < 0 || m_readiness[size_t(i)] >= wanted)
             continue;
         m_readiness[size_t(i)] = wanted;
-        screen(*next)->prepare(wanted == AllReady ? ui::ScreenWindow::Reach::Everything
-                                                  : ui::ScreenWindow::Reach::Arrival);
+        screen(*next)->prepare(wanted == AllReady ? view::ScreenWindow::Reach::Everything
+                                                  : view::ScreenWindow::Reach::Arrival);
         // One screen a turn, so that the pupil's next click waits for none.
         m_prepare.start(0);
         return;
     }
 }
 
-void Program::releaseFarWindows(const ScreenModel& reading)
+void Program::releaseFarWindows(const model::ScreenModel& reading)
 {
     if (m_keepAll)
         return;
     std::vector<bool> nearby(m_windows.size(), false);
     nearby[size_t(indexOf(reading))] = true;
     for (const QString& link : reading.links())
-        if (const ScreenModel* next = m_session->screen(link))
+        if (const model::ScreenModel* next = m_session->screen(link))
             nearby[size_t(indexOf(*next))] = true;
     [[maybe_unused]] bool deleted = false; // read only where the allocator can trim
     for (size_t i = 0; i < m_windows.size(); ++i) {
-        ui::ScreenWindow*& window = m_windows[i];
+        view::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
             continue;
         if (!nearby[i]) {
@@ -476,14 +477,14 @@ void Program::releaseFarWindows(const ScreenModel& reading)
 #endif
 }
 
-void Program::addProjectorKeys(ui::ScreenWindow& window)
+void Program::addProjectorKeys(view::ScreenWindow& window)
 {
     // Ctrl+plus comes as "+" with Shift on most layouts and as "=" on some.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomIn(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(ui::zoomStepDown(ui::zoom())); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(ui::minZoom); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(view::zoomStepDown(view::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(view::minZoom); }},
         {QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); }},
     };
     for (const auto& [sequence, action] : keys) {
@@ -495,7 +496,7 @@ void Program::addProjectorKeys(ui::ScreenWindow& window)
 
 QScreen* Program::display() const
 {
-    for (ui::ScreenWindow* window : shownScreens())
+    for (view::ScreenWindow* window : shownScreens())
         if (window->screen())
             return window->screen();
     return QGuiApplication::primaryScreen();
@@ -505,10 +506,11 @@ QSize Program::largestWindow() const
 {
     // Every screen's size counts, so every screen is made.
     QSize largest;
-    for (const ScreenModel* model : m_session->screens()) {
-        const ui::Screen& decl = model->declaration();
-        const QSize client = ui::clientSize(decl);
-        largest = largest.expandedTo({client.width(), client.height() + (decl.menu.empty() ? 0 : ui::menuBarHeight)});
+    for (const model::ScreenModel* model : m_session->screens()) {
+        const model::Screen& decl = model->declaration();
+        const QSize client = model::clientSize(decl);
+        largest = largest.expandedTo(
+            {client.width(), client.height() + (decl.menu.empty() ? 0 : model::menuBarHeight)});
     }
     return largest;
 }
@@ -517,7 +519,7 @@ int Program::fittingZoom() const
 {
     QScreen* screen = display();
     if (!screen)
-        return ui::minZoom;
+        return view::minZoom;
     if (m_fullScreen)
         return fullScreenZoom(*screen);
     // The frames the desktop draws around the windows, as last seen, each
@@ -527,21 +529,21 @@ int Program::fittingZoom() const
         frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
                          std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
     };
-    for (ui::ScreenWindow* window : shownScreens())
+    for (view::ScreenWindow* window : shownScreens())
         widen(deviceFrame(*window));
     for (const std::optional<QMargins>& last : m_frameMargins)
         if (last)
             widen(*last);
-    const QSizeF window = QSizeF(largestWindow()) * ui::desktopScale(screen);
-    return ui::fittingZoom(window.toSize(), frame, deviceArea(*screen).size());
+    const QSizeF window = QSizeF(largestWindow()) * view::desktopScale(screen);
+    return view::fittingZoom(window.toSize(), frame, deviceArea(*screen).size());
 }
 
 int Program::fullScreenZoom(const QScreen& screen) const
 {
     // No frame, and the whole display.
-    const qreal desktop = ui::desktopScale(&screen);
+    const qreal desktop = view::desktopScale(&screen);
     const QSize display = screen.handle()->geometry().size();
-    int percent = ui::fittingZoom((QSizeF(largestWindow()) * desktop).toSize(), {}, display);
+    int percent = view::fittingZoom((QSizeF(largestWindow()) * desktop).toSize(), {}, display);
     // Full screen, the window has the display's size in device pixels, and
     // in the program's pixels that size rounded, from which it is drawn: at
     // a zoom where that falls short of the display, its last row or column
@@ -551,7 +553,7 @@ int Program::fullScreenZoom(const QScreen& screen) const
         const QSize drawn = (QSizeF((QSizeF(display) / factor).toSize()) * factor).toSize();
         return drawn.width() >= display.width() && drawn.height() >= display.height();
     };
-    while (percent > ui::minZoom && !covers(percent))
+    while (percent > view::minZoom && !covers(percent))
         --percent;
     return percent;
 }
@@ -560,14 +562,14 @@ void Program::zoomIn()
 {
     // One step up, but never past the largest zoom at which every screen
     // fits; a zoom already past it stays.
-    const int now = ui::zoom();
-    setZoom(std::max(now, std::min(ui::zoomStepUp(now), fittingZoom())));
+    const int now = view::zoom();
+    setZoom(std::max(now, std::min(view::zoomStepUp(now), fittingZoom())));
 }
 
 void Program::zoomToFit()
 {
     m_fitted = true;
-    const std::vector<ui::ScreenWindow*> shown = shownScreens();
+    const std::vector<view::ScreenWindow*> shown = shownScreens();
     QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
     const bool framed = std::any_of(m_frameMargins.begin(), m_frameMargins.end(),
                                     [](const std::optional<QMargins>& last) { return last.has_value(); });
@@ -588,9 +590,9 @@ void Program::setZoom(int percent, Placement placement)
     // The frames as the desktop drew them before the zoom: it draws them
     // unscaled, so they stay.
     std::map<const QWidget*, QMargins> frames;
-    for (ui::ScreenWindow* window : shownScreens())
+    for (view::ScreenWindow* window : shownScreens())
         frames[window] = deviceFrame(*window);
-    ui::setZoom(percent);
+    view::setZoom(percent);
     if (m_fullScreen)
         return;
     for (const auto& [window, frame] : frames)
@@ -602,22 +604,22 @@ void Program::toggleFullScreen()
     QScreen* screen = display();
     if (!screen)
         return;
-    const std::vector<ui::ScreenWindow*> shown = shownScreens();
+    const std::vector<view::ScreenWindow*> shown = shownScreens();
     m_fullScreen = !m_fullScreen;
     if (m_fullScreen) {
-        m_windowedZoom = ui::zoom();
+        m_windowedZoom = view::zoom();
         // Where the window stood, in device pixels, to stand there again.
         m_windowedPlace.reset();
         if (const QPlatformWindow* native = shown.empty() ? nullptr : nativeWindow(*shown.front()))
             m_windowedPlace = std::pair(shown.front(), native->geometry());
-        ui::setZoom(fullScreenZoom(*screen));
-        for (ui::ScreenWindow* window : shown)
+        view::setZoom(fullScreenZoom(*screen));
+        for (view::ScreenWindow* window : shown)
             window->setFullScreen(true);
         return;
     }
     // Back to the zoom first: the window's own place and size are in its pixels.
-    ui::setZoom(m_windowedZoom);
-    for (ui::ScreenWindow* window : shown) {
+    view::setZoom(m_windowedZoom);
+    for (view::ScreenWindow* window : shown) {
         window->setFullScreen(false);
         QPlatformWindow* native = nativeWindow(*window);
         if (!m_windowedPlace || !native)
@@ -648,11 +650,11 @@ void Program::destroyScreens()
 {
     // The windows go first, then the screens' state in creation order.
     m_prepare.stop();
-    std::vector<ui::ScreenWindow*> windows;
+    std::vector<view::ScreenWindow*> windows;
     windows.swap(m_windows);
-    for (ui::ScreenWindow* window : windows)
+    for (view::ScreenWindow* window : windows)
         delete window;
     m_session->destroyScreens();
 }
 
-} // namespace testek
+} // namespace testek::view

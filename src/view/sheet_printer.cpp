@@ -3,18 +3,22 @@
 
 #include "appearance.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
-using exercises::QuestionRecord;
+using model::exercises::QuestionRecord;
 
 // Every length on the page is in millimetres, turned into the writer's
 // device pixels once.
@@ -35,7 +39,7 @@ constexpr int answerColumns[] = {5, 3, 2, 1};
 
 QFont sheetFont(qreal points, bool bold = false)
 {
-    QFont font(qtFont(bold ? ui::bold(11) : regular(11)));
+    QFont font(qtFont(bold ? model::bold(11) : model::regular(11)));
     font.setPointSizeF(points);
     return font;
 }
@@ -67,19 +71,19 @@ public:
     QuestionBlock layOut(int index, const QuestionRecord& record) const
     {
         QuestionBlock block{.number = QString::number(index + 1) + u'.',
-                            .question = exercises::withUnitExponents(record.question)};
+                            .question = model::exercises::withUnitExponents(record.question)};
         const qreal textWidth = m_width - numberWidth;
         block.questionBox = measure(m_text, textWidth, block.question);
         block.questionBox.moveTopLeft({numberWidth, 0});
 
         QStringList answers;
         for (int i = 0; i < record.answers.size(); ++i)
-            answers << letter(i) + u' ' + exercises::withUnitExponents(record.answers[i]);
+            answers << letter(i) + u' ' + model::exercises::withUnitExponents(record.answers[i]);
         // As many columns as every answer fits in on one line.
         int columns = 1;
         for (int candidate : answerColumns) {
             const qreal columnWidth = (textWidth - answerGap * (candidate - 1)) / candidate;
-            if (std::ranges::all_of(answers, [&](const QString& answer) {
+            if (std::all_of(answers.cbegin(), answers.cend(), [&](const QString& answer) {
                     return QFontMetricsF(m_text, m_painter.device()).horizontalAdvance(answer) <= columnWidth;
                 })) {
                 columns = candidate;
@@ -117,7 +121,7 @@ public:
     }
 
     // The sheet's header; returns its height.
-    qreal drawHeader(const exercises::QuestionSheet& sheet, QPointF at)
+    qreal drawHeader(const model::exercises::QuestionSheet& sheet, QPointF at)
     {
         qreal y = at.y();
         const QFont title = sheetFont(15, true);
@@ -154,7 +158,7 @@ public:
         return y + mm(6) - at.y();
     }
 
-    void drawKey(const exercises::QuestionSheet& sheet, QPointF at)
+    void drawKey(const model::exercises::QuestionSheet& sheet, QPointF at)
     {
         qreal y = at.y();
         const QFont title = sheetFont(15, true);
@@ -179,7 +183,7 @@ public:
             const QuestionRecord& record = sheet.questions[i];
             const int correct = record.correctNumber - 1;
             const bool known = correct >= 0 && correct < record.answers.size();
-            const QString answer = known ? exercises::withUnitExponents(record.answers[correct]) : QString();
+            const QString answer = known ? model::exercises::withUnitExponents(record.answers[correct]) : QString();
             const QRectF answerBox = measure(m_text, m_width - numberWidth - letterWidth, answer)
                                          .translated(at.x() + numberWidth + letterWidth, y);
             m_painter.setFont(m_bold);
@@ -200,17 +204,37 @@ private:
     QFont m_bold = sheetFont(11, true);
 };
 
-} // namespace
-
-int printSheet(const exercises::QuestionSheet& sheet, QIODevice& device)
+// The date a sheet carries: SOURCE_DATE_EPOCH, the convention of
+// reproducible builds, when it is set to a number, else the epoch itself.
+QDateTime sheetDate()
 {
-    QPdfWriter writer(&device);
-    writer.setTitle(sheetTitle + QStringLiteral(" – ") + sheet.topic.path());
-    writer.setCreator(QStringLiteral("testek"));
-    writer.setResolution(resolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    bool number = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&number);
+    return QDateTime::fromSecsSinceEpoch(number && seconds >= 0 && seconds < 253402300800 ? seconds : 0, Qt::UTC);
+}
 
-    QPainter painter(&writer);
+// QPdfWriter dates the PDF by the clock. The date is put in its place with
+// as many characters, so that the offsets the file lists stay right.
+void redate(QByteArray& pdf, const QDateTime& date)
+{
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype start = pdf.indexOf(key);
+    if (start < 0)
+        return;
+    const qsizetype from = start + key.size();
+    const qsizetype end = pdf.indexOf(')', from);
+    if (end < 0)
+        return;
+    QByteArray stamp = date.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    // The time zone as the writer wrote it: "Z" or "+HH'mm'".
+    stamp += end - from == stamp.size() + 1 ? QByteArray("Z") : QByteArray("+00'00'");
+    if (stamp.size() == end - from)
+        pdf.replace(from, stamp.size(), stamp);
+}
+
+// Draws the sheet's pages; returns their number.
+int paintSheet(const model::exercises::QuestionSheet& sheet, QPdfWriter& writer, QPainter& painter)
+{
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
     const QRectF area = page.adjusted(margin, margin, -margin, -margin);
     SheetPainter sheetPainter(painter, area.width());
@@ -245,8 +269,39 @@ int printSheet(const exercises::QuestionSheet& sheet, QIODevice& device)
     writer.newPage();
     ++pages;
     sheetPainter.drawKey(sheet, area.topLeft());
-    painter.end();
     return pages;
 }
 
-} // namespace testek::ui
+} // namespace
+
+PrintedSheet printSheet(const model::exercises::QuestionSheet& sheet)
+{
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(&device);
+    writer->setTitle(sheetTitle + QStringLiteral(" – ") + sheet.topic.path());
+    writer->setCreator(QStringLiteral("testek"));
+    writer->setResolution(resolution);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    auto painter = std::make_unique<QPainter>(writer.get());
+    int pages = 0;
+    try {
+        pages = paintSheet(sheet, *writer, *painter);
+        painter->end();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: ending the painter would allocate again, from a
+        // destructor that must not throw. The half-made PDF is dropped
+        // unfinished and the failure goes on to the caller.
+        (void)painter.release();
+        (void)writer.release();
+        throw;
+    }
+    painter.reset();
+    writer.reset();
+    device.close();
+    redate(bytes, sheetDate());
+    return {.pdf = bytes, .pages = pages};
+}
+
+} // namespace testek::view

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <map>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -120,4 +120,4 @@ int fittingZoom(QSize window, QMargins frame, QSize available)
     return std::max(percent, minZoom);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

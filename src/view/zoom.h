@@ -14,7 +14,7 @@
 class QScreen;
 class QWidget;
 
-namespace testek::ui {
+namespace testek::view {
 
 inline constexpr int minZoom = 100;
 // The largest zoom the keys and a zoom named on the command line reach; the
@@ -43,4 +43,4 @@ int fittingZoom(QSize window, QMargins frame, QSize available);
 // ratio of its device pixels to the program's pixels at 100 %.
 qreal desktopScale(const QScreen* screen);
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content_file.h"
+#include "reader/file_parser.h"
+
+#include "reader/solution_check.h"
 
 #include "exercises/question_set.h"
 #include "exercises/record.h"
@@ -9,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 ContentError::ContentError(QStringList faults)
     : std::runtime_error(faults.join(u'\n').toStdString()), m_faults(std::move(faults))
@@ -17,8 +19,6 @@ ContentError::ContentError(QStringList faults)
 }
 
 namespace {
-
-using namespace ui;
 
 struct Token {
     QString text;
@@ -50,6 +50,10 @@ public:
     {
         m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message);
     }
+    void fault(int line, int column, const QString& message)
+    {
+        m_faults << QStringLiteral("%1:%2:%3: %4").arg(m_file).arg(line).arg(column).arg(message);
+    }
     void finish() const
     {
         if (!m_faults.isEmpty())
@@ -57,8 +61,8 @@ public:
     }
 
     // The logical lines, comments and blank lines left out. Once
-    // `startsRaw` holds for a line, every later non-blank line is kept
-    // whole, as it stands (a bank's records).
+    // `startsRaw` holds for a line, every later line that is neither blank
+    // nor a comment is kept whole, as it stands (a bank's records).
     std::vector<Line> lines(const std::function<bool(const Line&)>& startsRaw = {})
     {
         std::vector<Line> result;
@@ -66,7 +70,8 @@ public:
         for (size_t i = 0; i < m_physical.size(); ++i) {
             const Line& physical = m_physical[i];
             if (raw) {
-                if (!physical.raw.trimmed().isEmpty())
+                const QString trimmed = physical.raw.trimmed();
+                if (!trimmed.isEmpty() && !trimmed.startsWith(u'#'))
                     result.push_back(physical);
                 continue;
             }
@@ -619,13 +624,66 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
     return result;
 }
 
+namespace {
+
+// An indented line under a record: its solution, "solution: …".
+void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBank& bank,
+                      std::vector<int>& solutionLines)
+{
+    static const QString word = QStringLiteral("solution:");
+    if (bank.records.isEmpty()) {
+        r.fault(line.number, QStringLiteral("a solution stands under the record it solves"));
+        return;
+    }
+    if (solutionLines.back() != 0) {
+        r.fault(line.number, QStringLiteral("the record has a solution already, on line %1").arg(solutionLines.back()));
+        return;
+    }
+    // Faulty or not, the line is the record's solution: its fault is the one
+    // to mend, not a solution missing.
+    solutionLines.back() = line.number;
+    const qsizetype at = line.raw.indexOf(word);
+    if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
+        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
+        return;
+    }
+    const qsizetype from = at + word.size();
+    const SolutionReading reading = readSolution(QStringView(line.raw).sliced(from));
+    if (!reading.fault.isEmpty()) {
+        r.fault(line.number, int(from) + reading.column, reading.fault);
+        return;
+    }
+    bank.solutions.back() = reading.solution;
+}
+
+// Every record against its solution, which every record states; a fault
+// names the record's line.
+void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines,
+                    const std::vector<int>& solutionLines)
+{
+    for (qsizetype i = 0; i < bank.records.size(); ++i) {
+        const exercises::Solution& solution = bank.solutions[size_t(i)];
+        if (solutionLines[size_t(i)] == 0)
+            r.fault(recordLines[size_t(i)],
+                    QStringLiteral("the record states no solution: an indented line under it, solution: …"));
+        if (solution.kind == exercises::Solution::Kind::None)
+            continue;
+        for (const QString& fault : checkSolution(exercises::splitRecord(bank.records[i]), solution))
+            r.fault(recordLines[size_t(i)], fault);
+    }
+}
+
+} // namespace
+
 BankFile parseBank(const QString& file, const QString& text)
 {
     Reader r(file, text);
     BankFile result;
-    QuestionBank& bank = result.bank;
+    exercises::QuestionBank& bank = result.bank;
     bool records = false;
     int recordsLine = 0;
+    std::vector<int> recordLines;
+    std::vector<int> solutionLines; // 0: the record states none
     auto place = [&](const Line& line, int& to, QString& name, QString& caption, const char* word) {
         const std::vector<Token>& t = line.tokens;
         if (t.size() != 4 || !number(t[1]) || t[2].quoted || !t[3].quoted) {
@@ -639,6 +697,10 @@ BankFile parseBank(const QString& file, const QString& text)
         caption = t[3].text;
     };
     for (const Line& line : r.lines([](const Line& l) { return l.tokens[0].is(u"records"); })) {
+        if (records && line.raw.front().isSpace()) {
+            readSolutionLine(r, line, bank, solutionLines);
+            continue;
+        }
         if (records) {
             const exercises::QuestionRecord split = exercises::splitRecord(line.raw);
             if (split.question.trimmed().isEmpty())
@@ -648,6 +710,9 @@ BankFile parseBank(const QString& file, const QString& text)
                                                     "from 1 to %1")
                                          .arg(split.answers.size()));
             bank.records << line.raw;
+            bank.solutions.emplace_back();
+            recordLines.push_back(line.number);
+            solutionLines.push_back(0);
             continue;
         }
         const std::vector<Token>& t = line.tokens;
@@ -669,6 +734,7 @@ BankFile parseBank(const QString& file, const QString& text)
             unknown(r, line);
         }
     }
+    checkSolutions(r, bank, recordLines, solutionLines);
     if (bank.menu.isEmpty())
         r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
     if (bank.command.isEmpty())
@@ -683,4 +749,4 @@ BankFile parseBank(const QString& file, const QString& text)
     return result;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader
