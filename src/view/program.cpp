@@ -184,10 +184,10 @@ void keepInside(QWidget& window, const QMargins& frame, bool centre = false)
     const QRect area = deviceArea(*display);
     QPoint at = placeInside(outer, area);
     if (centre)
-        at = placeInside(QRect(area.topLeft()
-                                   + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2),
-                               outer.size()),
-                         area);
+        at = placeInside(
+            QRect(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2),
+                  outer.size()),
+            area);
     at += QPoint(frame.left(), frame.top());
     if (at != client.topLeft())
         native->setGeometry(QRect(at, client.size()));
@@ -283,8 +283,7 @@ void Program::screenShown(model::ScreenModel& model)
                 if (window->declaration().resizable)
                     window->resize(window->declaredSize());
                 setZoom(fittingZoom(), Placement::Centred);
-            }
-            else if (!known || deviceFrame(*window) != m_frameMargins[size_t(indexOf(window->model()))])
+            } else if (!known || deviceFrame(*window) != m_frameMargins[size_t(indexOf(window->model()))])
                 keepInside(*window, deviceFrame(*window));
         });
     window->raise();
@@ -397,13 +396,12 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     if (key) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (type == QEvent::KeyPress
-            && QWindowSystemInterface::handleShortcutEvent(target, k->timestamp(), k->key(), k->modifiers(),
-                                                           k->nativeScanCode(), k->nativeVirtualKey(),
-                                                           k->nativeModifiers(), k->text(), k->isAutoRepeat(),
-                                                           ushort(k->count())))
+            && QWindowSystemInterface::handleShortcutEvent(
+                target, k->timestamp(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                k->nativeModifiers(), k->text(), k->isAutoRepeat(), ushort(k->count())))
             return true;
-        QKeyEvent copy(type, k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                       k->nativeModifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+        QKeyEvent copy(type, k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
+                       k->text(), k->isAutoRepeat(), ushort(k->count()));
         copy.setTimestamp(k->timestamp());
         QCoreApplication::sendEvent(target, &copy);
     }

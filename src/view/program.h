@@ -129,11 +129,11 @@ private:
     std::vector<view::ScreenWindow*> m_windows; // by creation order; null until built
     std::vector<int> m_readiness;               // how much of each window is made ready: 0, arrival, everything
     std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown, in device pixels
-    view::ScreenWindow* m_current = nullptr;                // the window of the screen shown last
-    std::vector<view::ScreenWindow*> m_leaving;            // of screens left, until the desktop focuses the next
+    view::ScreenWindow* m_current = nullptr;             // the window of the screen shown last
+    std::vector<view::ScreenWindow*> m_leaving;          // of screens left, until the desktop focuses the next
     std::optional<std::pair<view::ScreenWindow*, QRect>> m_windowedPlace; // before full screen, in device pixels
-    std::map<quint32, quint64> m_pressedAt; // when each key was last pressed, by its scan code
-    std::vector<std::optional<QRect>> m_geometry;        // of each deleted window, for the next one
+    std::map<quint32, quint64> m_pressedAt;       // when each key was last pressed, by its scan code
+    std::vector<std::optional<QRect>> m_geometry; // of each deleted window, for the next one
     QTimer m_prepare;
     QString m_reading; // the screen whose neighbours are being made ready
     bool m_keepAll = false;

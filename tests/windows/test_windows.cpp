@@ -58,8 +58,8 @@ const QString prefix = QStringLiteral(TESTEK_WINE_PREFIX);
 const QString installDir = prefix + "/drive_c/Program Files/Testek";
 const QString startMenuEntry = prefix + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/" + title + ".lnk";
 // The same program for the board, at the zoom that fits the display.
-const QString projectorEntry =
-    prefix + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/" + title + " (kivetítő).lnk";
+const QString projectorEntry = prefix + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/" + title
+                               + " (kivetítő).lnk";
 // What the prefix holds before the install, to compare after it.
 const QString filesBefore = prefix + ".files-before";
 
@@ -427,8 +427,8 @@ void WindowsTest::install()
     QFile projector(projectorEntry);
     QVERIFY2(projector.open(QIODevice::ReadOnly), qPrintable(projectorEntry));
     const QString arguments = QStringLiteral("--zoom fit");
-    QVERIFY2(projector.readAll().contains(QByteArray(reinterpret_cast<const char*>(arguments.utf16()),
-                                                     arguments.size() * 2)),
+    QVERIFY2(projector.readAll().contains(
+                 QByteArray(reinterpret_cast<const char*>(arguments.utf16()), arguments.size() * 2)),
              "the projector entry does not start the program with --zoom fit");
 
     // Only the install folder and the Start-menu entries are new.
@@ -598,8 +598,8 @@ void WindowsTest::projector()
         const char* key;
         int zoom; // 0: full screen
     };
-    const Step steps[] = {{"ctrl+plus", 125}, {"ctrl+plus", 150}, {"ctrl+minus", 125}, {"F11", 0},
-                          {"F11", 125},       {"ctrl+0", 100}};
+    const Step steps[] = {{"ctrl+plus", 125}, {"ctrl+plus", 150}, {"ctrl+minus", 125},
+                          {"F11", 0},         {"F11", 125},       {"ctrl+0", 100}};
     // The keys go where the X server's focus is.
     runProcess("xdotool", {"windowfocus", "--sync", window}, x);
     QString before;
