@@ -270,6 +270,25 @@ Difference compareImages(const QImage& a, const QImage& b)
     return d;
 }
 
+// The installed program, running under Wine until the end of the scope.
+class InstalledProgram {
+public:
+    explicit InstalledProgram(const QProcessEnvironment& x)
+    {
+        m_process.setProcessEnvironment(x);
+        m_process.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
+    }
+    ~InstalledProgram()
+    {
+        endWine();
+        m_process.waitForFinished(10000);
+    }
+    bool started() { return m_process.waitForStarted(); }
+
+private:
+    QProcess m_process;
+};
+
 // The X window of the program's main window under Wine, once it is there;
 // empty if none comes. The pointer is moved away from it, so that no button
 // is drawn hovered: Wine puts it in the middle of the screen until it sees
@@ -516,14 +535,8 @@ void WindowsTest::mainWindow()
     const auto restore = qScopeGuard([&] { setDpi(96); });
 
     QProcessEnvironment x = wineEnvironment();
-    QProcess program;
-    program.setProcessEnvironment(x);
-    program.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
-    QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&] {
-        endWine();
-        program.waitForFinished(10000);
-    });
+    InstalledProgram program(x);
+    QVERIFY(program.started());
     const QString window = programWindow(x);
     QVERIFY2(!window.isEmpty(), "no window of the program appeared");
 
@@ -562,14 +575,8 @@ void WindowsTest::projector()
 {
     QTemporaryDir dir;
     QProcessEnvironment x = wineEnvironment();
-    QProcess program;
-    program.setProcessEnvironment(x);
-    program.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
-    QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&] {
-        endWine();
-        program.waitForFinished(10000);
-    });
+    InstalledProgram program(x);
+    QVERIFY(program.started());
     const QString window = programWindow(x);
     QVERIFY2(!window.isEmpty(), "no window of the program appeared");
     // Motif's hints, which Wine sets from the window's style: the functions
