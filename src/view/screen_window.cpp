@@ -590,6 +590,15 @@ void ScreenWindow::showFocusFrame()
 void ScreenWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // At a zoom, the toolkit tells the desktop that the window grows in
+    // steps of a zoomed pixel, from a base size of none: a window manager
+    // that keeps to the steps makes the window up to a step smaller than its
+    // size. Counted from the window's own size, the steps keep it. The
+    // widget keeps it for every change of its size limits; the native
+    // window, made when first shown, is given it then.
+    setBaseSize(declaredSize());
+    if (QWindow* handle = windowHandle())
+        handle->setBaseSize(declaredSize());
     if (m_focusFrame)
         setAttribute(Qt::WA_KeyboardFocusChange);
 }
@@ -726,9 +735,12 @@ void ScreenWindow::setFullScreen(bool on)
         if (QScreen* display = screen(); display && native && native->frameMargins().isNull())
             native->setGeometry(display->handle()->geometry());
     } else {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        // The fixed size first: a window manager that sees a window of no
+        // fixed size leave full screen frames it as a resizable one, whose
+        // wider frame may no longer fit the display.
         if (!m_decl.resizable)
             setFixedSize(windowSize);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
         setGeometry(m_windowedGeometry);
     }
     placeContent();
