@@ -561,8 +561,10 @@ struct Example {
 Example withTheExample()
 {
     const QString fixtures = QStringLiteral(TESTEK_FIXTURES "/content/");
-    Example example{shippedFiles(), QStringLiteral("Form%1").arg(content::screenCount() + 1),
-                    QStringLiteral("Form%1").arg(content::screenCount() + 2), {}};
+    Example example{shippedFiles(),
+                    QStringLiteral("Form%1").arg(content::screenCount() + 1),
+                    QStringLiteral("Form%1").arg(content::screenCount() + 2),
+                    {}};
     const model::Screen& hub = content::shippedContent().hubs.front().screen;
     int figures = 0;
     for (const Control& control : hub.controls)
