@@ -319,7 +319,19 @@ private:
                                    + (line.exponents[size_t(a) - 1] ? QFontMetricsF(layout.exponentFont) : plain)
                                          .horizontalAdvance(line.text[a - 1]);
                 const qreal gap = (line.xs[size_t(b)] - from) / space;
-                if ((gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
+                // The definitions of a column of terms ("c:  a csúcsok száma;")
+                // start at one left edge, at least a word space after each term.
+                const bool column = line.text.left(a).trimmed().endsWith(u':') && !line.text.left(a).contains(u' ')
+                                    && gap >= minWordSpace - 0.005
+                                    && std::ranges::count_if(layout.lines, [&](const TextLayout::Line& other) {
+                                           const int i = int(other.text.indexOf(u':'));
+                                           int d = i + 1;
+                                           while (i > 0 && d < other.text.size() && other.text[d] == u' ')
+                                               ++d;
+                                           return i > 0 && d > i + 1
+                                                  && qAbs(other.xs[size_t(d)] - line.xs[size_t(b)]) < 0.01;
+                                       }) >= 2;
+                if (!column && (gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
                     && !holdsOverlay(label, int(l), from, line.xs[size_t(b)]))
                     fault(QStringLiteral("%1 \"%2\": %3 word spaces after \"%4\"")
                               .arg(name, line.text)
@@ -496,9 +508,11 @@ private:
             const TextLayout& layout = label->layout();
             if (lineIndex < 0 || lineIndex >= int(layout.lines.size()))
                 return;
-            const QFontMetricsF metrics(layout.font);
+            const QFontMetricsF plain(layout.font);
+            const QFontMetricsF raised(layout.exponentFont);
             const QPointF at = QPointF(label->pos()) + label->placement().shift;
             for (const auto& glyph : layout.glyphs(layout.lines[size_t(lineIndex)])) {
+                const QFontMetricsF& metrics = glyph.exponent ? raised : plain;
                 const QRectF ink = metrics.boundingRect(glyph.character);
                 const qreal x = at.x() + glyph.origin.x();
                 items.push_back({label, glyph.character, x, x + metrics.horizontalAdvance(glyph.character),
@@ -519,7 +533,16 @@ private:
                                         .base());
         const qreal wordSpace = caption->layout().wordSpace;
         const QString name = over->objectName();
+        const TextLayout& captionLayout = caption->layout();
+        const qreal lineBaseline = caption->y() + caption->placement().shift.y()
+                                   + captionLayout.lines[size_t(placed.line)].y + captionLayout.ascent;
         if (placed.role == Role::Word || placed.role == Role::Operator) {
+            // Letters of one line stand on one baseline.
+            if (qAbs(first->baseline - lineBaseline) > 0.01)
+                fault(QStringLiteral("%1 stands %2 px off the baseline of %3")
+                          .arg(name)
+                          .arg(first->baseline - lineBaseline, 0, 'f', 2)
+                          .arg(caption->objectName()));
             if (first != items.begin()) {
                 const Item& before = *std::prev(first);
                 const qreal gap = (first->penLeft - before.penRight) / wordSpace;
@@ -572,11 +595,28 @@ private:
                       .arg(clear, 0, 'f', 1)
                       .arg(base.c)
                       .arg(base.label->objectName()));
-        const Font& baseFont = base.label->labelFont();
-        const qreal em = baseFont.size;
+        // Sized by role: a script smaller than its base, every script in
+        // one size for its base's, and a base letter the running text's size.
+        const QFont baseFont = base.label->layout().font;
+        const int baseSize = baseFont.pixelSize();
+        const int size = over->layout().font.pixelSize();
+        if (size >= baseSize)
+            fault(QStringLiteral("%1 %2 is as large as its base '%3' (%4 px)")
+                      .arg(placed.role == Role::Index ? "index" : "exponent", name)
+                      .arg(base.c)
+                      .arg(size));
+        else if (size != scriptPixelSize(baseSize))
+            fault(QStringLiteral("%1 is %2 px on a base of %3 px").arg(name).arg(size).arg(baseSize));
+        if (base.label != caption && baseSize > captionLayout.font.pixelSize())
+            fault(QStringLiteral("the base letter '%1' of %2 is %3 px in a line of %4 px")
+                      .arg(base.c)
+                      .arg(name)
+                      .arg(baseSize)
+                      .arg(captionLayout.font.pixelSize()));
+        const qreal em = baseSize;
         const qreal rise = (base.baseline - first->baseline) / em; // in ems of the base
         if (placed.role == Role::Exponent) {
-            const qreal xHeight = QFontMetricsF(qtFont(baseFont)).xHeight() / em;
+            const qreal xHeight = QFontMetricsF(baseFont).xHeight() / em;
             if (qAbs(rise - xHeight) > maxExponentOffset + 0.01)
                 fault(QStringLiteral("exponent %1 stands %2 em above the baseline of '%3' (x-height %4)")
                           .arg(name)
@@ -657,6 +697,19 @@ private:
                 over && over->beneath() == before && over->placement().role != Role::Apart
                 && over->placement().line == int(before->layout().lines.size()) - 1)
                 end = qMax(end, pen(over, true));
+        // On the baseline of the line it continues.
+        const qreal baseline = [](const LabelView* l, bool last) {
+            const TextLayout& layout = l->layout();
+            return l->y() + l->placement().shift.y() + (last ? layout.lines.back() : layout.lines.front()).y
+                   + layout.ascent;
+        }(label, false);
+        const qreal baselineBefore = before->y() + before->placement().shift.y() + before->layout().lines.back().y
+                                     + before->layout().ascent;
+        if (qAbs(baseline - baselineBefore) > 0.01)
+            fault(QStringLiteral("%1 stands %2 px off the baseline of %3")
+                      .arg(label->objectName())
+                      .arg(baseline - baselineBefore, 0, 'f', 2)
+                      .arg(before->objectName()));
         const qreal gap = (pen(label, false) - end) / before->layout().wordSpace;
         const bool oneWord = before->caption().back().isLetterOrNumber() && label->caption().front().isLetterOrNumber()
                              && label->x() <= before->geometry().right() + 2;

@@ -62,7 +62,7 @@ Spacing classicSpacing(const model::Font& font)
 
 QFont exponentFontOf(QFont font)
 {
-    font.setPixelSize(exponentPixelSize(font.pixelSize()));
+    font.setPixelSize(scriptPixelSize(font.pixelSize()));
     return font;
 }
 
@@ -403,22 +403,52 @@ Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& l
                 .last = ch};
 }
 
-// Sets one overlay after `base`: an exponent or index 1 px clear of its
-// base's ink, at the height its base's metrics give; a word or operator one
-// word space after it, on the line's baseline (at the line's start it keeps
-// its declared place along the line). Returns what the next piece follows.
-Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base base, Placement& placed)
+// An overlay's extents as drawn at `size` pixels: its declared ones scaled
+// about its box's top-left corner, as glyphs set without hinting scale, and
+// its baseline that size's ascent below its top.
+Overlay atSize(const Overlay& o, int size)
+{
+    if (size == o.font.size || o.font.size <= 0)
+        return o;
+    const qreal s = qreal(size) / o.font.size;
+    const QPointF at = o.box.topLeft();
+    auto x = [&](qreal v) { return at.x() + (v - at.x()) * s; };
+    auto y = [&](qreal v) { return at.y() + (v - at.y()) * s; };
+    Overlay r = o;
+    r.box = QRectF(at, o.box.size() * s);
+    r.ink = QRectF(QPointF(x(o.ink.left()), y(o.ink.top())), QPointF(x(o.ink.right()), y(o.ink.bottom())));
+    r.penLeft = x(o.penLeft);
+    r.penRight = x(o.penRight);
+    r.font.size = size;
+    // Its first line's baseline lies its font's ascent below its top.
+    r.baseline = o.baseline - QFontMetricsF(qtFont(o.font)).ascent() + QFontMetricsF(qtFont(r.font)).ascent();
+    return r;
+}
+
+// Sets an exponent or index after its base, in the scripts' size for that
+// base, 1 px clear of the base's ink, its baseline at the base's x-height or
+// indexDrop below the base's baseline. Returns what the next piece follows.
+Base setScript(const Overlay& declared, Base base, Placement& placed)
 {
     using namespace typesetting;
-    placed.role = roleOf(o, base);
-    if (placed.role == Role::Exponent || placed.role == Role::Index) {
-        const qreal targetBaseline = placed.role == Role::Exponent ? base.baseline - base.xHeight
-                                                                   : base.baseline + indexDrop * base.size;
-        placed.shift = {base.inkRight + scriptClearance - o.ink.left(), targetBaseline - o.baseline};
-        base.inkRight = o.ink.right() + placed.shift.x();
-        base.penEnd = qMax(base.penEnd, o.penRight + placed.shift.x());
-        return base;
-    }
+    placed.size = scriptPixelSize(base.size);
+    const Overlay o = atSize(declared, placed.size);
+    const qreal targetBaseline = placed.role == Role::Exponent ? base.baseline - base.xHeight
+                                                               : base.baseline + indexDrop * base.size;
+    placed.shift = {base.inkRight + scriptClearance - o.ink.left(), targetBaseline - o.baseline};
+    base.inkRight = o.ink.right() + placed.shift.x();
+    base.penEnd = qMax(base.penEnd, o.penRight + placed.shift.x());
+    return base;
+}
+
+// Sets a word or operator at `size` pixels one word space after `base`, on
+// the line's baseline (at the line's start it keeps its declared place
+// along the line). Returns what the next piece follows.
+Base setWord(const TextLayout& layout, qreal baseline, const Overlay& declared, const Base& base, int size,
+             Placement& placed)
+{
+    placed.size = size;
+    const Overlay o = atSize(declared, size);
     const qreal dx = base.valid ? base.penEnd + layout.wordSpace - o.penLeft : 0;
     placed.shift = {dx, baseline - o.baseline};
     return Base{.valid = true,
@@ -428,8 +458,38 @@ Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base
                 .middle = o.box.center().y() + placed.shift.y(),
                 .halfHeight = o.box.height() / 2,
                 .xHeight = QFontMetricsF(qtFont(o.font)).xHeight(),
-                .size = o.font.size,
+                .size = size,
                 .last = o.last};
+}
+
+// Sets the overlays of one run after `base`, in the order of their ink:
+// scripts after their bases, words and operators one word space apart. A
+// word that carries a script is a base letter: one declared larger than the
+// running text is set at the running text's size (its script keeps the role
+// its declared place gave it). Returns what the text after the run follows.
+Base setOverlays(TextLayout& layout, qreal baseline, const model::Font& font, const std::vector<Overlay>& overlays,
+                 const std::vector<size_t>& run, Base base)
+{
+    Base beforeWord;
+    int word = -1;
+    for (const size_t k : run) {
+        Placement& placed = layout.overlays[k];
+        placed.role = roleOf(overlays[k], base);
+        const bool script = placed.role == Role::Exponent || placed.role == Role::Index;
+        if (script && word >= 0 && overlays[size_t(word)].font.size > font.size
+            && layout.overlays[size_t(word)].size != font.size) {
+            base = setWord(layout, baseline, overlays[size_t(word)], beforeWord, font.size,
+                           layout.overlays[size_t(word)]);
+        }
+        if (placed.role == Role::Exponent || placed.role == Role::Index) {
+            base = setScript(overlays[k], base, placed);
+            continue;
+        }
+        beforeWord = base;
+        word = int(k);
+        base = setWord(layout, baseline, overlays[k], base, overlays[k].font.size, placed);
+    }
+    return base;
 }
 
 // Sets one line of a caption with the labels laid over its runs of spaces,
@@ -461,8 +521,7 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
         Base base;
         if (start > 0 && line.text[start - 1] != u' ')
             base = captionBase(face, layout, line, start - 1, font);
-        for (const size_t k : over)
-            base = setOverlay(layout, baseline, overlays[k], base, layout.overlays[k]);
+        base = setOverlays(layout, baseline, font, overlays, over, base);
         const qreal runStart = origin;
         const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
                                                  [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
@@ -474,6 +533,48 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
     }
     if (a < n)
         place(face, line, a, n, origin, false);
+}
+
+// Where the term that starts a line ends (past its colon: "c:", "l :"),
+// when a run of spaces follows it, or -1.
+int termEnd(const TextLayout::Line& line)
+{
+    const int colon = int(line.text.indexOf(u':'));
+    if (colon < 1 || colon > 3 || line.text.left(colon).trimmed().isEmpty() || colon + 1 >= line.text.size()
+        || line.text[colon + 1] != u' ')
+        return -1;
+    return colon + 1;
+}
+
+// The lines of a caption that pair a term with its definition ("c:  a
+// csúcsok száma;", "n:  az alaplap ...") form a column: where two or more
+// do, their definitions start at one left edge, one word space after the
+// longest term.
+void alignDefinitions(TextLayout& layout)
+{
+    std::vector<std::pair<TextLayout::Line*, int>> rows;
+    qreal column = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        const int end = termEnd(line);
+        if (end < 0 || std::ranges::any_of(layout.overlays, [&](const Placement& p) {
+                return p.role != Role::Apart && &layout.lines[size_t(p.line)] == &line;
+            }))
+            continue;
+        rows.emplace_back(&line, end);
+        column = qMax(column, line.xs[size_t(end)] + layout.wordSpace);
+    }
+    if (rows.size() < 2)
+        return;
+    for (const auto& [line, end] : rows) {
+        int start = end;
+        while (start < line->text.size() && line->text[start] == u' ')
+            ++start;
+        const qreal move = column - line->xs[size_t(start)];
+        for (size_t i = size_t(start); i < line->xs.size(); ++i)
+            line->xs[i] += move;
+        for (int i = end + 1; i < start; ++i)
+            line->xs[size_t(i)] = column;
+    }
 }
 
 // Whether every line that `starts` breaks a text into fits `width` as the
@@ -592,6 +693,7 @@ TextLayout layOutText(const TextRequest& request)
     }
     for (size_t i = 0; i < layout.lines.size(); ++i)
         setLine(face, layout, int(i), request.font, request.overlays, request.width);
+    alignDefinitions(layout);
     return layout;
 }
 
@@ -659,9 +761,9 @@ void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset
     painter.setFont(font);
 }
 
-int exponentPixelSize(int size)
+int scriptPixelSize(int size)
 {
-    return qRound(typesetting::exponentSize * size);
+    return qRound(typesetting::scriptSize * size);
 }
 
 std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line)

@@ -21,7 +21,7 @@ namespace testek::view {
 // pixels, so they scale with the ratio); raises and drops are in ems of the
 // base an exponent or index belongs to.
 namespace typesetting {
-inline constexpr qreal exponentSize = 0.7;       // an exponent's size, in ems of its base (whole pixels)
+inline constexpr qreal scriptSize = 0.7;         // an exponent's or index's size, in ems of its base (whole pixels)
 inline constexpr qreal scriptClearance = 1.0;    // clear space between a glyph and its exponent or index
 inline constexpr qreal maxScriptClearance = 2.0; // a script sits at most this far from its glyph
 inline constexpr qreal indexDrop = 0.2;          // an index's baseline this far below its base's
@@ -62,6 +62,7 @@ struct Placement {
     QPointF shift;
     Role role = Role::Apart;
     int line = -1; // the caption's line it is set in
+    int size = 0;  // the pixel size it is drawn at: a script's by its base, a base letter's the line's (0: its own)
 };
 
 // Where a label's caption goes: its lines, the font they are drawn in
@@ -119,8 +120,8 @@ int lineOf(const TextLayout& layout, const QRectF& box);
 // painter's font (or that font at the exponent's size for an exponent).
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
 
-// The pixel size of an exponent of text `size` pixels large.
-int exponentPixelSize(int size);
+// The pixel size of an exponent or index of a base `size` pixels large.
+int scriptPixelSize(int size);
 
 // The pieces of the underline of a line: from the font's underline position
 // and thickness, under the line from its first character to its last

@@ -186,9 +186,14 @@ QString LabelView::spokenCaption() const
 {
     std::vector<OverlayText> overlays;
     for (const LabelView* over : m_overlays)
-        if (!over->isHidden())
-            overlays.push_back({over->spokenCaption(),
-                                QRectF(over->geometry().translated(-pos())).translated(placementOf(over).shift)});
+        if (!over->isHidden()) {
+            // Its box where it is drawn, at the size it is drawn.
+            const Placement placed = placementOf(over);
+            QRectF box(over->geometry().translated(-pos()));
+            if (placed.size > 0)
+                box.setSize(box.size() * placed.size / over->m_font.size);
+            overlays.push_back({over->spokenCaption(), box.translated(placed.shift)});
+        }
     std::vector<CaptionLine> lines;
     if (!overlays.empty()) {
         const TextLayout& layout = this->layout();
@@ -207,7 +212,7 @@ void LabelView::setOverlays(std::vector<const LabelView*> overlays)
 Placement LabelView::placementOf(const LabelView* over) const
 {
     const auto it = std::ranges::find(m_overlays, over);
-    const TextLayout& layout = this->layout();
+    const TextLayout& layout = declaredLayout();
     const size_t k = size_t(it - m_overlays.begin());
     return it != m_overlays.end() && k < layout.overlays.size() ? layout.overlays[k] : Placement{};
 }
@@ -269,10 +274,10 @@ QPointF LabelView::lineShift() const
     return {dx, qAbs(dy) <= 4 ? dy : 0};
 }
 
-QRectF LabelView::ink() const
+QRectF LabelView::inkOf(const TextLayout& layout) const
 {
     QRectF ink;
-    for (const QRectF& letter : inkBoxes(layout()))
+    for (const QRectF& letter : inkBoxes(layout))
         ink = ink.isNull() ? letter : ink.united(letter);
     for (const LabelView* over : m_overlays) {
         const QRectF own = over->ink();
@@ -285,6 +290,7 @@ QRectF LabelView::ink() const
 void LabelView::relayout()
 {
     m_layout.reset();
+    m_resized.reset();
     // The declared caption keeps the declared box, so its layout can wait
     // for the first paint; another caption sizes an auto-size box now.
     const bool declared = m_caption == m_decl.text;
@@ -325,16 +331,31 @@ TextRequest LabelView::request(const model::Control& declaration, const model::F
 
 const TextLayout& LabelView::layout() const
 {
+    const int size = m_beneath ? m_beneath->placementOf(this).size : 0;
+    if (size <= 0 || size == m_font.size)
+        return declaredLayout();
+    if (!m_resized || m_resized->font.pixelSize() != size) {
+        model::Font font = m_font;
+        font.size = size;
+        TextRequest request = LabelView::request(m_decl, font, m_caption, {});
+        request.inDeclaredBox = false;
+        m_resized = layOutText(request);
+    }
+    return *m_resized;
+}
+
+const TextLayout& LabelView::declaredLayout() const
+{
     if (!m_layout) {
         std::vector<Overlay> overlays;
         if (m_caption == m_decl.text) {
             for (const LabelView* over : m_overlays) {
                 const QPointF offset = over->pos() - pos();
-                const TextLayout& own = over->layout();
+                const TextLayout& own = over->declaredLayout();
                 Overlay overlay{.box = QRectF(over->geometry()).translated(-QPointF(pos())),
                                 .font = over->m_font,
                                 .text = over->m_caption};
-                const QRectF ink = over->ink();
+                const QRectF ink = over->inkOf(own);
                 overlay.ink = ink.isNull() ? overlay.box : ink.translated(offset);
                 overlay.baseline = offset.y() + own.ascent;
                 overlay.penLeft = overlay.penRight = offset.x();

@@ -36,8 +36,12 @@ public:
     bool wordWrap() const { return m_decl.state & model::wordWrap; }
     bool autoSize() const { return !(m_decl.state & model::fixedSize); }
     bool centred() const { return m_decl.state & model::centred; }
-    // Where its caption goes; worked out when first needed.
+    // Where its caption goes, as drawn; worked out when first needed. A
+    // label laid over a caption that sets it at another size (a script, a
+    // base letter) is laid out at that size.
     const TextLayout& layout() const;
+    // Its caption laid out in its declared font, as the caption beneath measures it.
+    const TextLayout& declaredLayout() const;
     // The box a label of this declaration takes for a caption: the declared
     // one, or at the declared place the caption's own size when the label
     // sizes itself to a caption other than the declared.
@@ -59,9 +63,9 @@ public:
     // text is moved from the declared place (the moves of the captions
     // beneath that one included).
     Placement placement() const;
-    // The extent of its ink, its overlays' as set included, in its own
-    // coordinates before any move.
-    QRectF ink() const;
+    // The extent of its ink as drawn, its overlays' as set included, in its
+    // own coordinates before any move.
+    QRectF ink() const { return inkOf(layout()); }
     // Draws its text with its top-left at `origin` (in its face's coordinates).
     void paintText(QPainter& painter, QPointF origin) const;
     void setTextLayer(QWidget* layer) { m_layer = layer; }
@@ -84,6 +88,8 @@ private:
     void textChanged();
     // The placement of one of its overlays in its own layout.
     Placement placementOf(const LabelView* over) const;
+    // The extent of the ink of a layout of its caption, its overlays' included.
+    QRectF inkOf(const TextLayout& layout) const;
     // How far its text moves to follow the label whose line it continues.
     QPointF lineShift() const;
     static TextRequest request(const model::Control& declaration, const model::Font& font, const QString& caption,
@@ -99,6 +105,7 @@ private:
     model::Colour m_background;
     QString m_caption;
     mutable std::optional<TextLayout> m_layout;
+    mutable std::optional<TextLayout> m_resized; // at the size the caption beneath sets it
 };
 
 // Draws the captions of the labels of one face (the client area or a tab
