@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -327,10 +328,11 @@ void KeyboardTest::nextFocusOfAStep()
     for (const lessons::Step& s : table->steps)
         stepButton |= s.button == chosen;
     if (stepButton) {
-        QVERIFY2(std::ranges::find(row->changes, lessons::enable(chosen)) != row->changes.end(),
+        QVERIFY2(std::find(row->changes.begin(), row->changes.end(), lessons::enable(chosen)) != row->changes.end(),
                  "a step button the step does not enable");
     } else {
-        const auto nav = std::ranges::find_if(table->navigation, [&](const auto& n) { return n.button == chosen; });
+        const auto nav = std::find_if(table->navigation.begin(), table->navigation.end(),
+                                      [&](const auto& n) { return n.button == chosen; });
         QVERIFY2(nav != table->navigation.end(), qPrintable("not a step or a standard button: " + chosen));
         QVERIFY2(nav->role == lessons::Role::Next || nav->role == lessons::Role::Exercises,
                  qPrintable("leads the focus to " + captionOf(*table, chosen)));

@@ -25,6 +25,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -148,8 +149,9 @@ void TextFidelityTest::declaredCaptionsKeepToTheirBoxes()
             continue;
         // A line with labels laid over it, or laid over another, is set with them.
         const TextLayout& layout = label->layout();
-        if (label->readWithin()
-            || std::ranges::any_of(layout.overlays, [](const Placement& p) { return p.role != Role::Apart; }))
+        if (label->readWithin() || std::any_of(layout.overlays.begin(), layout.overlays.end(), [](const Placement& p) {
+                return p.role != Role::Apart;
+            }))
             continue;
         const qreal right = inkBoxes(layout).back().right();
         const QFontMetricsF plain(layout.font);
@@ -504,13 +506,12 @@ private:
             if (label != caption && label->beneath() == caption && label->placement().line == placed.line
                 && label->placement().role != Role::Apart)
                 add(label, 0);
-        std::ranges::sort(items, {}, &Item::penLeft);
-        const auto first = std::ranges::find(items, over, &Item::label);
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.penLeft < b.penLeft; });
+        const auto isOver = [over](const Item& item) { return item.label == over; };
+        const auto first = std::find_if(items.begin(), items.end(), isOver);
         if (first == items.end())
             return;
-        const auto last = std::prev(std::ranges::find(std::make_reverse_iterator(items.end()),
-                                                      std::make_reverse_iterator(items.begin()), over, &Item::label)
-                                        .base());
+        const auto last = std::prev(std::find_if(items.rbegin(), items.rend(), isOver).base());
         const qreal wordSpace = caption->layout().wordSpace;
         const QString name = over->objectName();
         if (placed.role == Role::Word || placed.role == Role::Operator) {

@@ -16,7 +16,7 @@ int commonArea(const QRect& a, const QRect& b)
 bool isExponent(const Control& c)
 {
     const QString caption = c.text.trimmed();
-    return !caption.isEmpty() && std::ranges::all_of(caption, [](QChar ch) { return ch.isDigit(); });
+    return !caption.isEmpty() && std::all_of(caption.begin(), caption.end(), [](QChar ch) { return ch.isDigit(); });
 }
 
 } // namespace
@@ -67,7 +67,7 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
         const Control& next = controls[size_t(j)];
         if (!isLabel(j) || beneath[size_t(j)] >= 0 || (next.state & wordWrap))
             continue;
-        const bool aligned = std::ranges::any_of(controls, [&](const Control& c) {
+        const bool aligned = std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
             return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left();
         });
         int best = -1;

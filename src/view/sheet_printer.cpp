@@ -79,7 +79,7 @@ public:
         int columns = 1;
         for (int candidate : answerColumns) {
             const qreal columnWidth = (textWidth - answerGap * (candidate - 1)) / candidate;
-            if (std::ranges::all_of(answers, [&](const QString& answer) {
+            if (std::all_of(answers.begin(), answers.end(), [&](const QString& answer) {
                     return QFontMetricsF(m_text, m_painter.device()).horizontalAdvance(answer) <= columnWidth;
                 })) {
                 columns = candidate;

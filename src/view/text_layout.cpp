@@ -217,8 +217,9 @@ Role roleOf(const Overlay& overlay, const Base& base)
             return offset < 0 ? Role::Exponent : Role::Index;
     }
     const QString trimmed = overlay.text.trimmed();
-    const bool sign = !trimmed.isEmpty()
-                      && std::ranges::all_of(trimmed, [](QChar c) { return QStringView(u"+-*=/:×·").contains(c); });
+    const bool sign = !trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return QStringView(u"+-*=/:×·").contains(c);
+    });
     return sign ? Role::Operator : Role::Word;
 }
 
@@ -342,7 +343,7 @@ QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const F
     // spaces goes with it (a term declared over the sign before its index).
     for (const size_t k : overLetters)
         for (auto& [start, gap] : gaps)
-            if (std::ranges::any_of(gap.second, [&](size_t other) {
+            if (std::any_of(gap.second.begin(), gap.second.end(), [&](size_t other) {
                     return overlays[other].box.adjusted(-1, 0, 1, 0).intersects(overlays[k].box);
                 })) {
                 gap.second.push_back(k);
@@ -373,7 +374,8 @@ QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const F
     QString own;
     for (auto& [start, gap] : gaps) {
         auto& [end, over] = gap;
-        std::ranges::sort(over, {}, [&](size_t k) { return overlays[k].ink.left(); });
+        std::sort(over.begin(), over.end(),
+                  [&](size_t a, size_t b) { return overlays[a].ink.left() < overlays[b].ink.left(); });
         origin = setter.place(line, a, start, origin, fit);
         Base base;
         if (start > 0 && line.text[start - 1] != u' ')
@@ -407,8 +409,9 @@ QString setLine(const Setter& setter, TextLayout& layout, int lineIndex, const F
         }
         const qreal gapStart = origin;
         if (end < n) {
-            const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
-                                                     [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
+            const QStringView rest = QStringView(line.text).mid(end);
+            const bool closing = std::all_of(rest.begin(), rest.end(),
+                                             [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
             origin = qMax(gapStart, base.penEnd + (closing ? 0 : layout.wordSpace));
         } else {
             origin = qMax(gapStart, base.penEnd);
@@ -627,7 +630,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
         if (!crossing.isEmpty())
             breaks.emplace_back(crossing.left() - 1, crossing.right() + 1);
     }
-    std::ranges::sort(breaks);
+    std::sort(breaks.begin(), breaks.end());
     std::vector<QRectF> pieces;
     qreal from = band.left();
     for (const auto& [left, right] : breaks) {
@@ -642,7 +645,8 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
 
 bool isTitle(QStringView text, int size)
 {
-    return size >= typesetting::minDisplaySize && std::ranges::none_of(text, [](QChar c) { return c.isLower(); });
+    return size >= typesetting::minDisplaySize
+           && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLower(); });
 }
 
 std::pair<qreal, qreal> spacingBounds(QStringView text, const QFont& font, int size)

@@ -150,7 +150,7 @@ void LabelView::setOverlays(std::vector<const LabelView*> overlays)
 
 Placement LabelView::placementOf(const LabelView* over) const
 {
-    const auto it = std::ranges::find(m_overlays, over);
+    const auto it = std::find(m_overlays.begin(), m_overlays.end(), over);
     const TextLayout& layout = this->layout();
     const size_t k = size_t(it - m_overlays.begin());
     return it != m_overlays.end() && k < layout.overlays.size() ? layout.overlays[k] : Placement{};
@@ -254,18 +254,19 @@ TextRequest LabelView::request(const Control& declaration, const Font& font, con
     const bool declared = caption == declaration.text;
     const bool autoSize = !(declaration.state & ui::fixedSize);
     const bool wordWrap = declaration.state & ui::wordWrap;
-    return TextRequest{
-        .text = caption,
-        .font = font,
-        .width = declaration.box.width(),
-        .height = declared || !autoSize ? declaration.box.height() : 0,
-        .wordWrap = wordWrap,
-        .centred = bool(declaration.state & ui::centred),
-        .fitWidth = declared && autoSize && !wordWrap,
-        .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
-                          ? declaration.lineStarts
-                          : std::vector<int>{},
-        .overlays = std::move(overlays)};
+    return TextRequest{.text = caption,
+                       .font = font,
+                       .width = declaration.box.width(),
+                       .height = declared || !autoSize ? declaration.box.height() : 0,
+                       .wordWrap = wordWrap,
+                       .centred = bool(declaration.state & ui::centred),
+                       .fitWidth = declared && autoSize && !wordWrap,
+                       .lineStarts = declared
+                                             && std::all_of(declaration.lineStarts.begin(),
+                                                            declaration.lineStarts.end(), [](int s) { return s >= 0; })
+                                         ? declaration.lineStarts
+                                         : std::vector<int>{},
+                       .overlays = std::move(overlays)};
 }
 
 const TextLayout& LabelView::layout() const

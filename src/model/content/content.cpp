@@ -91,7 +91,7 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
         known.push_back(name);
 
     for (const menu::MenuLink& link : mainMenu->links)
-        if (std::ranges::find(known, link.target) == known.end())
+        if (std::find(known.begin(), known.end(), link.target) == known.end())
             faults << at(mainMenuAt,
                          QStringLiteral("%1 leads to \"%2\", which is no screen").arg(link.button, link.target));
 
