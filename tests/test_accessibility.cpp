@@ -6,7 +6,7 @@
 // the exercise screen announcing its question, verdict and score.
 
 #include "support/test_main.h"
-#include "content/content.h"
+#include "shipped.h"
 #include "exercises/question_set.h"
 
 #include "program.h"
@@ -28,7 +28,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 Q_DECLARE_METATYPE(std::vector<CaptionLine>)
 Q_DECLARE_METATYPE(std::vector<OverlayText>)
@@ -308,7 +309,7 @@ void AccessibilityTest::spokenCaption()
     QFETCH(std::vector<CaptionLine>, lines);
     QFETCH(std::vector<OverlayText>, overlays);
     QFETCH(QString, spoken);
-    QCOMPARE(ui::spokenCaption(caption, lines, overlays), spoken);
+    QCOMPARE(view::spokenCaption(caption, lines, overlays), spoken);
 }
 
 void AccessibilityTest::labelsReadAsTheyShow_data()
@@ -341,8 +342,8 @@ void AccessibilityTest::labelsReadAsTheyShow_data()
                                               << "A = 6 * a²"
                                               << "A egyenlő 6 szorozva a négyzet";
     QTest::newRow("coloured words in a sentence") << "Form15.Label2"
-                                                  << "A kékkel jelőlt élek mentén vágjuk el a hasábot!"
-                                                  << "A kékkel jelőlt élek mentén vágjuk el a hasábot!";
+                                                  << "A kékkel jelölt élek mentén vágjuk el a hasábot!"
+                                                  << "A kékkel jelölt élek mentén vágjuk el a hasábot!";
     QTest::newRow("index subscript") << "Form33.Label2"
                                      << "V = Tₐ * m"
                                      << "V egyenlő T alap szorozva m";
@@ -383,7 +384,7 @@ void AccessibilityTest::everyShownControlIsRead_data()
     QTest::newRow("exercises, answer judged") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1",
                                                              "choose Form4.RadioGroup1 2", "click Form4.Button3"};
     QStringList wholeSet{"seed 5", "click Form1.Button3", "menu Form4.Trfogat2"};
-    for (int i = 0; i < exercises::QuestionSet::setSize; ++i)
+    for (int i = 0; i < model::exercises::QuestionSet::setSize; ++i)
         wholeSet << "choose Form4.RadioGroup1 0"
                  << "click Form4.Button3"
                  << "click Form4.Button3";
@@ -404,7 +405,7 @@ void AccessibilityTest::everyLessonScreenIsReadThroughItsSteps_data()
 {
     QTest::addColumn<const walk::Lesson*>("hub");
     QTest::addColumn<int>("tab");
-    const std::vector<hubs::HubTab>& tabs = content::shippedContent().hubs.front().tabs;
+    const std::vector<model::hubs::HubTab>& tabs = content::shippedContent().hubs.front().tabs;
     for (int tab = 1; tab <= int(tabs.size()); ++tab) {
         const QString solid = tabs[size_t(tab - 1)].caption.trimmed();
         QTest::addRow("surface, %s", qPrintable(solid)) << &surfaceHub << tab;
@@ -495,7 +496,7 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
 
     QVERIFY(driver.key("focus", "space").ok);
     QCOMPARE(heardFor("Label2", QAccessible::NameChanged), (QStringList{"1. kérdés", "2. kérdés"}));
-    for (int i = 2; i <= exercises::QuestionSet::setSize; ++i) {
+    for (int i = 2; i <= model::exercises::QuestionSet::setSize; ++i) {
         QVERIFY(driver.key("focus", "enter").ok);
         QCOMPARE(form4->lastSpoken(), QStringLiteral("Rossz a válaszod."));
         QVERIFY(driver.key("focus", "space").ok);

@@ -52,7 +52,7 @@ void ConeLessonsTest::walkThrough_data()
         {"Form40", "Első kúp", {"cone-and-cylinder", "cone-pouring-one-third"}, {}, {"Második kúp"}},
         {"Form40", "Második kúp", {"cone-and-cylinder", "cone-pouring-two-thirds"}, {}, {"Harmadik kúp"}},
         {"Form40", "Harmadik kúp", {"cone-and-cylinder", "cone-pouring-full"},
-         {part("A kúp térfogata:"), part("V  =   T    *  m  / 3"), part("V  =  r    *pi  * m"), part("harmadrésze")},
+         {part("A kúp térfogata:"), part("V  =   T    *  m  / 3"), part("V  =  r    *pi  * m  / 3"), part("harmadrésze")},
          {"Feladatok", whatIsPi}},
         {"Form40", whatIsPi, {"cone-and-cylinder", "cone-pouring-full"}, {part("3,14159"), part("Ludolf-féle")},
          {"Feladatok"}},

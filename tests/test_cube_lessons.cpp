@@ -17,7 +17,7 @@ namespace {
 const Lesson surface = lessonFrom("Form5");
 const Lesson volume = lessonFrom("Form23");
 
-const QString openUp = "Alap-és fedőlapok kihajtása";
+const QString openUp = "Alap- és fedőlapok kihajtása";
 const QString spreadOut = "A test kiterítése";
 const QString layBase = "Az alaplap kirakása";
 const QString fillCube = "A nagy kocka kirakása";

@@ -32,8 +32,8 @@ void CuboidLessonsTest::walkThrough_data()
     QTest::newRow("cuboid surface") << surface << Stages{
         {"Form6", {}, {"cuboid-wireframe"}, {"6 lapja", "8 csúcsa", "12 éle"}, {"Tovább >>"}},
         {"Form13", {}, {"cuboid-marked-edges"}, {"Hajtsuk le az alaplapját, és hajtsuk fel a fedőlapját!"},
-         {"Alap-és fedőlapok kihajtása"}},
-        {"Form13", "Alap-és fedőlapok kihajtása", {"cuboid-marked-edges", "cuboid-opened"},
+         {"Alap- és fedőlapok kihajtása"}},
+        {"Form13", "Alap- és fedőlapok kihajtása", {"cuboid-marked-edges", "cuboid-opened"},
          {"Terítsük ki a testet a síkba!"}, {"A test kiterítése"}},
         {"Form13", "A test kiterítése", {"cuboid-marked-edges", "cuboid-net", "cuboid-opened"}, {}, {"Tovább >>"}},
         {"Form14", {}, {"cuboid-net-areas"}, {"A = 2 * ( a * b + b * c + a * c )"}, {"Feladatok"}},

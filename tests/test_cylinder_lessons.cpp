@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two cylinder lessons as a pupil reads them: from the hub's cylinder tab
 // through every screen and step to the exercise screen, what each step
-// brings up and which buttons it opens. The hub button of Form36 reads
-// "Vissza térfogat oldalra"; the walk knows it. The walks every lesson
-// shares are in test_lesson_walks.cpp.
+// brings up and which buttons it opens. The walks every lesson shares are in
+// test_lesson_walks.cpp.
 
 #include "support/test_main.h"
 
@@ -31,7 +30,7 @@ void CylinderLessonsTest::walkThrough_data()
     addWalkColumns();
 
     // clang-format off
-    const QString piNote = "A pi értéke közelítőleg  3,14159.                       35 tizedesjegyre pontos értékét LUDOLF  Van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                                          A periféria /kerület / szó görög kezdőbetűje.";
+    const QString piNote = "A pi értéke közelítőleg  3,14159.                       35 tizedesjegyre pontos értékét LUDOLF  van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                                          A periféria /kerület / szó görög kezdőbetűje.";
     QTest::newRow("cylinder surface: cut along its rims and a generator, unrolled") << surface << Stages{
         {"Form8", {}, {"cylinder-oblique"}, {"A hengernek nincsenek oldallapjai, ezért nincs éle és csúcsa sincs."},
          {"Egyenes henger"}},
@@ -39,7 +38,7 @@ void CylinderLessonsTest::walkThrough_data()
          {"Ha a henger alkotója merőleges az alapok síkjára.", "Körhenger: ", "Forgástengely: ",
           "A későbbiekben csak az egyenes körhenger felszínével foglalkozunk."},
          {"Tovább >>"}},
-        {"Form17", {}, {"cylinder-cut-rims"}, {"körvonalak", "Hajtsuk fel-és le a két alaplapot!"},
+        {"Form17", {}, {"cylinder-cut-rims"}, {"körvonalak", "Hajtsuk fel és le a két alaplapot!"},
          {"A két alaplap kihajtása"}},
         {"Form17", "A két alaplap kihajtása", {"cylinder-bases-folded", "cylinder-cut-rims"},
          {"alkotója", "Terítsük ki a síkba a hengert!"}, {"A test kiterítése"}},
@@ -71,7 +70,7 @@ void CylinderLessonsTest::walkThrough_data()
          {"A kapott test magassága egyenlő a henger magasságával."}, {"A henger térfogata"}},
         {"Form36", "A henger térfogata", bases, {"V = r    *  pi  *  m", "2"}, {"Feladatok", "Mi a pi?"}},
         {"Form36", "Mi a pi?", bases,
-         {"A pi értéke közelítőleg 3,14159.                                              35 tizedesjegyre pontos értékét LUDOLF Van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                     A periféria /kerület / szó görög kezdőbetűje."},
+         {"A pi értéke közelítőleg 3,14159.                                              35 tizedesjegyre pontos értékét LUDOLF van Ceulen határozta meg. Ezért szokás Ludolf-féle számnak is nevezni.                     A periféria /kerület / szó görög kezdőbetűje."},
          {"Feladatok"}},
     };
     // clang-format on

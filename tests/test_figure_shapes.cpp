@@ -5,8 +5,10 @@
 // proportions of the cuboid that is cut open, the pyramid net folds into a
 // pyramid as tall as the closed ones, the cylinder's net and lids fold into
 // the cylinder, the cylinder cut finer and its laid slices keep its height,
-// hidden edges are dashed or hidden, the party hats keep sharp edges when
-// enlarged, and the areas written on the cube's net stand out from every face.
+// hidden edges are dashed or hidden, the party hats and their stripes keep
+// sharp edges when enlarged, the areas written on the cube's net stand out from every face,
+// the prism's net folds and its opened top lies on the side it folds from,
+// and the litre vessel holds what the cubic decimetre beside it holds.
 
 #include "support/test_main.h"
 
@@ -133,8 +135,15 @@ private slots:
     void pyramidApexStandsOverTheBaseCentre();
     void hatsStayCrispWhenEnlarged_data();
     void hatsStayCrispWhenEnlarged();
+    void hatStripesStayCrispWhenEnlarged_data();
+    void hatStripesStayCrispWhenEnlarged();
     void faceAreasStandOutFromTheirFaces_data();
     void faceAreasStandOutFromTheirFaces();
+    void prismNetBasesMeetTheirFaces_data();
+    void prismNetBasesMeetTheirFaces();
+    void openedPrismLidLiesOverItsFrontEdge();
+    void coneHiddenRimIsDashed();
+    void litreVesselHoldsTheCube();
 };
 
 void FigureShapesTest::slicesShowAsColumns_data()
@@ -552,6 +561,54 @@ void FigureShapesTest::hatsStayCrispWhenEnlarged()
     QVERIFY2(mean <= 2.5, qPrintable(QStringLiteral("smoothed edges %1 pixels wide on average").arg(mean)));
 }
 
+void FigureShapesTest::hatStripesStayCrispWhenEnlarged_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QPoint>("top");
+    QTest::addColumn<QPoint>("bottom");
+
+    // Down the red-ringed hat of each drawing, left of its spots.
+    QTest::newRow("ovals, the ringed hat") << "party-hats-ovals" << QPoint(299, 123) << QPoint(287, 202);
+    QTest::newRow("dots, the ringed hat") << "party-hats-dots" << QPoint(125, 150) << QPoint(125, 228);
+}
+
+void FigureShapesTest::hatStripesStayCrispWhenEnlarged()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QPoint, top);
+    QFETCH(QPoint, bottom);
+
+    // At 400 %, the projector's largest zoom, told by the green of each
+    // pixel (about 30-70 on the red rings, over 200 on the white paper):
+    // between a ring and the paper the pixels that are neither are about one
+    // wide where the rings are drawn at that size; a picture of the rings
+    // enlarged four times spreads each edge over three to six.
+    const int scale = 4;
+    const QImage image = rendered(drawing, scale);
+    const auto ink = [](QRgb c) { return qGreen(c) < 100; };
+    const auto paper = [](QRgb c) { return qGreen(c) > 200; };
+    std::vector<int> edges;
+    int between = 0;
+    int last = 0; // 1 ink, 2 paper
+    const int steps = (bottom.y() - top.y()) * scale;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF at = QPointF(top) * scale + QPointF(bottom - top) * scale * (double(i) / steps);
+        const QRgb c = image.pixel(at.toPoint());
+        const int kind = ink(c) ? 1 : paper(c) ? 2 : 0;
+        if (kind == 0) {
+            ++between;
+            continue;
+        }
+        if (last != 0 && kind != last)
+            edges.push_back(between);
+        between = 0;
+        last = kind;
+    }
+    QVERIFY2(edges.size() >= 8, qPrintable(QStringLiteral("%1 edges of rings").arg(edges.size())));
+    const double mean = std::accumulate(edges.begin(), edges.end(), 0.0) / edges.size();
+    QVERIFY2(mean <= 1.5, qPrintable(QStringLiteral("ring edges %1 pixels wide on average").arg(mean)));
+}
+
 void FigureShapesTest::faceAreasStandOutFromTheirFaces_data()
 {
     QTest::addColumn<QRect>("square");
@@ -597,6 +654,146 @@ void FigureShapesTest::faceAreasStandOutFromTheirFaces()
     std::nth_element(around.begin(), around.begin() + around.size() / 2, around.end());
     const double ratio = contrast(darkest, around[around.size() / 2]);
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1:1").arg(ratio)));
+}
+
+namespace {
+
+// The leftmost and rightmost pixel of exactly `colour` in row `y`, or an
+// empty pair when there is none.
+std::pair<int, int> extent(const QImage& image, int y, QRgb colour)
+{
+    const auto found = runs(image, y, colour);
+    if (found.empty())
+        return {-1, -1};
+    return {found.front().first, found.back().second};
+}
+
+struct PrismNetColours {
+    QRgb left, front, right, back, base;
+};
+
+} // namespace
+
+void FigureShapesTest::prismNetBasesMeetTheirFaces_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<bool>("upperToo");
+    QTest::addColumn<QRgb>("left");
+    QTest::addColumn<QRgb>("front");
+    QTest::addColumn<QRgb>("right");
+    QTest::addColumn<QRgb>("back");
+    QTest::addColumn<QRgb>("base");
+
+    // The upper base of the net with coloured edges is outlined in thick
+    // lines of its neighbours' colours, so only its lower base is measured.
+    QTest::newRow("the net") << "prism-net" << true << qRgb(0xF0, 0x9B, 0xBE) << qRgb(0xFF, 0xF5, 0x00)
+                             << qRgb(0xBC, 0x83, 0x5C) << qRgb(0x00, 0x92, 0x40) << qRgb(0xDB, 0x21, 0x4D);
+    QTest::newRow("the net with coloured edges")
+        << "prism-net-edges" << false << qRgb(0xE4, 0x9D, 0xB3) << qRgb(0xF3, 0xE7, 0x2F) << qRgb(0xBF, 0x84, 0x5C)
+        << qRgb(0x05, 0x94, 0x44) << qRgb(0xD8, 0x2E, 0x50);
+}
+
+void FigureShapesTest::prismNetBasesMeetTheirFaces()
+{
+    QFETCH(QString, drawing);
+    QFETCH(bool, upperToo);
+    QFETCH(QRgb, left);
+    QFETCH(QRgb, front);
+    QFETCH(QRgb, right);
+    QFETCH(QRgb, back);
+    QFETCH(QRgb, base);
+
+    // The lateral faces lie side by side, left, front, right, back; both
+    // bases hang on the front face. Folded up, a base's sides meet the faces
+    // beside the front one and the back one, so each side is as long as the
+    // face it meets is wide, the left side on the left face's side: the two
+    // bases are mirror images, not one turned half round.
+    const QImage net = rendered(drawing);
+    const QRect strip = box(net, everywhere, front);
+    const int middle = strip.center().y();
+    const auto width = [&](QRgb colour) {
+        const auto [first, last] = extent(net, middle, colour);
+        return last - first + 2.0; // the face and one outline
+    };
+    const double leftWidth = width(left);
+    const double rightWidth = width(right);
+    const double backWidth = width(back);
+
+    const auto check = [&](int nearRow, int step, const char* which) {
+        int farRow = nearRow;
+        while (extent(net, farRow + step, base).first >= 0)
+            farRow += step;
+        const auto nearEdge = extent(net, nearRow, base);
+        const auto farEdge = extent(net, farRow, base);
+        const double height = std::abs(farRow - nearRow) + 1.0;
+        const double leftSide = std::hypot(farEdge.first - nearEdge.first, height);
+        const double rightSide = std::hypot(nearEdge.second - farEdge.second, height);
+        const double farSide = farEdge.second - farEdge.first + 1.0;
+        const QString measured = QStringLiteral("%1 base: sides %2, %3, %4 against faces %5, %6, %7")
+                                     .arg(which)
+                                     .arg(leftSide)
+                                     .arg(farSide)
+                                     .arg(rightSide)
+                                     .arg(leftWidth)
+                                     .arg(backWidth)
+                                     .arg(rightWidth);
+        QVERIFY2(std::abs(leftSide - leftWidth) <= 3, qPrintable(measured));
+        QVERIFY2(std::abs(rightSide - rightWidth) <= 3, qPrintable(measured));
+        QVERIFY2(std::abs(farSide - backWidth) <= 3, qPrintable(measured));
+    };
+    check(strip.bottom() + 2, 1, "lower");
+    if (upperToo)
+        check(strip.top() - 2, -1, "upper");
+}
+
+void FigureShapesTest::openedPrismLidLiesOverItsFrontEdge()
+{
+    // Folded up about the back edge, the upper base keeps every point's
+    // place across the picture: its far edge, the front edge of the base,
+    // stands right above the front edge of the open top it came from.
+    const QImage opened = rendered("prism-opened");
+    const QRgb openTop = qRgb(0xFF, 0xF5, 0x00);
+    const auto frontEdge = extent(opened, box(opened, everywhere, openTop).bottom(), openTop);
+    const auto farEdge = extent(opened, 2, qRgb(0xDB, 0x21, 0x4D));
+    QVERIFY2(std::abs(farEdge.first - frontEdge.first) <= 2 && std::abs(farEdge.second - frontEdge.second) <= 2,
+             qPrintable(QStringLiteral("lid's far edge %1..%2, the open top's front edge %3..%4")
+                            .arg(farEdge.first)
+                            .arg(farEdge.second)
+                            .arg(frontEdge.first)
+                            .arg(frontEdge.second)));
+}
+
+void FigureShapesTest::coneHiddenRimIsDashed()
+{
+    // Across the back of the base's rim, left of the brown cut, the yellow
+    // rim comes and goes; across its front it is one unbroken stroke, as in
+    // the cylinder the lesson before cuts.
+    const QImage cone = rendered("cone-marked-cuts");
+    const QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
+    const QRect rim = box(cone, everywhere, yellow);
+    const QImage back = cone.copy(30, 0, 62, cone.height());
+    const auto backRuns = runs(back, rim.top() + 1, yellow);
+    QVERIFY2(backRuns.size() >= 4, qPrintable(QStringLiteral("%1 stretches of the back rim").arg(backRuns.size())));
+    const auto frontRuns = runs(cone.copy(30, 0, 62, cone.height()), rim.bottom() - 1, yellow);
+    QCOMPARE(int(frontRuns.size()), 1);
+}
+
+void FigureShapesTest::litreVesselHoldsTheCube()
+{
+    // By the drawing's own measures: the cube's front face is its edge (the
+    // tan face less the thick red outline's inner halves); the vessel is an
+    // upright cylinder, its diameter the widest row, its height the whole
+    // less the two half-ellipses of its top and bottom rims, whose depth is
+    // the light top face's.
+    const QImage image = rendered("litre-equals-cubic-decimetre");
+    const double edge = box(image, everywhere, qRgb(0xF1, 0xDD, 0xB8)).width() + 4.0;
+    const QRect vessel = box(image, QRect(0, 0, 140, image.height()));
+    const QRect top = box(image, QRect(0, 0, 140, image.height()), qRgb(0xD6, 0xF0, 0xFC));
+    const double diameter = vessel.width() - 1.0;
+    const double rimDepth = top.height() + 1.0;
+    const double height = vessel.height() - 1.0 - rimDepth;
+    const double ratio = M_PI * diameter * diameter / 4 * height / (edge * edge * edge);
+    QVERIFY2(std::abs(ratio - 1) <= 0.05, qPrintable(QStringLiteral("the vessel holds %1 cubes").arg(ratio)));
 }
 
 TESTEK_TEST_MAIN(FigureShapesTest)

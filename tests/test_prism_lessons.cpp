@@ -39,19 +39,19 @@ void PrismLessonsTest::walkThrough_data()
     QTest::newRow("prism surface") << surface << Stages{
         {"Form7", {}, {"prism-oblique"}, {"Ferde hasáb:", "Paralelogrammák."}, {"Egyenes hasáb"}},
         {"Form7", "Egyenes hasáb", {"prism-oblique", "prism-right"},
-         {"Annyi oldalapja van, ahány szögű az alaplap.",
+         {"Annyi oldallapja van, ahány szögű az alaplap.",
           "A későbbiekben csak az egyenes hasáb felszínével foglalkozunk."},
          {"Tovább >>"}},
-        {"Form15", {}, {"prism-marked-edges"}, {"Hajtsuk le-és fel a két alaplapját!"}, {"Alap-és fedőlapok kihajtása"}},
-        {"Form15", "Alap-és fedőlapok kihajtása", {"prism-marked-edges", "prism-opened"},
+        {"Form15", {}, {"prism-marked-edges"}, {"Hajtsuk le és fel a két alaplapját!"}, {"Alap- és fedőlapok kihajtása"}},
+        {"Form15", "Alap- és fedőlapok kihajtása", {"prism-marked-edges", "prism-opened"},
          {"Terítsük ki a síkba a hasábot!"}, {"A test kiterítése"}},
         {"Form15", "A test kiterítése", {"prism-marked-edges", "prism-net", "prism-opened"}, {}, {"Tovább >>"}},
         {"Form16", {}, {"prism-net-edges"}, {"HÁLÓ.", "A = 2 * T      +   K      * m    "}, {"Feladatok"}},
     };
     QTest::newRow("prism volume") << volume << Stages{
-        {"Form25", {}, {"prism-oblique"}, {"Ferde hasáb:", "Az élek találkozásánál keletkeik."}, {"Egyenes hasáb"}},
+        {"Form25", {}, {"prism-oblique"}, {"Ferde hasáb:", "Az élek találkozásánál keletkezik."}, {"Egyenes hasáb"}},
         {"Form25", "Egyenes hasáb", {"prism-oblique", "prism-right"},
-         {"Annyi oldallapja van., ahány szögű az alaplap.",
+         {"Annyi oldallapja van, ahány szögű az alaplap.",
           "A későbbiekben csak egyenes hasáb térfogatával foglalkozunk."},
          {"Tovább >>"}},
         {"Form32", {}, {}, {"Rakjuk ki a hasáb alaplapját egységnyi térfogatú kiskockával!"}, {"Az alaplap kirakása"}},
@@ -60,11 +60,11 @@ void PrismLessonsTest::walkThrough_data()
           "(         db )"},
          {"A hasáb kirakása"}},
         {"Form32", "A hasáb kirakása", {"prism-glass-column", "prism-glass-layer"},
-         {"Ha erre a rétegre       db ugyanilyen réteget rakunk, akkor a kiskockák kitöltik a hasáb teljes térfogatát."},
+         {"Ha egymásra       db ugyanilyen réteget rakunk, akkor a kiskockák kitöltik a hasáb teljes térfogatát."},
          {"Tovább >>"}},
         {"Form33", {}, {"prism-height"}, {"A hasáb térfogata:", "V =         *          "}, {remarkCaption}, true},
         {"Form33", remarkCaption, {"prism-height"},
-         {"A hézagmentes kirakás miatt előfordulhat, hogy néhány egységkockát el kell darabolni,és a levágott részeket máshová kell helyezni. De így is igaz, hogy egy rétegben          db egységnyi térfogatú kiskocka van."},
+         {"A hézagmentes kirakás miatt előfordulhat, hogy néhány egységkockát el kell darabolni, és a levágott részeket máshová kell helyezni. De így is igaz, hogy egy rétegben          db egységnyi térfogatú kiskocka van."},
          {"Feladatok"}},
     };
     // clang-format on

@@ -21,7 +21,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -77,7 +78,7 @@ void ProgramTest::startsWithOnlyTheMainScreen()
     QCOMPARE(state.ended, false);
     QCOMPARE(state.shown, QStringList({"Form1"}));
     QCOMPARE(state.active, QString("Form1"));
-    QCOMPARE(state.screens.size(), size_t(screenCount()));
+    QCOMPARE(state.screens.size(), size_t(content::screenCount()));
     for (size_t i = 0; i < state.screens.size(); ++i) {
         const ScreenSnapshot& s = state.screens[i];
         QCOMPARE(s.name, QString("Form%1").arg(i + 1));
@@ -186,7 +187,7 @@ void ProgramTest::ending()
     Driver driver;
     QVERIFY(probe::run(driver, how)["ok"].toBool());
     QVERIFY(driver.ended());
-    QCOMPARE(driver.destroyedScreens(), screenCount());
+    QCOMPARE(driver.destroyedScreens(), content::screenCount());
     const Snapshot state = driver.snapshot();
     QCOMPARE(state.ended, true);
     QCOMPARE(state.shown, QStringList());
@@ -234,7 +235,7 @@ void ProgramTest::windowsAreBuiltWhenFirstShown()
 {
     Driver driver;
     // Reading the state of every screen builds no window.
-    QCOMPARE(driver.snapshot().screens.size(), size_t(screenCount()));
+    QCOMPARE(driver.snapshot().screens.size(), size_t(content::screenCount()));
     QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4"}));
     QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
     QVERIFY(driver.click("Form1.Button1").ok);

@@ -9,13 +9,15 @@
 #include "screen_window.h"
 #include "widgets.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTabBar>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -302,10 +304,12 @@ void ScreenModelTest::lineBreaksFoundByText()
 }
 
 // Every line break declared in the program's tables is found in its caption,
-// and the label's lines start with those texts.
+// and the label's lines start with those texts, unless a declared line is
+// longer than its box in the bundled face: then the paragraph is broken to
+// its box, within the lines the box holds.
 void ScreenModelTest::everyDeclaredLineBreakIsFound()
 {
-    Program program(catalogue());
+    Program program(content::catalogue());
     int checked = 0;
     for (ScreenWindow* s : program.screens())
         for (const Control& c : s->declaration().controls) {
@@ -319,6 +323,18 @@ void ScreenModelTest::everyDeclaredLineBreakIsFound()
             if (c.breaksBefore.empty())
                 continue;
             const TextLayout& layout = s->label(c.name)->layout();
+            bool fits = true;
+            for (size_t i = 0; i <= c.breaksBefore.size(); ++i) {
+                const int start = i == 0 ? 0 : c.lineStarts[i - 1];
+                const int end = i < c.breaksBefore.size() ? c.lineStarts[i] : int(c.text.size());
+                const QString line = c.text.mid(start, end - start).trimmed();
+                fits = fits && QFontMetricsF(layout.font).horizontalAdvance(line) <= c.box.width() + 0.5;
+            }
+            if (!fits) {
+                QVERIFY2(layout.lines.size() * layout.lineHeight <= c.box.height() + 1,
+                         qPrintable(QString("%1.%2 needs more lines than its box holds").arg(s->name(), c.name)));
+                continue;
+            }
             QCOMPARE(layout.lines.size(), c.breaksBefore.size() + 1);
             for (size_t i = 0; i < c.breaksBefore.size(); ++i)
                 QVERIFY(layout.lines[i + 1].text.startsWith(c.breaksBefore[i]));

@@ -5,6 +5,7 @@
 // and input the program cannot use refused with one line and nothing written.
 
 #include "driver.h"
+#include "shipped.h"
 #include "exercises/question_sheet.h"
 #include "support/run_program.h"
 #include "support/test_main.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 
@@ -74,7 +76,7 @@ std::vector<Asked> askedOnScreen(const QString& command, quint32 seed)
 
 QString answerLine(int index, const QString& answer)
 {
-    return QString(QChar(u'A' + index)) + ") " + exercises::withUnitExponents(answer).simplified();
+    return QString(QChar(u'A' + index)) + ") " + model::exercises::withUnitExponents(answer).simplified();
 }
 
 // Ink within `band` of a page's edges, rendered at 72 dpi: the margins
@@ -160,13 +162,13 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
     QVERIFY2(r.exitCode == 0, qPrintable(r.errLines.join('\n')));
 
     std::vector<Asked> asked = askedOnScreen(command, seed);
-    QCOMPARE(int(asked.size()), exercises::QuestionSet::setSize);
-    const int count = questions ? questions : exercises::QuestionSet::setSize;
+    QCOMPARE(int(asked.size()), model::exercises::QuestionSet::setSize);
+    const int count = questions ? questions : model::exercises::QuestionSet::setSize;
     if (count > int(asked.size())) {
         // Beyond the screen's seven, the sheet goes on as the same draw would.
-        const auto topics = exercises::exerciseTopics();
-        const exercises::QuestionSheet longer = exercises::drawSheet(*exercises::findTopic(topics, command), count,
-                                                                     seed);
+        const auto topics = testek::content::exerciseTopics();
+        const model::exercises::QuestionSheet longer = model::exercises::drawSheet(
+            *model::exercises::findTopic(topics, command), count, seed);
         for (size_t i = asked.size(); i < longer.questions.size(); ++i)
             asked.push_back(
                 {longer.questions[i].question, longer.questions[i].answers, longer.questions[i].correctNumber});
@@ -175,7 +177,7 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
 
     const int pages = pageCount(pdf);
     QVERIFY(pages >= 2);
-    if (count <= exercises::QuestionSet::setSize)
+    if (count <= model::exercises::QuestionSet::setSize)
         QCOMPARE(pages, 2);
     QString questionPages;
     for (int page = 1; page < pages; ++page)
@@ -183,7 +185,7 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
     const QString key = pageText(pdf, pages);
 
     QVERIFY(questionPages.contains("Név:") && questionPages.contains("Osztály:") && questionPages.contains("Dátum:"));
-    QVERIFY2(questionPages.contains(exercises::findTopic(exercises::exerciseTopics(), command)->path()),
+    QVERIFY2(questionPages.contains(model::exercises::findTopic(testek::content::exerciseTopics(), command)->path()),
              qPrintable(questionPages.left(200)));
     // The seed is on the key only: the pupils' page does not give it away.
     QVERIFY(!questionPages.contains("seed"));
@@ -192,7 +194,7 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
     qsizetype from = 0;
     for (size_t i = 0; i < asked.size(); ++i) {
         const QString question = QString("%1. %2").arg(i + 1).arg(
-            exercises::withUnitExponents(asked[i].question).simplified());
+            model::exercises::withUnitExponents(asked[i].question).simplified());
         const qsizetype at = questionPages.indexOf(question, from);
         QVERIFY2(at >= 0, qPrintable("not on the sheet, in its place: " + question));
         from = at + question.size();
@@ -234,7 +236,7 @@ void SheetTest::listsEveryTopic()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.errLines, QStringList());
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    const auto topics = exercises::exerciseTopics();
+    const auto topics = testek::content::exerciseTopics();
     QCOMPARE(lines.size(), qsizetype(topics.size()));
     for (size_t i = 0; i < topics.size(); ++i)
         QCOMPARE(lines[qsizetype(i)], topics[i].path() + '\t' + topics[i].command);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Captions split over adjacent labels join cleanly, and the labels laid over
 // a caption are set within its line. Every state a pupil can reach reads as
-// typeset text: every word drawn at a readable width, letter spacing within
-// its bounds, no glyph drawn over another label's glyphs, underlines broken
-// at descenders, words and operators laid over a caption about one word
-// space from their neighbours, and exponents and indices hugging their bases
-// at the height their metrics give. Run once as it is and once with
+// typeset text: every letter at the face's natural advance, every space
+// between words one word space of the face (within 0.8-1.25 of it), a line
+// longer than its box run on into empty face only, no glyph drawn over
+// another label's glyphs, underlines broken at descenders, and exponents and
+// indices hugging their bases at the height their metrics give. Run once as it is and once with
 // QT_SCALE_FACTOR=2; the check itself takes any scale factor.
 
 #include "support/test_main.h"
@@ -16,7 +16,8 @@
 #include "screen_window.h"
 #include "widgets.h"
 
-#include "content/content.h"
+#include "exercises/question_sheet.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -32,15 +34,16 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 class TextFidelityTest : public QObject {
     Q_OBJECT
 private slots:
     void labelsNeverDrawOverEachOther_data();
     void labelsNeverDrawOverEachOther();
-    void declaredCaptionsKeepToTheirBoxes_data();
-    void declaredCaptionsKeepToTheirBoxes();
+    void captionsAreSetAtNaturalWidth_data();
+    void captionsAreSetAtNaturalWidth();
     void wrappedCaptionsFitTheirBoxes_data();
     void wrappedCaptionsFitTheirBoxes();
     void everyReachableStateReadsAsText_data();
@@ -52,7 +55,7 @@ namespace {
 // The tabs of a hub: its general tab and one for each row of its content.
 int tabCount(const QString& hub)
 {
-    for (const hubs::Hub& h : content::shippedContent().hubs)
+    for (const model::hubs::Hub& h : content::shippedContent().hubs)
         if (h.screen.name == hub)
             return 1 + int(h.tabs.size());
     return 0;
@@ -69,30 +72,6 @@ void screenRows()
                 QTest::newRow(qPrintable(s->name())) << s->name();
                 break;
             }
-}
-
-// Faults the tables' own boxes and texts force, that no layout can mend
-// without moving a declared box: screen, caption label, overlay label.
-struct Exception {
-    const char* screen;
-    const char* label;
-    const char* overlay;
-    const char* why;
-};
-constexpr Exception exceptions[] = {
-    // Its declared line breaks put "A testek térfogatát úgy határozzuk meg,
-    // hogy összehasonlítjuk" on one line of a box 365 px wide; condensed to
-    // the bounds, the bundled face still needs 375 px, and the line runs
-    // into the empty face to the right of the box.
-    {"Form3", "Label5", "", "declared line longer than its box at the bounds"},
-};
-
-bool excepted(const QString& screen, const QString& label, const QString& overlay)
-{
-    for (const Exception& e : exceptions)
-        if (screen == QLatin1String(e.screen) && label == QLatin1String(e.label) && overlay == QLatin1String(e.overlay))
-            return true;
-    return false;
 }
 
 // Appends a fault for every two labels whose glyphs, drawn where the text
@@ -123,49 +102,41 @@ void TextFidelityTest::labelsNeverDrawOverEachOther()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-void TextFidelityTest::declaredCaptionsKeepToTheirBoxes_data()
+void TextFidelityTest::captionsAreSetAtNaturalWidth_data()
 {
     screenRows();
 }
 
-void TextFidelityTest::declaredCaptionsKeepToTheirBoxes()
+void TextFidelityTest::captionsAreSetAtNaturalWidth()
 {
+    // A caption on one line with no label laid over it is as wide as the
+    // face sets it, each run of spaces one word space: never tracked,
+    // condensed or spread to its box, whatever its box or its size.
     QFETCH(QString, screen);
     Driver driver;
     ScreenWindow* form = driver.program()->screen(screen);
+    static const QRegularExpression run(QStringLiteral(" {2,}"));
     for (QWidget* w : form->controls()) {
         auto* label = qobject_cast<LabelView*>(w);
-        if (!label || !label->autoSize() || label->wordWrap() || label->caption().trimmed().isEmpty())
+        if (!label || label->wordWrap() || label->caption().trimmed().isEmpty())
             continue;
-        // A caption at its natural setting ends within its box; one longer
-        // than its box is condensed so that its last letter ends at the
-        // box's right edge; a title in capitals is spread to that edge, as
-        // far as its bounds allow.
-        const QString caption = label->caption();
-        if (caption.size() < 2 || caption.back().isSpace())
-            continue;
-        // Closing punctuation after a gap closes up to the label laid over it.
-        if (QStringView(u".,;:!?").contains(caption.back()) && caption.chopped(1).endsWith(u' '))
-            continue;
-        // A line with labels laid over it, or laid over another, is set with them.
         const TextLayout& layout = label->layout();
-        if (label->readWithin() || std::any_of(layout.overlays.begin(), layout.overlays.end(), [](const Placement& p) {
-                return p.role != Role::Apart;
-            }))
+        if (std::any_of(layout.overlays.begin(), layout.overlays.end(),
+                        [](const Placement& p) { return p.role != Role::Apart; }))
             continue;
-        const qreal right = inkBoxes(layout).back().right();
-        const QFontMetricsF plain(layout.font);
-        const qreal natural = plain.horizontalAdvance(caption.chopped(1)) + plain.boundingRect(caption.back()).right();
-        const qreal widest = natural * typesetting::maxStretch + (caption.size() - 1) * layout.maxSpacing;
-        const bool spread = isTitle(caption, label->labelFont().size) && widest >= label->width() - 0.5;
-        const bool condensed = layout.stretch < 1 - 1e-9;
-        const bool atEdge = right >= label->width() - 3.0;
-        const bool ok = right <= label->width() + 1.5 && (condensed || spread ? atEdge : layout.stretch == 1);
-        QVERIFY2(ok, qPrintable(QString("%1.%2 \"%3\" ends at %4 in a box %5 wide (scale %6)")
-                                    .arg(screen, label->objectName(), caption)
-                                    .arg(right)
-                                    .arg(label->width())
-                                    .arg(layout.stretch)));
+        QString text = label->caption();
+        text.replace(run, QStringLiteral(" "));
+        while (text.endsWith(u' '))
+            text.chop(1);
+        const qreal natural = QFontMetricsF(layout.font).horizontalAdvance(text);
+        const auto glyphs = layout.glyphs(layout.lines.front());
+        const qreal set = glyphs.back().origin.x()
+                          + QFontMetricsF(layout.font).horizontalAdvance(glyphs.back().character)
+                          - layout.lines.front().xs.front();
+        QVERIFY2(qAbs(set - natural) <= 0.5, qPrintable(QString("%1.%2 \"%3\" is set %4 px wide, naturally %5")
+                                                            .arg(screen, label->objectName(), label->caption())
+                                                            .arg(set, 0, 'f', 1)
+                                                            .arg(natural, 0, 'f', 1)));
     }
 }
 
@@ -183,22 +154,19 @@ void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
         auto* label = qobject_cast<LabelView*>(w);
         if (!label || !label->wordWrap())
             continue;
-        // No line of a declared caption falls below its box or runs past its right edge.
+        // No line of a declared caption falls below its box (a line longer
+        // than the box runs on into the empty face beside it: the check of
+        // every state sees that nothing stands there).
         const TextLayout& layout = label->layout();
         const qreal bottom = layout.lines.size() * layout.lineHeight;
         QVERIFY2(bottom <= label->height() + 1,
                  qPrintable(QString("%1.%2 needs %3 lines").arg(screen, label->objectName()).arg(layout.lines.size())));
-        if (excepted(screen, label->objectName(), {}))
-            continue;
-        for (const QRectF& ink : inkBoxes(layout))
-            QVERIFY2(ink.right() <= label->width() + 1,
-                     qPrintable(QString("%1.%2 runs past its box").arg(screen, label->objectName())));
     }
 }
 
 namespace {
 
-using namespace testek::ui::typesetting;
+using namespace testek::view::typesetting;
 
 // A label's text drawn alone, where the text layer draws it, as a mask in
 // device pixels; `origin` is the mask's top-left in the face's coordinates.
@@ -230,7 +198,7 @@ Mask maskOf(const LabelView* label, qreal ratio)
     painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF at = QPointF(label->pos()) + label->placement().shift - origin;
-    painter.setFont(layout.lineFont());
+    painter.setFont(layout.font);
     painter.setPen(Qt::black);
     for (const auto& line : layout.lines)
         for (const auto& glyph : layout.glyphs(line))
@@ -295,6 +263,7 @@ public:
     {
         for (const LabelView* label : m_labels) {
             checkSetting(label);
+            checkExponents(label->objectName(), label->caption(), label->layout());
             checkWords(label);
             checkUnderline(label);
             if (label->readWithin())
@@ -302,6 +271,10 @@ public:
             if (label->continues())
                 checkContinuation(label);
         }
+        for (const AnswerButton* answer : m_form->findChildren<const AnswerButton*>())
+            if (answer->isVisibleTo(m_form))
+                checkExponents(answer->parentWidget()->objectName() + u'.' + answer->text(), answer->text(),
+                               answer->layout());
         checkNoOverlap(m_labels, m_ratio, m_form->name() + u' ' + m_state, m_faults);
     }
 
@@ -311,62 +284,90 @@ private:
         m_faults << QStringLiteral("%1 %2: %3").arg(m_form->name(), m_state, message);
     }
 
-    // Letter spacing and glyph scale within their bounds, one spacing for
-    // the lines of a wrapped caption that no label lies over.
+    // Every letter at the face's natural advance (no tracking, no scaled
+    // glyphs), and every run of spaces between two words of a line that no
+    // label is set in one word space of the face, within 0.8-1.25 of it.
     void checkSetting(const LabelView* label)
     {
         const TextLayout& layout = label->layout();
         const QString name = label->objectName();
         const QFontMetricsF plain(layout.font);
-        const int em = label->labelFont().size;
-        // Tracking is measured against the caption's average character.
-        qreal sum = 0;
-        int count = 0;
-        bool lowercase = false;
-        for (const QChar c : label->caption())
-            if (c != u' ') {
-                sum += plain.horizontalAdvance(c);
-                ++count;
-                lowercase = lowercase || c.isLower();
-            }
-        const qreal average = count > 0 ? sum / count : 1;
-        const bool title = !lowercase && em >= minDisplaySize;
-        std::set<int> linesUnder;
-        for (const Placement& p : layout.overlays)
-            if (p.role != Role::Apart)
-                linesUnder.insert(p.line);
-        std::optional<qreal> shared;
+        const qreal space = plain.horizontalAdvance(u' ');
         for (size_t l = 0; l < layout.lines.size(); ++l) {
             const TextLayout::Line& line = layout.lines[l];
             const int n = int(line.text.size());
             for (int c = 0; c + 1 < n; ++c) {
-                if (line.text[c] == u' ' || line.text[c + 1] == u' ')
+                // An exponent is set clear of its base's ink, in its own size.
+                if (line.text[c] == u' ' || line.text[c + 1] == u' ' || line.exponents[size_t(c)]
+                    || line.exponents[size_t(c) + 1])
                     continue;
                 const qreal spacing = line.xs[size_t(c) + 1] - line.xs[size_t(c)]
-                                      - plain.horizontalAdvance(line.text[c]) * line.widths[size_t(c)];
-                if (label->wordWrap() && !linesUnder.contains(int(l))) {
-                    if (!shared)
-                        shared = spacing;
-                    else if (qAbs(*shared - spacing) > 0.01)
-                        fault(QStringLiteral("%1 \"%2\": spacing %3 px where its other lines have %4")
-                                  .arg(name, line.text)
-                                  .arg(spacing, 0, 'f', 2)
-                                  .arg(*shared, 0, 'f', 2));
-                }
-                const bool out = title ? spacing < -maxTakenSpacing * em - 0.01 || spacing > maxAddedSpacing * em + 0.01
-                                       : qAbs(spacing) > maxTracking * average + 0.01;
-                if (out)
-                    fault(QStringLiteral("%1 \"%2\": tracked by %3 % after '%4'")
-                              .arg(name, line.text)
-                              .arg(100 * spacing / average, 0, 'f', 1)
-                              .arg(line.text[c]));
-                if (line.widths[size_t(c)] < maxCondense - 0.001 || line.widths[size_t(c)] > maxStretch + 0.001)
-                    fault(QStringLiteral("%1 \"%2\": '%3' drawn at %4 of its width")
+                                      - plain.horizontalAdvance(line.text[c]);
+                if (qAbs(spacing) > 0.01)
+                    fault(QStringLiteral("%1 \"%2\": '%3' set %4 px from its natural advance")
                               .arg(name, line.text)
                               .arg(line.text[c])
-                              .arg(line.widths[size_t(c)]));
+                              .arg(spacing, 0, 'f', 2));
+            }
+            for (int a = 1; a < n; ++a) {
+                if (line.text[a] != u' ' || line.text[a - 1] == u' ')
+                    continue;
+                int b = a;
+                while (b < n && line.text[b] == u' ')
+                    ++b;
+                if (b == n)
+                    break;
+                const qreal from = line.xs[size_t(a) - 1]
+                                   + (line.exponents[size_t(a) - 1] ? QFontMetricsF(layout.exponentFont) : plain)
+                                         .horizontalAdvance(line.text[a - 1]);
+                const qreal gap = (line.xs[size_t(b)] - from) / space;
+                if ((gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
+                    && !holdsOverlay(label, int(l), from, line.xs[size_t(b)]))
+                    fault(QStringLiteral("%1 \"%2\": %3 word spaces after \"%4\"")
+                              .arg(name, line.text)
+                              .arg(gap, 0, 'f', 2)
+                              .arg(line.text.left(a).section(u' ', -1)));
+                a = b;
             }
         }
+    }
+
+    // A unit's exponent written in a text ("cm2", as the printed sheets set
+    // it raised) is drawn raised and smaller than its base, never as a digit
+    // on the baseline.
+    void checkExponents(const QString& name, const QString& text, const TextLayout& layout)
+    {
+        const QFontMetricsF plain(layout.font);
+        const qreal em = layout.font.pixelSize();
+        for (const qsizetype at : exercises::unitExponents(text))
+            for (const TextLayout::Line& line : layout.lines) {
+                const qsizetype i = at - line.start;
+                if (i < 0 || i >= line.text.size())
+                    continue;
+                const QRectF ink = inkBoxes(layout, line)[size_t(i)];
+                const qreal rise = (line.y + layout.ascent - ink.bottom()) / em;
+                if (rise < 0.3 || ink.height() > 0.85 * plain.boundingRect(line.text[i]).height())
+                    fault(QStringLiteral("%1 \"%2\": the exponent of \"%3\" is a digit on the baseline")
+                              .arg(name, line.text, text.mid(at - 2, 3).trimmed()));
+            }
+    }
+
+    // Whether a label set in a line of a caption, shown or not, lies
+    // between `from` and `to` of it.
+    bool holdsOverlay(const LabelView* caption, int line, qreal from, qreal to) const
+    {
+        const QPointF at = QPointF(caption->pos()) + caption->placement().shift;
+        for (QWidget* w : m_form->controls()) {
+            const auto* over = qobject_cast<const LabelView*>(w);
+            if (!over || over->beneath() != caption || over->placement().role == Role::Apart
+                || over->placement().line != line)
+                continue;
+            const qreal left = over->x() + over->placement().shift.x() - at.x();
+            const qreal right = left + over->width();
+            if (right > from && left < to)
+                return true;
+        }
+        return false;
     }
 
     // Every word at a readable width, within the box its line is set in,
@@ -395,25 +396,14 @@ private:
                 QRectF ink;
                 for (int c = a; c < b; ++c)
                     ink = ink.isNull() ? inks[size_t(c)] : ink.united(inks[size_t(c)]);
-                // The word's ink as the face draws it unspaced and unscaled.
-                const qreal natural = plain.horizontalAdvance(word.chopped(1)) + plain.boundingRect(word.back()).right()
-                                      - plain.boundingRect(word.front()).left();
-                if (ink.width() < minWordWidth * natural)
-                    fault(QStringLiteral("%1: \"%2\" drawn %3 px wide of %4")
-                              .arg(name, word)
-                              .arg(ink.width(), 0, 'f', 1)
-                              .arg(natural, 0, 'f', 1));
-                // Italic overhang may reach a pixel or two left of the box. A
-                // label set within another's line goes where that line puts
-                // it: the caption's own letters keep to its box.
+                // A word past its box (italic overhang may reach a pixel or
+                // two left of it) runs on into empty face: nothing else shown
+                // stands there, and the face holds it. A label set within
+                // another's line goes where that line puts it.
                 const bool out = ink.right() > label->width() + 1 || ink.left() < -2.5
                                  || ink.bottom() > label->height() + 1;
-                if (out && !label->readWithin() && !excepted(m_form->name(), name, {}))
-                    fault(QStringLiteral("%1: \"%2\" runs out of its box (%3..%4 of %5)")
-                              .arg(name, word)
-                              .arg(ink.left(), 0, 'f', 1)
-                              .arg(ink.right(), 0, 'f', 1)
-                              .arg(label->width()));
+                if (out && !label->readWithin())
+                    checkRunsOn(label, word, ink.translated(QPointF(label->pos()) + shift));
                 const QPointF onScreen = QPointF(label->mapTo(m_form->client(), QPoint(0, 0))) + shift;
                 const QRect pixels = QRectF(ink.translated(onScreen).topLeft() * m_ratio, ink.size() * m_ratio)
                                          .toAlignedRect()
@@ -434,6 +424,25 @@ private:
         if (drawn.simplified() != label->caption().simplified())
             fault(QStringLiteral("%1 draws \"%2\" of \"%3\"")
                       .arg(name, drawn.simplified(), label->caption().simplified()));
+    }
+
+    // The ink of a word that runs on past its label's box (in the face's
+    // coordinates) lies within the face and on no other shown control but
+    // the labels, whose glyphs are kept apart pixel by pixel.
+    void checkRunsOn(const LabelView* label, const QString& word, const QRectF& ink)
+    {
+        const QWidget* face = label->parentWidget();
+        if (!QRectF(face->rect()).contains(ink))
+            fault(QStringLiteral("%1: \"%2\" runs off its face").arg(label->objectName(), word));
+        for (const QObject* o : face->children()) {
+            const auto* other = qobject_cast<const QWidget*>(o);
+            if (!other || qobject_cast<const LabelView*>(other) || !other->isVisibleTo(m_form)
+                || (other->testAttribute(Qt::WA_TransparentForMouseEvents) && !qobject_cast<const FigureView*>(other)))
+                continue;
+            if (QRectF(other->geometry()).intersects(ink))
+                fault(QStringLiteral("%1: \"%2\" runs out of its box over %3")
+                          .arg(label->objectName(), word, other->objectName()));
+        }
     }
 
     // No glyph's pixels in the rule of an underlined caption.
@@ -473,8 +482,6 @@ private:
         if (!over->beneath()->isVisibleTo(m_form))
             return;
         const LabelView* caption = over->beneath();
-        if (excepted(m_form->name(), caption->objectName(), over->objectName()))
-            return;
         if (placed.role == Role::Apart) {
             checkApart(over, caption);
             return;
@@ -491,14 +498,15 @@ private:
             const TextLayout& layout = label->layout();
             if (lineIndex < 0 || lineIndex >= int(layout.lines.size()))
                 return;
-            const QFontMetricsF metrics(layout.font);
+            const QFontMetricsF plain(layout.font);
+            const QFontMetricsF raised(layout.exponentFont);
             const QPointF at = QPointF(label->pos()) + label->placement().shift;
             for (const auto& glyph : layout.glyphs(layout.lines[size_t(lineIndex)])) {
+                const QFontMetricsF& metrics = glyph.exponent ? raised : plain;
                 const QRectF ink = metrics.boundingRect(glyph.character);
                 const qreal x = at.x() + glyph.origin.x();
-                items.push_back(
-                    {label, glyph.character, x, x + metrics.horizontalAdvance(glyph.character) * glyph.width,
-                     x + ink.left() * glyph.width, x + ink.right() * glyph.width, at.y() + glyph.origin.y()});
+                items.push_back({label, glyph.character, x, x + metrics.horizontalAdvance(glyph.character),
+                                 x + ink.left(), x + ink.right(), at.y() + glyph.origin.y()});
             }
         };
         add(caption, placed.line);
@@ -514,11 +522,20 @@ private:
         const auto last = std::prev(std::find_if(items.rbegin(), items.rend(), isOver).base());
         const qreal wordSpace = caption->layout().wordSpace;
         const QString name = over->objectName();
+        const TextLayout& captionLayout = caption->layout();
+        const qreal lineBaseline = caption->y() + caption->placement().shift.y()
+                                   + captionLayout.lines[size_t(placed.line)].y + captionLayout.ascent;
         if (placed.role == Role::Word || placed.role == Role::Operator) {
+            // Letters of one line stand on one baseline.
+            if (qAbs(first->baseline - lineBaseline) > 0.01)
+                fault(QStringLiteral("%1 stands %2 px off the baseline of %3")
+                          .arg(name)
+                          .arg(first->baseline - lineBaseline, 0, 'f', 2)
+                          .arg(caption->objectName()));
             if (first != items.begin()) {
                 const Item& before = *std::prev(first);
                 const qreal gap = (first->penLeft - before.penRight) / wordSpace;
-                if (gap < minWordGap - 0.01 || gap > maxWordGap + 0.01)
+                if (gap < minWordSpace - 0.01 || gap > maxWordSpace + 0.01)
                     fault(QStringLiteral("%1 stands %2 word spaces after '%3' of %4")
                               .arg(name)
                               .arg(gap, 0, 'f', 2)
@@ -531,7 +548,7 @@ private:
                 const bool closing = after.label == caption && QStringView(u".,;:!?").contains(after.c);
                 const bool script = after.label != caption && after.label->placement().role != Role::Word
                                     && after.label->placement().role != Role::Operator;
-                if (!closing && !script && (gap < minWordGap - 0.01 || gap > maxWordGap + 0.01))
+                if (!closing && !script && (gap < minWordSpace - 0.01 || gap > maxWordSpace + 0.01))
                     fault(QStringLiteral("'%1' of %2 stands %3 word spaces after %4")
                               .arg(after.c)
                               .arg(after.label->objectName())
@@ -553,7 +570,7 @@ private:
             const bool script = after.label != caption && after.label->placement().role != Role::Word
                                 && after.label->placement().role != Role::Operator;
             const qreal gap = (after.penLeft - last->penRight) / wordSpace;
-            if (!closing && !script && gap > maxWordGap + 0.01)
+            if (!closing && !script && gap > maxWordSpace + 0.01)
                 fault(QStringLiteral("'%1' of %2 stands %3 word spaces after the script %4")
                           .arg(after.c)
                           .arg(after.label->objectName())
@@ -567,11 +584,28 @@ private:
                       .arg(clear, 0, 'f', 1)
                       .arg(base.c)
                       .arg(base.label->objectName()));
-        const Font& baseFont = base.label->labelFont();
-        const qreal em = baseFont.size;
+        // Sized by role: a script smaller than its base, every script in
+        // one size for its base's, and a base letter the running text's size.
+        const QFont baseFont = base.label->layout().font;
+        const int baseSize = baseFont.pixelSize();
+        const int size = over->layout().font.pixelSize();
+        if (size >= baseSize)
+            fault(QStringLiteral("%1 %2 is as large as its base '%3' (%4 px)")
+                      .arg(placed.role == Role::Index ? "index" : "exponent", name)
+                      .arg(base.c)
+                      .arg(size));
+        else if (size != scriptPixelSize(baseSize))
+            fault(QStringLiteral("%1 is %2 px on a base of %3 px").arg(name).arg(size).arg(baseSize));
+        if (base.label != caption && baseSize > captionLayout.font.pixelSize())
+            fault(QStringLiteral("the base letter '%1' of %2 is %3 px in a line of %4 px")
+                      .arg(base.c)
+                      .arg(name)
+                      .arg(baseSize)
+                      .arg(captionLayout.font.pixelSize()));
+        const qreal em = baseSize;
         const qreal rise = (base.baseline - first->baseline) / em; // in ems of the base
         if (placed.role == Role::Exponent) {
-            const qreal xHeight = QFontMetricsF(qtFont(baseFont)).xHeight() / em;
+            const qreal xHeight = QFontMetricsF(baseFont).xHeight() / em;
             if (qAbs(rise - xHeight) > maxExponentOffset + 0.01)
                 fault(QStringLiteral("exponent %1 stands %2 em above the baseline of '%3' (x-height %4)")
                           .arg(name)
@@ -604,8 +638,8 @@ private:
         qreal inkLeft = std::numeric_limits<qreal>::max(), inkRight = std::numeric_limits<qreal>::lowest();
         for (const auto& glyph : own.glyphs(own.lines.front())) {
             const QRectF ink = ownMetrics.boundingRect(glyph.character);
-            inkLeft = qMin(inkLeft, ownAt.x() + glyph.origin.x() + ink.left() * glyph.width);
-            inkRight = qMax(inkRight, ownAt.x() + glyph.origin.x() + ink.right() * glyph.width);
+            inkLeft = qMin(inkLeft, ownAt.x() + glyph.origin.x() + ink.left());
+            inkRight = qMax(inkRight, ownAt.x() + glyph.origin.x() + ink.right());
         }
         for (const TextLayout::Line& line : layout.lines) {
             const qreal top = at.y() + line.y;
@@ -616,8 +650,8 @@ private:
                 if (!glyph.character.isLetterOrNumber())
                     continue;
                 const QRectF ink = metrics.boundingRect(glyph.character);
-                const qreal left = at.x() + glyph.origin.x() + ink.left() * glyph.width;
-                const qreal right = at.x() + glyph.origin.x() + ink.right() * glyph.width;
+                const qreal left = at.x() + glyph.origin.x() + ink.left();
+                const qreal right = at.x() + glyph.origin.x() + ink.right();
                 if (qMin(right, inkRight) - qMax(left, inkLeft) > 0.5) {
                     fault(QStringLiteral("%1 \"%2\" is drawn over '%3' of %4")
                               .arg(over->objectName(), over->caption())
@@ -642,7 +676,7 @@ private:
             const auto glyphs = layout.glyphs(end ? layout.lines.back() : layout.lines.front());
             const TextLayout::Glyph& g = end ? glyphs.back() : glyphs.front();
             const qreal x = l->x() + l->placement().shift.x() + g.origin.x();
-            return end ? x + QFontMetricsF(layout.font).horizontalAdvance(g.character) * g.width : x;
+            return end ? x + QFontMetricsF(layout.font).horizontalAdvance(g.character) : x;
         };
         // The line before ends past the labels set at its end, shown or not
         // (the room for one still to come stays).
@@ -652,10 +686,23 @@ private:
                 over && over->beneath() == before && over->placement().role != Role::Apart
                 && over->placement().line == int(before->layout().lines.size()) - 1)
                 end = qMax(end, pen(over, true));
+        // On the baseline of the line it continues.
+        const qreal baseline = [](const LabelView* l, bool last) {
+            const TextLayout& layout = l->layout();
+            return l->y() + l->placement().shift.y() + (last ? layout.lines.back() : layout.lines.front()).y
+                   + layout.ascent;
+        }(label, false);
+        const qreal baselineBefore = before->y() + before->placement().shift.y() + before->layout().lines.back().y
+                                     + before->layout().ascent;
+        if (qAbs(baseline - baselineBefore) > 0.01)
+            fault(QStringLiteral("%1 stands %2 px off the baseline of %3")
+                      .arg(label->objectName())
+                      .arg(baseline - baselineBefore, 0, 'f', 2)
+                      .arg(before->objectName()));
         const qreal gap = (pen(label, false) - end) / before->layout().wordSpace;
         const bool oneWord = before->caption().back().isLetterOrNumber() && label->caption().front().isLetterOrNumber()
                              && label->x() <= before->geometry().right() + 2;
-        if (oneWord ? qAbs(gap) > 0.05 : gap < minWordGap - 0.01 || gap > maxWordGap + 0.01)
+        if (oneWord ? qAbs(gap) > 0.05 : gap < minWordSpace - 0.01 || gap > maxWordSpace + 0.01)
             fault(QStringLiteral("%1 starts %2 word spaces after %3")
                       .arg(label->objectName())
                       .arg(gap, 0, 'f', 2)
@@ -695,7 +742,7 @@ void TextFidelityTest::everyReachableStateReadsAsText_data()
     QTest::addColumn<QString>("part");
     for (const char* part : {"main menu", "surface hub", "volume hub", "exercises"})
         QTest::newRow(part) << QString::fromLatin1(part);
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         QTest::newRow(qPrintable(QStringLiteral("lesson from ") + lesson->screens.front().name))
             << lesson->screens.front().name;
 }
@@ -720,17 +767,24 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         QVERIFY(driver.click("Form1.Button3").ok);
         ScreenWindow* form = program.screen("Form4");
         checkState(driver, form, "on arrival", faults);
+        // Every question of a set of each topic, asked and judged.
         for (QAction* command : form->commands()) {
             QVERIFY(driver.seed(7).ok);
             QVERIFY(driver.menu("Form4." + command->objectName()).ok);
-            checkState(driver, form, command->objectName() + " asked", faults);
-            QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
-            QVERIFY(driver.click("Form4.Button3").ok);
-            checkState(driver, form, command->objectName() + " judged", faults);
+            int question = 1;
+            for (; form->control("Button3")->isEnabled(); ++question) {
+                const QString state = QStringLiteral("%1 question %2").arg(command->objectName()).arg(question);
+                checkState(driver, form, state + " asked", faults);
+                QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
+                QVERIFY(driver.click("Form4.Button3").ok);
+                checkState(driver, form, state + " judged", faults);
+                QVERIFY(driver.click("Form4.Button3").ok);
+            }
+            QVERIFY2(question > 2, qPrintable(command->objectName() + " asks one question at most"));
         }
     } else {
-        const lessons::Lesson* lesson = nullptr;
-        for (const lessons::Lesson* l : lessons::allLessons())
+        const model::lessons::Lesson* lesson = nullptr;
+        for (const model::lessons::Lesson* l : content::allLessons())
             if (l->screens.front().name == part)
                 lesson = l;
         QVERIFY(lesson);
@@ -758,12 +812,12 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         path << next;
         // Along the chain: every screen in every state its steps reach.
         for (size_t i = 0; i < lesson->screens.size(); ++i) {
-            const lessons::LessonScreen& screen = lesson->screens[i];
+            const model::lessons::LessonScreen& screen = lesson->screens[i];
             QString nextButton;
-            for (const lessons::Navigation& row : screen.navigation)
-                if (row.role == lessons::Role::Next)
+            for (const model::lessons::Navigation& row : screen.navigation)
+                if (row.role == model::lessons::Role::Next)
                     nextButton = screen.name + u'.' + row.button;
-            const std::vector<QStringList> states = lessons::reachableStates(*lesson, i);
+            const std::vector<QStringList> states = model::lessons::reachableStates(*lesson, i);
             for (const QStringList& clicks : states) {
                 QStringList targets;
                 for (const QString& c : clicks)

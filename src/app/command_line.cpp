@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "shipped.h"
 
 #include "exercises/question_sheet.h"
 #include "zoom.h"
@@ -100,8 +101,8 @@ StartUp badValue(const QString& error)
     return {.run = false, .exitCode = badInput};
 }
 
-using ui::maxZoom;
-using ui::minZoom;
+using view::maxZoom;
+using view::minZoom;
 
 } // namespace
 
@@ -110,20 +111,20 @@ namespace {
 StartUp readSheet(const QString& topicName, const std::optional<QString>& questionCount,
                   const std::optional<QString>& seedText, const QString& output)
 {
-    const std::vector<exercises::ExerciseTopic> topics = exercises::exerciseTopics();
+    const std::vector<model::exercises::ExerciseTopic> topics = testek::content::exerciseTopics();
     if (topicName == u"list") {
-        for (const exercises::ExerciseTopic& topic : topics)
+        for (const model::exercises::ExerciseTopic& topic : topics)
             print(stdout, QStringLiteral("%1\t%2\n").arg(topic.path(), topic.command));
         return {.run = false, .exitCode = 0};
     }
-    const exercises::ExerciseTopic* topic = exercises::findTopic(topics, topicName);
+    const model::exercises::ExerciseTopic* topic = model::exercises::findTopic(topics, topicName);
     if (!topic)
         return badValue(
             QStringLiteral("no topic \"%1\"; the nearest are %2 (--sheet list lists them all).")
-                .arg(topicName, u'"' + exercises::nearestTopicNames(topics, topicName).join(u"\", \"") + u'"'));
+                .arg(topicName, u'"' + model::exercises::nearestTopicNames(topics, topicName).join(u"\", \"") + u'"'));
 
     const int bankSize = int(topic->bank->records.size());
-    int count = std::min(exercises::QuestionSet::setSize, bankSize);
+    int count = std::min(model::exercises::QuestionSet::setSize, bankSize);
     if (questionCount) {
         bool number = false;
         count = questionCount->toInt(&number);
@@ -177,7 +178,7 @@ StartUp readCommandLine(int argc, char** argv)
                                    QStringLiteral("TOPIC"));
     const QCommandLineOption questions(
         QStringLiteral("questions"),
-        QStringLiteral("The sheet's number of questions (default %1).").arg(exercises::QuestionSet::setSize),
+        QStringLiteral("The sheet's number of questions (default %1).").arg(model::exercises::QuestionSet::setSize),
         QStringLiteral("N"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Draw the sheet's questions with this seed, as the exercise screen "

@@ -16,13 +16,13 @@ int main(int argc, char** argv)
         return testek::writeSheet(*startUp.sheet, argc, argv);
     if (!startUp.run)
         return startUp.exitCode;
-    testek::ui::choosePlatform(argc, argv);
+    testek::view::choosePlatform(argc, argv);
     testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
     guard.release();
     app.setQuitOnLastWindowClosed(false);
-    testek::ui::setUpAppearance(app);
-    testek::Program program(testek::catalogue());
+    testek::view::setUpAppearance(app);
+    testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);
     program.start();
     if (startUp.zoomToFit)

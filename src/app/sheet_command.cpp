@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet_command.h"
+#include "shipped.h"
 
 #include "appearance.h"
 #include "sheet_printer.h"
@@ -30,13 +31,13 @@ int writeSheet(const SheetRequest& request, int argc, char** argv)
     // Drawn into a PDF, a sheet needs no window system at all.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ui::loadBundledFonts();
+    view::loadBundledFonts();
 
-    const std::vector<exercises::ExerciseTopic> topics = exercises::exerciseTopics();
-    const exercises::ExerciseTopic* topic = exercises::findTopic(topics, request.topic);
+    const std::vector<model::exercises::ExerciseTopic> topics = testek::content::exerciseTopics();
+    const model::exercises::ExerciseTopic* topic = model::exercises::findTopic(topics, request.topic);
     Q_ASSERT(topic);
-    const exercises::QuestionSheet sheet = exercises::drawSheet(*topic, request.questions, request.seed);
-    const int pages = ui::printSheet(sheet, file);
+    const model::exercises::QuestionSheet sheet = model::exercises::drawSheet(*topic, request.questions, request.seed);
+    const int pages = view::printSheet(sheet, file);
     if (!file.commit())
         return fail(file.errorString());
     std::fputs(qPrintable(QStringLiteral("testek: %1 written: %2 questions of %3 on %4 pages, seed %5.\n")

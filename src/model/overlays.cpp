@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace testek::ui {
+namespace testek::model {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
     return continued;
 }
 
-} // namespace testek::ui
+} // namespace testek::model

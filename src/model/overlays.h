@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace testek::ui {
+namespace testek::model {
 
 // For each control of a screen set in `screenFont`, in declaration order,
 // the index of the label whose caption it is laid over, or -1. Only labels
@@ -34,4 +34,4 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls, const Fon
 // starts (a column of definitions) keeps its place.
 std::vector<int> linesContinued(const std::vector<Control>& controls, const Font& screenFont = regular(11));
 
-} // namespace testek::ui
+} // namespace testek::model

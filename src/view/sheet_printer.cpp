@@ -10,11 +10,11 @@
 
 #include <algorithm>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
-using exercises::QuestionRecord;
+using model::exercises::QuestionRecord;
 
 // Every length on the page is in millimetres, turned into the writer's
 // device pixels once.
@@ -35,7 +35,7 @@ constexpr int answerColumns[] = {5, 3, 2, 1};
 
 QFont sheetFont(qreal points, bool bold = false)
 {
-    QFont font(qtFont(bold ? ui::bold(11) : regular(11)));
+    QFont font(qtFont(bold ? model::bold(11) : model::regular(11)));
     font.setPointSizeF(points);
     return font;
 }
@@ -67,14 +67,14 @@ public:
     QuestionBlock layOut(int index, const QuestionRecord& record) const
     {
         QuestionBlock block{.number = QString::number(index + 1) + u'.',
-                            .question = exercises::withUnitExponents(record.question)};
+                            .question = model::exercises::withUnitExponents(record.question)};
         const qreal textWidth = m_width - numberWidth;
         block.questionBox = measure(m_text, textWidth, block.question);
         block.questionBox.moveTopLeft({numberWidth, 0});
 
         QStringList answers;
         for (int i = 0; i < record.answers.size(); ++i)
-            answers << letter(i) + u' ' + exercises::withUnitExponents(record.answers[i]);
+            answers << letter(i) + u' ' + model::exercises::withUnitExponents(record.answers[i]);
         // As many columns as every answer fits in on one line.
         int columns = 1;
         for (int candidate : answerColumns) {
@@ -117,7 +117,7 @@ public:
     }
 
     // The sheet's header; returns its height.
-    qreal drawHeader(const exercises::QuestionSheet& sheet, QPointF at)
+    qreal drawHeader(const model::exercises::QuestionSheet& sheet, QPointF at)
     {
         qreal y = at.y();
         const QFont title = sheetFont(15, true);
@@ -154,7 +154,7 @@ public:
         return y + mm(6) - at.y();
     }
 
-    void drawKey(const exercises::QuestionSheet& sheet, QPointF at)
+    void drawKey(const model::exercises::QuestionSheet& sheet, QPointF at)
     {
         qreal y = at.y();
         const QFont title = sheetFont(15, true);
@@ -179,7 +179,7 @@ public:
             const QuestionRecord& record = sheet.questions[i];
             const int correct = record.correctNumber - 1;
             const bool known = correct >= 0 && correct < record.answers.size();
-            const QString answer = known ? exercises::withUnitExponents(record.answers[correct]) : QString();
+            const QString answer = known ? model::exercises::withUnitExponents(record.answers[correct]) : QString();
             const QRectF answerBox = measure(m_text, m_width - numberWidth - letterWidth, answer)
                                          .translated(at.x() + numberWidth + letterWidth, y);
             m_painter.setFont(m_bold);
@@ -202,7 +202,7 @@ private:
 
 } // namespace
 
-int printSheet(const exercises::QuestionSheet& sheet, QIODevice& device)
+int printSheet(const model::exercises::QuestionSheet& sheet, QIODevice& device)
 {
     QPdfWriter writer(&device);
     writer.setTitle(sheetTitle + QStringLiteral(" – ") + sheet.topic.path());
@@ -249,4 +249,4 @@ int printSheet(const exercises::QuestionSheet& sheet, QIODevice& device)
     return pages;
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -5,7 +5,7 @@
 
 class QIODevice;
 
-namespace testek::ui {
+namespace testek::view {
 
 // The title every printed sheet carries.
 inline const QString sheetTitle = QStringLiteral("Testek felszíne és térfogata");
@@ -16,6 +16,6 @@ inline const QString sheetTitle = QStringLiteral("Testek felszíne és térfogat
 // the seed that draws the same sheet again. Units carry real superscripts;
 // the text is set in the bundled faces, which the PDF embeds. Needs a
 // QGuiApplication and loadBundledFonts(). Returns the number of pages.
-int printSheet(const exercises::QuestionSheet& sheet, QIODevice& device);
+int printSheet(const model::exercises::QuestionSheet& sheet, QIODevice& device);
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -321,4 +321,4 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
     return withoutSpaceBeforeStops(out.simplified());
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -11,31 +11,25 @@ class QPainter;
 #include <utility>
 #include <vector>
 
-namespace testek::ui {
+namespace testek::view {
 
-// The bounds within which a caption is set so that it reads as normal text.
-// Tracking is letter spacing as a part of the average width of the text's
-// characters; for a title in capitals it is in ems of the font, per
-// character. Scales are the horizontal scale of a glyph; clearances are
-// pixels at device pixel ratio 1 (the layout is in device-independent
+// How a caption is set. Every caption is set at its face's natural width
+// and size: no letter spacing, no scaled glyphs, each run of spaces that no
+// label covers one word space. A caption longer than its box runs on past
+// it into the empty face; a word-wrapped one breaks to its box. Clearances
+// are pixels at device pixel ratio 1 (the layout is in device-independent
 // pixels, so they scale with the ratio); raises and drops are in ems of the
 // base an exponent or index belongs to.
 namespace typesetting {
-inline constexpr qreal maxTracking = 0.03;       // letter spacing added to or taken from text
-inline constexpr int minDisplaySize = 24;        // titles in capitals this large or larger are tracked in ems:
-inline constexpr qreal maxAddedSpacing = 0.06;   // letter spacing added to them
-inline constexpr qreal maxTakenSpacing = 0.05;   // letter spacing taken from them
-inline constexpr qreal maxStretch = 1.08;        // glyphs drawn a little wider
-inline constexpr qreal maxCondense = 0.92;       // glyphs drawn a little narrower
-inline constexpr qreal minWordWidth = 0.85;      // no word is drawn narrower than this part of its natural width
+inline constexpr qreal scriptSize = 0.7;         // an exponent's or index's size, in ems of its base (whole pixels)
 inline constexpr qreal scriptClearance = 1.0;    // clear space between a glyph and its exponent or index
 inline constexpr qreal maxScriptClearance = 2.0; // a script sits at most this far from its glyph
 inline constexpr qreal indexDrop = 0.2;          // an index's baseline this far below its base's
 inline constexpr qreal minIndexDrop = 0.1;       // bounds of an index's drop
 inline constexpr qreal maxIndexDrop = 0.35;
 inline constexpr qreal maxExponentOffset = 0.12; // an exponent's baseline at most this far from its base's x-height
-inline constexpr qreal minWordGap = 0.5;         // the gap beside a word or operator laid over a run of spaces,
-inline constexpr qreal maxWordGap = 1.5;         // in word spaces of the caption
+inline constexpr qreal minWordSpace = 0.8;       // bounds of any space between two words, or beside a word
+inline constexpr qreal maxWordSpace = 1.25;      // or operator laid over a run of spaces, in the face's spaces
 } // namespace typesetting
 
 // A label laid over a caption (src/model/overlays.h decides which), at its
@@ -49,7 +43,7 @@ struct Overlay {
     qreal penLeft = 0;
     qreal penRight = 0;
     qreal baseline = 0;
-    Font font;
+    model::Font font;
     QString text;
     QChar last;
 };
@@ -68,6 +62,7 @@ struct Placement {
     QPointF shift;
     Role role = Role::Apart;
     int line = -1; // the caption's line it is set in
+    int size = 0;  // the pixel size it is drawn at: a script's by its base, a base letter's the line's (0: its own)
 };
 
 // Where a label's caption goes: its lines, the font they are drawn in
@@ -76,46 +71,41 @@ struct TextLayout {
     struct Line {
         int start = 0; // index of the line's first character in the caption
         QString text;
-        qreal x = 0;               // left of the line within the box
-        qreal y = 0;               // top of the line within the box
-        std::vector<qreal> xs;     // left of each character within the box, and the line's end
-        std::vector<qreal> widths; // horizontal scale of each character
+        qreal x = 0;                 // left of the line within the box
+        qreal y = 0;                 // top of the line within the box
+        std::vector<qreal> xs;       // left of each character within the box, and the line's end
+        std::vector<bool> exponents; // whether each character is a unit's exponent ("cm2"), set raised
     };
     // One visible character and where its baseline starts.
     struct Glyph {
         QPointF origin;
         QChar character;
-        qreal width = 1; // horizontal scale
+        bool exponent = false; // drawn in the exponent's size
     };
-    QFont font;           // letter spacing excluded: the positions hold it
-    qreal spaceExtra = 0; // added to every space
-    qreal spacing = 0;    // letter spacing of the caption (per character, pixels)
-    qreal stretch = 1;    // horizontal scale of the caption's glyphs
+    QFont font;
+    QFont exponentFont;     // the caption's font at the exponent's size
+    qreal exponentRise = 0; // an exponent's baseline above the line's: the font's x-height
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
-    QSize size;           // the box an auto-size label takes for this caption
-    qreal wordSpace = 0;  // the width of a space between words
-    qreal minSpacing = 0; // the bounds the letter spacing is kept within
-    qreal maxSpacing = 0;
+    QSize size;                      // the box an auto-size label takes for this caption
+    qreal wordSpace = 0;             // the width of a space between words
     std::vector<Placement> overlays; // one per overlay of the request, in its order
 
-    // The width of a piece of text drawn with the caption's spacing and scale.
+    // The width of a piece of text as the caption is set (each run of spaces one word space).
     qreal advance(QStringView text) const;
-    // The font every line is drawn in.
-    QFont lineFont() const;
     // The line's visible characters with their positions; spaces are only gaps.
     std::vector<Glyph> glyphs(const Line& line) const;
 };
 
 struct TextRequest {
     QString text;
-    Font font;
+    model::Font font;
     int width = 0;  // the box width (the declared one when the caption is the declared one)
     int height = 0; // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
     bool centred = false;
-    bool fitWidth = false;         // one line in a box `width` wide: condensed where longer (a title spread to it)
+    bool inDeclaredBox = false;    // one line in its declared box, `width` wide: centred within that box
     std::vector<int> lineStarts;   // explicit line breaks of a word-wrapped caption
     std::vector<Overlay> overlays; // the labels laid over this one
 };
@@ -126,20 +116,18 @@ TextLayout layOutText(const TextRequest& request);
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
 
-// Draws one character of a layout, at its place and width, moved by offset.
+// Draws one character of a layout, at its place, moved by offset, in the
+// painter's font (or that font at the exponent's size for an exponent).
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
 
+// The pixel size of an exponent or index of a base `size` pixels large.
+int scriptPixelSize(int size);
+
 // The pieces of the underline of a line: from the font's underline position
-// and thickness, under the whole line (the gaps between words included),
-// broken 1 px either side of where a descender crosses it.
+// and thickness, under the line from its first character to its last
+// visible one (the gaps between words included, the spaces that end it
+// not), broken 1 px either side of where a descender crosses it.
 std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::Line& line);
-
-// Whether a caption is a title in capitals, tracked in ems.
-bool isTitle(QStringView text, int size);
-
-// The bounds of letter spacing within which `text` is set in `font`, in
-// pixels per character.
-std::pair<qreal, qreal> spacingBounds(QStringView text, const QFont& font, int size);
 
 // Boxes of the bodies of the caption's visible characters (not spaces; from
 // the top of each letter's ink down to the baseline, descenders left out, as
@@ -149,6 +137,6 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout);
 std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line);
 
 // The height of one line of text in a font (the text height of radio items).
-int textHeight(const Font& font);
+int textHeight(const model::Font& font);
 
-} // namespace testek::ui
+} // namespace testek::view

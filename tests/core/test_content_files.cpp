@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "catalogue.h"
-#include "content/content.h"
+#include "shipped.h"
 #include "exercises/exercise_screen.h"
 
 #include <QDir>
@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 
 using namespace testek;
-using namespace testek::content;
-using namespace testek::ui;
+using namespace testek::model::reader;
+using namespace testek::model;
 
 namespace {
 
@@ -161,44 +161,50 @@ QStringList described(const Content& content)
                        .arg(c.parent, texts(c.breaksBefore), starts.join(u','));
         }
     };
-    const auto changes = [](const std::vector<lessons::Change>& all) {
+    const auto changes = [](const std::vector<model::lessons::Change>& all) {
         QStringList out;
-        for (const lessons::Change& c : all)
+        for (const model::lessons::Change& c : all)
             out << QString::number(int(c.op)) + u' ' + c.control;
         return out.join(u", ");
     };
     const Screen& menu = content.mainMenu.screen;
     screen(menu.name, menu.caption, menu.size, menu.resizable, menu.font, menu.controls);
-    for (const menu::MenuLink& link : content.mainMenu.links)
+    for (const model::menu::MenuLink& link : content.mainMenu.links)
         out << "link " + link.button + ' ' + link.target;
     out << "close " + content.mainMenu.closeButton;
-    for (const hubs::Hub& hub : content.hubs) {
+    for (const model::hubs::Hub& hub : content.hubs) {
         const Screen& h = hub.screen;
         screen(h.name, h.caption, h.size, h.resizable, h.font, h.controls);
         out << QStringList{hub.strip, hub.nextButton, hub.backButton, hub.exitButton, hub.generalCaption}.join(u' ');
-        for (const hubs::HubTab& tab : hub.tabs)
+        for (const model::hubs::HubTab& tab : hub.tabs)
             out << "tab " + tab.caption + '|' + tab.figure + '|' + tab.lesson;
     }
-    for (const lessons::Lesson& lesson : content.lessons) {
+    for (const model::lessons::Lesson& lesson : content.lessons) {
         out << "lesson of " + lesson.hub;
-        for (const lessons::LessonScreen& ls : lesson.screens) {
+        for (const model::lessons::LessonScreen& ls : lesson.screens) {
             screen(ls.name, ls.caption, ls.size, false, ls.font, ls.controls);
-            for (const lessons::Navigation& n : ls.navigation)
+            for (const model::lessons::Navigation& n : ls.navigation)
                 out << QStringLiteral("nav %1 %2 %3").arg(n.button).arg(int(n.role)).arg(n.target);
-            for (const lessons::Step& step : ls.steps)
+            for (const model::lessons::Step& step : ls.steps)
                 out << "step " + step.button + ": " + changes(step.changes);
             out << "reset " + changes(ls.reset);
         }
     }
-    for (const QuestionBank& bank : content.banks)
+    for (const model::exercises::QuestionBank& bank : content.banks) {
         out << QStringList{bank.topic, bank.menu, bank.menuCaption, bank.command, bank.commandCaption}.join(u'|')
             << bank.records;
+        for (const model::exercises::Solution& s : bank.solutions)
+            out << QStringLiteral("%1 %2 = %3 %4: %5")
+                       .arg(int(s.kind))
+                       .arg(s.symbol, s.expression, s.unit)
+                       .arg(s.value, 0, 'g', 17);
+    }
     return out;
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<testek::content::SourceFile>)
+Q_DECLARE_METATYPE(std::vector<testek::model::reader::SourceFile>)
 
 class ContentFilesTest : public QObject {
     Q_OBJECT
@@ -220,11 +226,11 @@ private slots:
 void ContentFilesTest::lessonLinesReadAsTheirTables()
 {
     const LessonFile file = parseLesson("sphere.lesson", sphereLesson);
-    const lessons::Lesson& lesson = file.lesson;
+    const model::lessons::Lesson& lesson = file.lesson;
     QCOMPARE(lesson.hub, QStringLiteral("Form2"));
     QCOMPARE(lesson.screens.size(), size_t(1));
     QCOMPARE(file.lines.at("Form41"), 4);
-    const lessons::LessonScreen& s = lesson.screens[0];
+    const model::lessons::LessonScreen& s = lesson.screens[0];
     QCOMPARE(s.caption, QStringLiteral("Gömb felszíne"));
     QCOMPARE(s.size, QSize(592, 416));
     QCOMPARE(s.font, bold(13, teal));
@@ -250,17 +256,18 @@ void ContentFilesTest::lessonLinesReadAsTheirTables()
     QCOMPARE(s.controls[6].state, backgroundGreen);
 
     QCOMPARE(s.navigation.size(), size_t(4));
-    QCOMPARE(s.navigation[0].role, lessons::Role::Back);
-    QCOMPARE(s.navigation[1].role, lessons::Role::Exit);
+    QCOMPARE(s.navigation[0].role, model::lessons::Role::Back);
+    QCOMPARE(s.navigation[1].role, model::lessons::Role::Exit);
     QVERIFY(s.navigation[1].target.isEmpty());
     QCOMPARE(s.navigation[2].target, QStringLiteral("Form4"));
     // A line ending in a comma goes on; the changes keep their order.
     QCOMPARE(s.steps.size(), size_t(1));
-    QCOMPARE(s.steps[0].changes,
-             (std::vector<lessons::Change>{lessons::show("Image1"), lessons::show("Label2"),
-                                           lessons::disable("Button4"), lessons::enable("Button3")}));
-    QCOMPARE(s.reset, (std::vector<lessons::Change>{lessons::hide("Image1"), lessons::hide("Label2"),
-                                                    lessons::enable("Button4")}));
+    QCOMPARE(s.steps[0].changes, (std::vector<model::lessons::Change>{
+                                     model::lessons::show("Image1"), model::lessons::show("Label2"),
+                                     model::lessons::disable("Button4"), model::lessons::enable("Button3")}));
+    QCOMPARE(s.reset,
+             (std::vector<model::lessons::Change>{model::lessons::hide("Image1"), model::lessons::hide("Label2"),
+                                                  model::lessons::enable("Button4")}));
 }
 
 void ContentFilesTest::hubMenuAndBankRead()
@@ -268,14 +275,14 @@ void ContentFilesTest::hubMenuAndBankRead()
     const HubFile hub = parseHub("surface.hub", hubText);
     QCOMPARE(hub.hub.strip, QStringLiteral("TabControl1"));
     QCOMPARE(hub.hub.nextButton, QStringLiteral("Button2"));
-    QCOMPARE(hub.hub.tabs, (std::vector<hubs::HubTab>{{"Gömb   ", "Image1", "Form41"}}));
+    QCOMPARE(hub.hub.tabs, (std::vector<model::hubs::HubTab>{{"Gömb   ", "Image1", "Form41"}}));
     // The strip's tabs are the general caption and the rows' captions.
     QCOMPARE(hub.hub.screen.control("TabControl1")->items, (std::vector<QString>{"Általános ismeretek", "Gömb   "}));
-    QCOMPARE(hubs::generalLabels(hub.hub), std::vector<QString>{"Label1"});
+    QCOMPARE(model::hubs::generalLabels(hub.hub), std::vector<QString>{"Label1"});
     QCOMPARE(hub.hub.screen.control("Label1")->parent, QStringLiteral("TabControl1"));
 
-    const menu::MainMenu menu = parseMainMenu("main.menu", menuText);
-    QCOMPARE(menu.links, (std::vector<menu::MenuLink>{{"Button1", "Form2"}}));
+    const model::menu::MainMenu menu = parseMainMenu("main.menu", menuText);
+    QCOMPARE(menu.links, (std::vector<model::menu::MenuLink>{{"Button1", "Form2"}}));
     QCOMPARE(menu.closeButton, QStringLiteral("Button2"));
 
     const BankFile bank = parseBank("sphere.bank", bankText);
@@ -533,10 +540,10 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
     files.push_back({"sphere-surface.bank", readFile(fixtures + "sphere-surface.bank")});
     const Content content = readContent(files, {"Form4"});
 
-    CatalogueOptions options;
-    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(3); };
-    Session session(catalogue(content, options));
-    QCOMPARE(int(session.screens().size()), screenCount() + 2);
+    content::CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(3); };
+    Session session(content::catalogue(content, options));
+    QCOMPARE(int(session.screens().size()), content::screenCount() + 2);
     QCOMPARE(session.screens().back()->name(), QStringLiteral("Form42"));
     session.start();
     QVERIFY(session.screen("Form1")->click("Button1"));
@@ -563,7 +570,7 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
     QVERIFY(exercises.shown());
     QCOMPARE(exercises.declaration().menu.front().commands.back().caption, QStringLiteral("Gömb"));
     QVERIFY(exercises.trigger("Gomb1"));
-    QCOMPARE(exercises::exerciseState(exercises)->pool, 7);
+    QCOMPARE(model::exercises::exerciseState(exercises)->pool, 7);
     QVERIFY(exercises.control("KerdesLabel").caption.contains(u"gömb"));
 }
 
@@ -571,17 +578,17 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
 // same as the whole content's.
 void ContentFilesTest::aScreenIsMadeAlone()
 {
-    std::vector<const Screen*> screens{&shippedContent().mainMenu.screen};
+    std::vector<const Screen*> screens{&content::shippedContent().mainMenu.screen};
     std::vector<Screen> lessonScreens;
-    for (const hubs::Hub& hub : shippedContent().hubs)
+    for (const model::hubs::Hub& hub : content::shippedContent().hubs)
         screens.push_back(&hub.screen);
-    for (const lessons::Lesson& lesson : shippedContent().lessons)
-        for (const lessons::LessonScreen& screen : lesson.screens)
+    for (const model::lessons::Lesson& lesson : content::shippedContent().lessons)
+        for (const model::lessons::LessonScreen& screen : lesson.screens)
             lessonScreens.push_back(screen.declaration());
     for (const Screen& screen : lessonScreens)
         screens.push_back(&screen);
     for (const Screen* whole : screens) {
-        const std::optional<Screen> alone = shippedDeclaration(whole->name);
+        const std::optional<Screen> alone = content::shippedDeclaration(whole->name);
         QVERIFY2(alone, qPrintable(whole->name));
         QCOMPARE(alone->caption, whole->caption);
         QCOMPARE(alone->size, whole->size);
@@ -601,13 +608,13 @@ void ContentFilesTest::aScreenIsMadeAlone()
             QCOMPARE(a.lineStarts, b.lineStarts);
         }
     }
-    QVERIFY(!shippedDeclaration("Form4"));
+    QVERIFY(!content::shippedDeclaration("Form4"));
 }
 
 // The compiled-in tables give back the content files field for field.
 void ContentFilesTest::compiledTablesHoldTheFiles()
 {
-    const QStringList compiled = described(shippedContent());
+    const QStringList compiled = described(content::shippedContent());
     const QStringList read = described(readContent(shippedFiles(), {"Form4"}));
     QCOMPARE(compiled.size(), read.size());
     for (qsizetype i = 0; i < read.size(); ++i)

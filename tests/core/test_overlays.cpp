@@ -5,6 +5,7 @@
 // loops.
 
 #include "catalogue.h"
+#include "shipped.h"
 #include "overlays.h"
 
 #include <QTest>
@@ -12,7 +13,7 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
 
 Q_DECLARE_METATYPE(std::vector<Control>)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -118,22 +119,22 @@ void OverlaysTest::captionsBeneath()
 {
     QFETCH(std::vector<Control>, controls);
     QFETCH(std::vector<int>, beneath);
-    QCOMPARE(ui::captionsBeneath(controls), beneath);
+    QCOMPARE(model::captionsBeneath(controls), beneath);
 }
 
 void OverlaysTest::everyScreenJoinsOverlappingLabels_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const ScreenDefinition& d : catalogue(content::shippedContent()))
+    for (const ScreenDefinition& d : content::catalogue(content::shippedContent()))
         QTest::newRow(qPrintable(d.screen.name)) << d.screen.name;
 }
 
 void OverlaysTest::everyScreenJoinsOverlappingLabels()
 {
     QFETCH(QString, screen);
-    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
+    const std::vector<ScreenDefinition> all = content::catalogue(content::shippedContent());
     const std::vector<Control>& controls = screenNamed(all, screen).controls;
-    const std::vector<int> beneath = ui::captionsBeneath(controls, screenNamed(all, screen).font);
+    const std::vector<int> beneath = model::captionsBeneath(controls, screenNamed(all, screen).font);
     QCOMPARE(beneath.size(), controls.size());
     for (size_t j = 0; j < controls.size(); ++j) {
         const int i = beneath[j];
@@ -190,9 +191,9 @@ void OverlaysTest::screensPairAsTheyRead()
     QFETCH(QString, screen);
     QFETCH(QString, over);
     QFETCH(QString, caption);
-    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
+    const std::vector<ScreenDefinition> all = content::catalogue(content::shippedContent());
     const Screen& s = screenNamed(all, screen);
-    const std::vector<int> beneath = ui::captionsBeneath(s.controls, s.font);
+    const std::vector<int> beneath = model::captionsBeneath(s.controls, s.font);
     const int j = indexOf(s, over);
     QVERIFY(j >= 0);
     QCOMPARE(beneath[size_t(j)] >= 0 ? s.controls[size_t(beneath[size_t(j)])].name : QString(), caption);
@@ -236,7 +237,7 @@ void OverlaysTest::linesContinued()
 {
     QFETCH(std::vector<Control>, controls);
     QFETCH(std::vector<int>, continued);
-    QCOMPARE(ui::linesContinued(controls), continued);
+    QCOMPARE(model::linesContinued(controls), continued);
 }
 
 void OverlaysTest::screensContinueLines_data()
@@ -263,9 +264,9 @@ void OverlaysTest::screensContinueLines()
     QFETCH(QString, screen);
     QFETCH(QString, label);
     QFETCH(QString, before);
-    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
+    const std::vector<ScreenDefinition> all = content::catalogue(content::shippedContent());
     const Screen& s = screenNamed(all, screen);
-    const std::vector<int> continued = ui::linesContinued(s.controls, s.font);
+    const std::vector<int> continued = model::linesContinued(s.controls, s.font);
     const int j = indexOf(s, label);
     QVERIFY(j >= 0);
     QCOMPARE(continued[size_t(j)] >= 0 ? s.controls[size_t(continued[size_t(j)])].name : QString(), before);

@@ -75,7 +75,7 @@ def main():
               [r"Kocka felszíne, 1\. lépés a 3-ból keret\.", r"Tovább gomb\.",
                r"A kockának 6 lapja 8 csúcsa 12 éle van\. Ábra: .+\."])
         press("the lesson's second screen", "space",
-              [r"Kocka felszíne, 2\. lépés a 3-ból keret\.", r"Alap-és fedőlapok kihajtása gomb\.",
+              [r"Kocka felszíne, 2\. lépés a 3-ból keret\.", r"Alap- és fedőlapok kihajtása gomb\.",
                r"Vágjuk el a kockát a kékkel jelölt élek mentén! Hajtsuk le az alaplapját, és hajtsuk fel a "
                r"fedőlapját! Ábra: .+\."])
         revealed = (r"Vágjuk el ismét a kockát a kékkel jelölt él mentén! Terítsük ki a síkba a testet! "

@@ -4,7 +4,7 @@
 // (read by src/content/tables.h) and the index the session starts from. A
 // fault is printed as "file:line: message" and fails the build.
 
-#include "content/content.h"
+#include "reader/content_reader.h"
 
 #include <QFile>
 #include <QHash>
@@ -16,7 +16,7 @@
 #include <optional>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
 
 namespace {
 
@@ -99,15 +99,15 @@ public:
         font(s.font);
         controls(s.controls);
     }
-    void changes(const std::vector<lessons::Change>& all)
+    void changes(const std::vector<model::lessons::Change>& all)
     {
         number(int(all.size()));
-        for (const lessons::Change& c : all) {
+        for (const model::lessons::Change& c : all) {
             number(int(c.op));
             text(c.control);
         }
     }
-    void lessonScreen(const lessons::LessonScreen& s)
+    void lessonScreen(const model::lessons::LessonScreen& s)
     {
         text(s.name);
         text(s.caption);
@@ -115,19 +115,19 @@ public:
         font(s.font);
         controls(s.controls);
         number(int(s.navigation.size()));
-        for (const lessons::Navigation& n : s.navigation) {
+        for (const model::lessons::Navigation& n : s.navigation) {
             text(n.button);
             number(int(n.role));
             text(n.target);
         }
         number(int(s.steps.size()));
-        for (const lessons::Step& step : s.steps) {
+        for (const model::lessons::Step& step : s.steps) {
             text(step.button);
             changes(step.changes);
         }
         changes(s.reset);
     }
-    void hub(const hubs::Hub& h)
+    void hub(const model::hubs::Hub& h)
     {
         screen(h.screen);
         text(h.strip);
@@ -136,23 +136,23 @@ public:
         text(h.exitButton);
         text(h.generalCaption);
         number(int(h.tabs.size()));
-        for (const hubs::HubTab& tab : h.tabs) {
+        for (const model::hubs::HubTab& tab : h.tabs) {
             text(tab.caption);
             text(tab.figure);
             text(tab.lesson);
         }
     }
-    void mainMenu(const menu::MainMenu& m)
+    void mainMenu(const model::menu::MainMenu& m)
     {
         screen(m.screen);
         number(int(m.links.size()));
-        for (const menu::MenuLink& link : m.links) {
+        for (const model::menu::MenuLink& link : m.links) {
             text(link.button);
             text(link.target);
         }
         text(m.closeButton);
     }
-    void bank(const QuestionBank& b)
+    void bank(const model::exercises::QuestionBank& b)
     {
         text(b.topic);
         text(b.menu);
@@ -160,6 +160,18 @@ public:
         text(b.command);
         text(b.commandCaption);
         texts(b.records);
+        number(int(b.solutions.size()));
+        for (const model::exercises::Solution& solution : b.solutions)
+            this->solution(solution);
+    }
+    // The value as its shortest text that reads back the same.
+    void solution(const model::exercises::Solution& s)
+    {
+        number(int(s.kind));
+        text(s.symbol);
+        text(s.expression);
+        text(s.unit);
+        text(QString::number(s.value, 'g', 17));
     }
 
     // The string as C++ literals, a line each, broken only after a plain
@@ -194,7 +206,7 @@ private:
 // to it. Its name and links are those of its own definition.
 const ScreenDefinition& exerciseScreen()
 {
-    static const ScreenDefinition definition = exercises::exerciseScreen({});
+    static const ScreenDefinition definition = model::exercises::exerciseScreen({});
     return definition;
 }
 
@@ -210,36 +222,37 @@ struct IndexEntry {
 
 // Every screen in creation order, Form1, Form2, … by number. A number
 // missing or a name that is not Form<number> is a fault of the build.
-std::vector<IndexEntry> creationOrder(const content::Content& content)
+std::vector<IndexEntry> indexEntries(const model::reader::Content& content)
 {
     std::vector<IndexEntry> entries;
     {
         std::vector<QString> links;
-        for (const menu::MenuLink& l : content.mainMenu.links)
+        for (const model::menu::MenuLink& l : content.mainMenu.links)
             links.push_back(l.target);
-        entries.push_back({content.mainMenu.screen.name, links, QStringLiteral("menu::defineMainMenu(mainMenu())"),
+        entries.push_back({content.mainMenu.screen.name, links,
+                           QStringLiteral("model::menu::defineMainMenu(mainMenu())"),
                            QStringLiteral("mainMenu().screen")});
     }
     for (size_t n = 0; n < content.hubs.size(); ++n) {
-        const hubs::Hub& hub = content.hubs[n];
+        const model::hubs::Hub& hub = content.hubs[n];
         std::vector<QString> links{QStringLiteral("Form1")};
-        for (const hubs::HubTab& tab : hub.tabs)
+        for (const model::hubs::HubTab& tab : hub.tabs)
             links.push_back(tab.lesson);
-        entries.push_back({hub.screen.name, links, QStringLiteral("hubs::defineHub(hub(%1))").arg(n),
+        entries.push_back({hub.screen.name, links, QStringLiteral("model::hubs::defineHub(hub(%1))").arg(n),
                            QStringLiteral("hub(%1).screen").arg(n)});
     }
     entries.push_back({exerciseScreen().screen.name, exerciseScreen().links,
-                       QStringLiteral("exercises::exerciseScreen(banks(), exerciseRandomSource)"),
+                       QStringLiteral("model::exercises::exerciseScreen(banks(), exerciseRandomSource)"),
                        QStringLiteral("std::nullopt")});
     for (size_t n = 0; n < content.lessons.size(); ++n) {
-        const lessons::Lesson& lesson = content.lessons[n];
+        const model::lessons::Lesson& lesson = content.lessons[n];
         for (size_t i = 0; i < lesson.screens.size(); ++i) {
             std::vector<QString> links;
-            for (const lessons::Navigation& row : lesson.screens[i].navigation)
-                if (row.role != lessons::Role::Exit)
+            for (const model::lessons::Navigation& row : lesson.screens[i].navigation)
+                if (row.role != model::lessons::Role::Exit)
                     links.push_back(row.target);
             entries.push_back({lesson.screens[i].name, links,
-                               QStringLiteral("lessons::defineScreen(lesson(%1).screens[%2], %3, %4)")
+                               QStringLiteral("model::lessons::defineScreen(lesson(%1).screens[%2], %3, %4)")
                                    .arg(n)
                                    .arg(i)
                                    .arg(i + 1)
@@ -247,25 +260,16 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
                                QStringLiteral("lessonScreen(%1, %2).declaration()").arg(n).arg(i)});
         }
     }
-    const int count = int(entries.size());
-    std::vector<std::optional<IndexEntry>> ordered(static_cast<size_t>(count));
+    std::vector<QString> names;
+    for (const IndexEntry& entry : entries)
+        names.push_back(entry.name);
     QStringList faults;
-    for (IndexEntry& entry : entries) {
-        bool ok = false;
-        const int number = entry.name.startsWith(u"Form") ? entry.name.mid(4).toInt(&ok) : 0;
-        if (!ok || number < 1 || number > count || entry.name != QStringLiteral("Form%1").arg(number))
-            faults << QStringLiteral("%1 is not a screen Form1..Form%2").arg(entry.name).arg(count);
-        else
-            ordered[size_t(number - 1)] = std::move(entry);
-    }
-    for (int n = 1; n <= count; ++n)
-        if (!ordered[size_t(n - 1)])
-            faults << QStringLiteral("Form%1 is missing").arg(n);
+    const std::vector<size_t> order = model::creationOrder(names, faults);
     if (!faults.isEmpty())
-        throw content::ContentError(faults);
+        throw model::reader::ContentError(faults);
     std::vector<IndexEntry> screens;
-    for (auto& entry : ordered)
-        screens.push_back(std::move(*entry));
+    for (size_t index : order)
+        screens.push_back(std::move(entries[index]));
     return screens;
 }
 
@@ -285,34 +289,34 @@ template <typename Number> QString numberList(const std::vector<Number>& numbers
     return out;
 }
 
-QString generate(const content::Content& content)
+QString generate(const model::reader::Content& content)
 {
-    const std::vector<IndexEntry> entries = creationOrder(content);
+    const std::vector<IndexEntry> entries = indexEntries(content);
 
     // Every record, each at its place in the numbers.
     Tables tables;
     const int mainMenuAt = tables.place();
     tables.mainMenu(content.mainMenu);
     std::vector<int> hubAt;
-    for (const hubs::Hub& hub : content.hubs) {
+    for (const model::hubs::Hub& hub : content.hubs) {
         hubAt.push_back(tables.place());
         tables.hub(hub);
     }
     std::vector<int> screenAt; // of every lesson's screens, lesson after lesson
     std::vector<int> lessonAt; // a lesson: its hub, the number of its screens and the first one's place in screenAt
-    for (const lessons::Lesson& lesson : content.lessons) {
+    for (const model::lessons::Lesson& lesson : content.lessons) {
         lessonAt.push_back(tables.place());
         tables.text(lesson.hub);
         tables.number(int(lesson.screens.size()));
         tables.number(int(screenAt.size()));
-        for (const lessons::LessonScreen& ls : lesson.screens) {
+        for (const model::lessons::LessonScreen& ls : lesson.screens) {
             screenAt.push_back(tables.place());
             tables.lessonScreen(ls);
         }
     }
     const int banksAt = tables.place();
     tables.number(int(content.banks.size()));
-    for (const QuestionBank& bank : content.banks)
+    for (const model::exercises::QuestionBank& bank : content.banks)
         tables.bank(bank);
 
     // The index: names and links as numbers, which need no relocation either.
@@ -344,11 +348,12 @@ QString generate(const content::Content& content)
     QString out;
     QTextStream s(&out);
     s << "// Written by testek-compile-content from the content files; edit those.\n"
-         "#include \"content/content.h\"\n"
+         "#include \"shipped.h\"\n"
          "#include \"tables.h\"\n\n"
          "#include <array>\n#include <iterator>\n#include <stdexcept>\n\n"
          "namespace testek::content {\n\nnamespace {\n\n"
-         "using lessons::Lesson;\n\n";
+         "using model::ScreenDefinition;\nusing model::ScreenSlot;\nusing model::exercises::QuestionBank;\n"
+         "using model::lessons::Lesson;\nusing model::reader::Content;\n\n";
     s << "// Every text of the content.\nconstexpr char textTable[] =\n" << tables.textLiteral() << ";\n\n";
     s << "// Every record of the content, as tables::Reader reads it.\nconstexpr unsigned char numberTable[] = {\n"
       << numberList(tables.numbers()) << "\n};\n\n";
@@ -359,7 +364,7 @@ QString generate(const content::Content& content)
     s << "constexpr int banksAt = " << banksAt << ";\n";
     s << "constexpr int hubCount = " << content.hubs.size() << ";\n";
     s << "constexpr int lessonCount = " << content.lessons.size() << ";\n\n";
-    // The names are Form<number>, checked in creationOrder: plain ASCII.
+    // The names are Form<number>, checked in indexEntries: plain ASCII.
     s << "// Every screen's name, one after the other.\n"
          "constexpr char16_t nameTable[] = u\""
       << names
@@ -371,9 +376,9 @@ QString generate(const content::Content& content)
       << rows.join(QStringLiteral(",\n")) << "};\n\nconstexpr unsigned short linkTable[] = {\n";
     s << numberList(links) << "\n};\n\n";
     s << "tables::Reader at(int place)\n{\n    return {textTable, numberTable, place};\n}\n\n"
-         "menu::MainMenu mainMenu()\n{\n    return at(mainMenuAt).mainMenu();\n}\n\n"
-         "hubs::Hub hub(int n)\n{\n    return at(hubAt[n]).hub();\n}\n\n"
-         "lessons::LessonScreen lessonScreen(int lesson, int screen)\n{\n"
+         "model::menu::MainMenu mainMenu()\n{\n    return at(mainMenuAt).mainMenu();\n}\n\n"
+         "model::hubs::Hub hub(int n)\n{\n    return at(hubAt[n]).hub();\n}\n\n"
+         "model::lessons::LessonScreen lessonScreen(int lesson, int screen)\n{\n"
          "    tables::Reader r = at(lessonAt[lesson]);\n"
          "    r.text();\n"
          "    r.number();\n"
@@ -400,16 +405,16 @@ QString generate(const content::Content& content)
          "    for (QuestionBank& bank : all)\n"
          "        bank = r.bank();\n"
          "    return all;\n}\n\n";
-    s << "ScreenDefinition define(int place, const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
+    s << "ScreenDefinition define(int place, const model::exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
          "    switch (place) {\n";
     for (size_t i = 0; i < entries.size(); ++i)
         s << "    case " << i << ":\n        return " << entries[i].define << ";\n";
     s << "    }\n    throw std::out_of_range(\"no screen at this place\");\n}\n\n";
-    s << "std::optional<ui::Screen> declarationAt(int place)\n{\n    switch (place) {\n";
+    s << "std::optional<model::Screen> declarationAt(int place)\n{\n    switch (place) {\n";
     for (size_t i = 0; i < entries.size(); ++i)
         s << "    case " << i << ":\n        return " << entries[i].declaration << ";\n";
     s << "    }\n    return std::nullopt;\n}\n\n} // namespace\n\n";
-    s << "std::vector<ScreenSlot> shippedScreens(const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
+    s << "std::vector<ScreenSlot> shippedScreens(const model::exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
          "    std::vector<QString> names;\n"
          "    names.reserve(std::size(screenIndex));\n"
          "    for (const Entry& e : screenIndex)\n"
@@ -427,7 +432,7 @@ QString generate(const content::Content& content)
          "    }\n"
          "    return screens;\n}\n\n"
          "int shippedScreenCount()\n{\n    return int(std::size(screenIndex));\n}\n\n"
-         "std::optional<ui::Screen> shippedDeclaration(const QString& name)\n{\n"
+         "std::optional<model::Screen> shippedDeclaration(const QString& name)\n{\n"
          "    for (int place = 0; place < int(std::size(screenIndex)); ++place) {\n"
          "        const Entry& e = screenIndex[place];\n"
          "        if (QStringView(nameTable + e.nameAt, e.nameLength) == name)\n"
@@ -456,7 +461,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: testek-compile-content OUTPUT FILE...\n");
         return 2;
     }
-    std::vector<content::SourceFile> files;
+    std::vector<model::reader::SourceFile> files;
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         QFile file(name);
@@ -468,14 +473,14 @@ int main(int argc, char** argv)
     }
     try {
         // The exercise screen is declared in code; lessons lead to it.
-        const content::Content content = content::readContent(files, {exerciseScreen().screen.name});
+        const model::reader::Content content = model::reader::readContent(files, {exerciseScreen().screen.name});
         const QString source = generate(content);
         QSaveFile out(QString::fromLocal8Bit(argv[1]));
         if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0 || !out.commit()) {
             std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
             return 1;
         }
-    } catch (const content::ContentError& e) {
+    } catch (const model::reader::ContentError& e) {
         for (const QString& fault : e.faults())
             std::fprintf(stderr, "%s\n", qPrintable(fault));
         return 1;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 QuestionSheet drawSheet(const ExerciseTopic& topic, int count, quint32 seed)
 {
@@ -66,18 +66,22 @@ QStringList nearestTopicNames(const std::vector<ExerciseTopic>& topics, const QS
     return names;
 }
 
+std::vector<qsizetype> unitExponents(const QString& text)
+{
+    static const QRegularExpression unitPower(QStringLiteral("(?<!\\p{L})(mm|cm|dm|km|m)([23])(?!\\d)"));
+    std::vector<qsizetype> places;
+    QRegularExpressionMatchIterator it = unitPower.globalMatch(text);
+    while (it.hasNext())
+        places.push_back(it.next().capturedStart(2));
+    return places;
+}
+
 QString withUnitExponents(const QString& text)
 {
-    // A metric length unit standing as a word of its own, its exponent
-    // written right after it, and no further digit.
-    static const QRegularExpression unitPower(QStringLiteral("(?<!\\p{L})(mm|cm|dm|km|m)([23])(?!\\d)"));
     QString result = text;
-    QRegularExpressionMatchIterator it = unitPower.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result[match.capturedStart(2)] = match.captured(2) == u"2" ? QChar(0x00B2) : QChar(0x00B3);
-    }
+    for (const qsizetype at : unitExponents(text))
+        result[at] = result[at] == u'2' ? QChar(0x00B2) : QChar(0x00B3);
     return result;
 }
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 struct QuestionSheet {
     ExerciseTopic topic;
@@ -33,8 +33,13 @@ const ExerciseTopic* findTopic(const std::vector<ExerciseTopic>& topics, const Q
 // (at most `count`).
 QStringList nearestTopicNames(const std::vector<ExerciseTopic>& topics, const QString& name, int count = 3);
 
+// Where a text writes the exponent of a unit as a plain digit: a metric
+// length unit standing as a word of its own, 2 or 3 right after it, and no
+// further digit ("cm2", "dm3-re", "1 m2"). The places of those digits, in order.
+std::vector<qsizetype> unitExponents(const QString& text);
+
 // The text with the exponents of its units as superscripts: "cm2" becomes
 // "cm²", "dm3-re" "dm³-re"; other digits stay.
 QString withUnitExponents(const QString& text);
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-namespace testek::lessons {
+namespace testek::model::lessons {
 
 namespace {
 
@@ -93,7 +93,7 @@ private:
         if (i < 0) {
             error(QStringLiteral("%1 names %2, which is not a control of the screen").arg(where, name));
             m_tablesSound = false;
-        } else if (mustBeButton && m_screen.controls[size_t(i)].kind != ui::Kind::Button) {
+        } else if (mustBeButton && m_screen.controls[size_t(i)].kind != model::Kind::Button) {
             error(QStringLiteral("%1 names %2, which is not a button").arg(where, name));
             m_tablesSound = false;
         }
@@ -136,8 +136,8 @@ private:
             ++rows[row.button];
         for (const Step& step : m_screen.steps)
             ++rows[step.button];
-        for (const ui::Control& control : m_screen.controls) {
-            if (control.kind != ui::Kind::Button)
+        for (const model::Control& control : m_screen.controls) {
+            if (control.kind != model::Kind::Button)
                 continue;
             const int count = rows[control.name];
             if (count == 0)
@@ -211,7 +211,7 @@ private:
     ScreenState declared() const
     {
         ScreenState state;
-        for (const ui::Control& control : m_screen.controls)
+        for (const model::Control& control : m_screen.controls)
             state.push_back({!control.hidden(), !control.disabled()});
         return state;
     }
@@ -235,8 +235,8 @@ private:
     // the difference never shows.
     bool acceptedAfterReset(size_t i, Flags left, Flags wanted) const
     {
-        const ui::Control& control = m_screen.controls[i];
-        if (control.kind != ui::Kind::Button || wanted.shown || !wanted.enabled || left.shown || left.enabled)
+        const model::Control& control = m_screen.controls[i];
+        if (control.kind != model::Kind::Button || wanted.shown || !wanted.enabled || left.shown || left.enabled)
             return false;
         for (const Step& step : m_screen.steps) {
             const bool shows = std::find(step.changes.begin(), step.changes.end(), show(control.name))
@@ -381,4 +381,4 @@ std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen)
     return check.reached();
 }
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

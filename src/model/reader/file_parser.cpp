@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content_file.h"
+#include "reader/file_parser.h"
+
+#include "reader/solution_check.h"
 
 #include "exercises/question_set.h"
 #include "exercises/record.h"
@@ -10,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 ContentError::ContentError(QStringList faults)
     : std::runtime_error(faults.join(u'\n').toStdString()), m_faults(std::move(faults))
@@ -18,8 +20,6 @@ ContentError::ContentError(QStringList faults)
 }
 
 namespace {
-
-using namespace ui;
 
 struct Token {
     QString text;
@@ -51,6 +51,10 @@ public:
     {
         m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message);
     }
+    void fault(int line, int column, const QString& message)
+    {
+        m_faults << QStringLiteral("%1:%2:%3: %4").arg(m_file).arg(line).arg(column).arg(message);
+    }
     void finish() const
     {
         if (!m_faults.isEmpty())
@@ -58,8 +62,8 @@ public:
     }
 
     // The logical lines, comments and blank lines left out. Once
-    // `startsRaw` holds for a line, every later non-blank line is kept
-    // whole, as it stands (a bank's records).
+    // `startsRaw` holds for a line, every later line that is neither blank
+    // nor a comment is kept whole, as it stands (a bank's records).
     std::vector<Line> lines(const std::function<bool(const Line&)>& startsRaw = {})
     {
         std::vector<Line> result;
@@ -67,7 +71,8 @@ public:
         for (size_t i = 0; i < m_physical.size(); ++i) {
             const Line& physical = m_physical[i];
             if (raw) {
-                if (!physical.raw.trimmed().isEmpty())
+                const QString trimmed = physical.raw.trimmed();
+                if (!trimmed.isEmpty() && !trimmed.startsWith(u'#'))
                     result.push_back(physical);
                 continue;
             }
@@ -620,13 +625,59 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
     return result;
 }
 
+namespace {
+
+// An indented line under a record: its solution, "solution: …".
+void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBank& bank,
+                      std::vector<int>& solutionLines)
+{
+    static const QString word = QStringLiteral("solution:");
+    const qsizetype at = line.raw.indexOf(word);
+    if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
+        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
+        return;
+    }
+    if (bank.records.isEmpty()) {
+        r.fault(line.number, QStringLiteral("a solution stands under the record it solves"));
+        return;
+    }
+    if (solutionLines.back() != 0) {
+        r.fault(line.number, QStringLiteral("the record has a solution already, on line %1").arg(solutionLines.back()));
+        return;
+    }
+    const qsizetype from = at + word.size();
+    const SolutionReading reading = readSolution(QStringView(line.raw).sliced(from));
+    if (!reading.fault.isEmpty()) {
+        r.fault(line.number, int(from) + reading.column, reading.fault);
+        return;
+    }
+    bank.solutions.back() = reading.solution;
+    solutionLines.back() = line.number;
+}
+
+// Every record against its solution; a fault names the record's line.
+void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines)
+{
+    for (qsizetype i = 0; i < bank.records.size(); ++i) {
+        const exercises::Solution& solution = bank.solutions[size_t(i)];
+        if (solution.kind == exercises::Solution::Kind::None)
+            continue;
+        for (const QString& fault : checkSolution(exercises::splitRecord(bank.records[i]), solution))
+            r.fault(recordLines[size_t(i)], fault);
+    }
+}
+
+} // namespace
+
 BankFile parseBank(const QString& file, const QString& text)
 {
     Reader r(file, text);
     BankFile result;
-    QuestionBank& bank = result.bank;
+    exercises::QuestionBank& bank = result.bank;
     bool records = false;
     int recordsLine = 0;
+    std::vector<int> recordLines;
+    std::vector<int> solutionLines; // 0: the record states none
     auto place = [&](const Line& line, int& to, QString& name, QString& caption, const char* word) {
         const std::vector<Token>& t = line.tokens;
         if (t.size() != 4 || !number(t[1]) || t[2].quoted || !t[3].quoted) {
@@ -640,6 +691,10 @@ BankFile parseBank(const QString& file, const QString& text)
         caption = t[3].text;
     };
     for (const Line& line : r.lines([](const Line& l) { return l.tokens[0].is(u"records"); })) {
+        if (records && line.raw.front().isSpace()) {
+            readSolutionLine(r, line, bank, solutionLines);
+            continue;
+        }
         if (records) {
             const exercises::QuestionRecord split = exercises::splitRecord(line.raw);
             if (split.question.trimmed().isEmpty())
@@ -649,6 +704,9 @@ BankFile parseBank(const QString& file, const QString& text)
                                                     "from 1 to %1")
                                          .arg(split.answers.size()));
             bank.records << line.raw;
+            bank.solutions.emplace_back();
+            recordLines.push_back(line.number);
+            solutionLines.push_back(0);
             continue;
         }
         const std::vector<Token>& t = line.tokens;
@@ -670,6 +728,7 @@ BankFile parseBank(const QString& file, const QString& text)
             unknown(r, line);
         }
     }
+    checkSolutions(r, bank, recordLines);
     if (bank.menu.isEmpty())
         r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
     if (bank.command.isEmpty())
@@ -684,4 +743,4 @@ BankFile parseBank(const QString& file, const QString& text)
     return result;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader

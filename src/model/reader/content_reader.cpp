@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content.h"
+#include "reader/content_reader.h"
 
 #include "lessons/validation.h"
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 namespace {
 
@@ -146,7 +146,7 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
     std::map<std::pair<int, int>, QString> commands;  // (menu place, command place): file
     std::map<QString, QString> commandNames;
     for (const auto& [bank, file] : bankFiles) {
-        const QuestionBank& b = bank.bank;
+        const exercises::QuestionBank& b = bank.bank;
         auto [menu, added] = menus.try_emplace(bank.menuPlace, b.menu, b.menuCaption);
         if (!added && menu->second != std::pair{b.menu, b.menuCaption})
             faults << at({file}, QStringLiteral("menu place %1 holds %2 \"%3\" elsewhere")
@@ -196,4 +196,4 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
     return content;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader
