@@ -2,7 +2,9 @@
 // A teacher's question sheet, read back from the PDF the program writes:
 // the questions the exercise screen asks for the seed, the key on a page of
 // its own, the bundled faces embedded, nothing cut off at the page's edges,
-// and input the program cannot use refused with one line and nothing written.
+// input the program cannot use refused with one line and nothing written,
+// and a sheet that is either whole in its place or not written at all,
+// whatever goes wrong while it is written.
 
 #include "driver.h"
 #include "shipped.h"
@@ -10,12 +12,16 @@
 #include "support/run_program.h"
 #include "support/test_main.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 using namespace testek;
 using namespace testek::model;
@@ -36,6 +42,32 @@ QString pageText(const QString& pdf, int page)
 {
     const Run r = run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
     return r.out.simplified();
+}
+
+// A shell script run with the given arguments ($1, $2, ...) in the same
+// terminal.
+Run runShell(const QString& script, const QStringList& arguments,
+             const QProcessEnvironment& environment = test::withoutDisplay())
+{
+    return test::runToEnd("sh", QStringList{"-c", script, "sh"} + arguments, environment);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 int pageCount(const QString& pdf)
@@ -117,6 +149,17 @@ private slots:
     void refusedWithOneLine_data();
     void refusedWithOneLine();
     void replacesAnOldSheet();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+    void fullDiskNeverFakesASheet();
+    void killedAtTheRename_data();
+    void killedAtTheRename();
+    void closedStandardStreams_data();
+    void closedStandardStreams();
+    void sameCommandSameBytes();
+    void littleMemory();
+    void needsNoWindowSystem_data();
+    void needsNoWindowSystem();
 
 private:
     QString m_program = QStringLiteral(TESTEK_PROGRAM);
@@ -260,11 +303,11 @@ void SheetTest::refusedWithOneLine_data()
     QTest::newRow("seed not a number") << QStringList{"--sheet", "Kocka1", "--seed", "-1", "--output", "OUT"}
                                        << "testek: --seed takes a whole number from 0 to 4294967295, not \"-1\".";
     QTest::newRow("folder missing") << QStringList{"--sheet", "Kocka1", "--output", "OUT/nincs/lap.pdf"}
-                                    << "testek: cannot write ";
+                                    << " nem írható: a mappája nem érhető el: ";
     QTest::newRow("output is a folder") << QStringList{"--sheet", "Kocka1", "--output", "FOLDER"}
-                                        << "testek: cannot write ";
+                                        << " nem írható: nem közönséges fájl";
     QTest::newRow("output under a file") << QStringList{"--sheet", "Kocka1", "--output", "FILE/lap.pdf"}
-                                         << "testek: cannot write ";
+                                         << " nem írható: nem érhető el: ";
 }
 
 void SheetTest::refusedWithOneLine()
@@ -288,7 +331,8 @@ void SheetTest::refusedWithOneLine()
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.errLines.size(), 1);
-    QVERIFY2(r.errLines.first().startsWith(error), qPrintable(r.errLines.first()));
+    QVERIFY2(r.errLines.first().startsWith("testek: ") && r.errLines.first().contains(error),
+             qPrintable(r.errLines.first()));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"notes.txt"});
 }
@@ -310,7 +354,260 @@ void SheetTest::replacesAnOldSheet()
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"lap.pdf"});
     // Without --seed a new seed is drawn and named, so the sheet can be made again.
-    QVERIFY2(QRegularExpression("seed \\d+\\.$").match(r.out.trimmed()).hasMatch(), qPrintable(r.out));
+    QVERIFY2(QRegularExpression("sorsolási kód \\d+\\.$").match(r.out.trimmed()).hasMatch(), qPrintable(r.out));
+}
+
+// A target that is there but is no regular file is never replaced by one:
+// a device, a pipe, a link that leads nowhere.
+void SheetTest::refusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("make"); // a shell command that makes $1
+    QTest::newRow("FIFO") << "mkfifo \"$1\"";
+    QTest::newRow("device") << "mknod \"$1\" c 1 3"; // the null device's numbers
+    QTest::newRow("symbolic link loop") << "ln -s \"$1\" \"$1\"";
+    QTest::newRow("link to nothing") << "ln -s \"$1.missing\" \"$1\"";
+}
+
+void SheetTest::refusesWhatIsNotAFile()
+{
+    QFETCH(QString, make);
+    QTemporaryDir folder;
+    const QString target = folder.filePath("lap.pdf");
+    if (runShell(make, {target}).exitCode != 0)
+        QSKIP("this user cannot make such a file here");
+    const QFileInfo before(target);
+    const Run r = run(m_program, {"--sheet", "Kocka1", "--seed", "7", "--output", target});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.errLines.size(), 1);
+    QVERIFY2(r.errLines.first().startsWith("testek: " + target + " nem írható: "), qPrintable(r.errLines.first()));
+    const QFileInfo after(target);
+    QCOMPARE(after.isFile(), false);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(entries(folder.path()), QStringList{"lap.pdf"});
+}
+
+// On a file system that fills up while the sheet is written, in a mount
+// namespace of its own: every run either writes a whole sheet and says so,
+// or fails with one line and leaves the old sheet as it was, and never
+// leaves anything else.
+void SheetTest::fullDiskNeverFakesASheet()
+{
+    QTemporaryDir folder;
+    const QString script = QStringLiteral(R"sh(
+        mount -t tmpfs -o size=64k tmpfs "$1" || exit 77
+        for taken in 36 40 42 44 46 48 52; do
+            rm -f "$1"/*
+            printf 'an older sheet' > "$1/lap.pdf"
+            head -c ${taken}000 /dev/zero > "$1/fill"
+            "$2" --sheet Kocka1 --seed 7 --questions 15 --output "$1/lap.pdf" >"$1/../out" 2>"$1/../err"
+            status=$?
+            echo "run $taken status $status lines $(cat "$1/../out" "$1/../err" | grep -vc XDG_RUNTIME_DIR)"
+            echo "left $(ls -A "$1" | tr '\n' ' ')"
+            if [ "$status" = 0 ]; then pdfinfo "$1/lap.pdf" >/dev/null 2>&1 && echo whole || echo damaged
+            else cat "$1/lap.pdf"; echo; fi
+        done)sh");
+    QDir(folder.path()).mkdir("disk");
+    const Run r = test::runToEnd("unshare", {"-m", "sh", "-c", script, "sh", folder.filePath("disk"), m_program},
+                                 test::withoutDisplay());
+    if (r.exitCode == 77 || r.exitCode == 1)
+        QSKIP("no mount namespace for a small file system here");
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7 * 3);
+    int failed = 0;
+    for (qsizetype i = 0; i < lines.size(); i += 3) {
+        const QString what = lines[i];
+        QVERIFY2(what.endsWith(" lines 1"), qPrintable(what + ": not one line"));
+        QVERIFY2(lines[i + 1] == "left fill lap.pdf ", qPrintable(what + ": " + lines[i + 1]));
+        if (what.contains(" status 0 ")) {
+            QVERIFY2(lines[i + 2] == "whole", qPrintable(what + ": the sheet reported is " + lines[i + 2]));
+        } else {
+            QVERIFY2(what.contains(" status 2 "), qPrintable(what));
+            QVERIFY2(lines[i + 2] == "an older sheet", qPrintable(what + ": the old sheet became " + lines[i + 2]));
+            ++failed;
+        }
+    }
+    QVERIFY2(failed > 0, "the disk never filled up: the test tried nothing");
+}
+
+// A kill that arrives as the sheet is renamed into place: a signal that
+// can wait waits until the sheet is whole in its place; one that cannot
+// leaves the old sheet, and the temporary file it leaves goes with the
+// next sheet written there.
+void SheetTest::killedAtTheRename_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("terminate") << int(SIGTERM) << true;
+    QTest::newRow("interrupt") << int(SIGINT) << true;
+    QTest::newRow("kill") << int(SIGKILL) << false;
+}
+
+void SheetTest::killedAtTheRename()
+{
+#ifndef TESTEK_KILL_AT_RENAME
+    QSKIP("no preloaded library on this system");
+#else
+    QFETCH(int, signal);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("lap.pdf");
+    writeFile(pdf, "an older sheet");
+    QProcessEnvironment environment = test::withoutDisplay();
+    environment.insert("LD_PRELOAD", TESTEK_KILL_AT_RENAME);
+    environment.insert("TESTEK_KILL_AT_RENAME", QString::number(signal));
+    environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(m_program, {"--sheet", "Kocka1", "--seed", "7", "--output", pdf});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    // Killed before it could say the sheet is done.
+    QVERIFY(!process.readAllStandardOutput().contains("kész"));
+    if (replaced) {
+        QCOMPARE(entries(folder.path()), QStringList{"lap.pdf"});
+        QCOMPARE(pageCount(pdf), 2);
+        return;
+    }
+    QCOMPARE(contents(pdf), QByteArray("an older sheet"));
+    const QStringList left = entries(folder.path());
+    QVERIFY2(left.size() <= 2, qPrintable(left.join(' ')));
+    const Run again = run(m_program, {"--sheet", "Kocka1", "--seed", "7", "--output", pdf});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(entries(folder.path()), QStringList{"lap.pdf"});
+#endif
+}
+
+// Closed standard streams are the null device's: Qt's warnings never go
+// into the sheet, which would then get descriptor 2.
+void SheetTest::closedStandardStreams_data()
+{
+    QTest::addColumn<QString>("closing"); // the shell's redirections
+    QTest::newRow("standard error") << "2>&-";
+    QTest::newRow("all three") << "<&- >&- 2>&-";
+}
+
+void SheetTest::closedStandardStreams()
+{
+    QFETCH(QString, closing);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("lap.pdf");
+    QProcessEnvironment environment = test::withoutDisplay();
+    // Qt warns when it has no runtime folder: a warning that must go nowhere.
+    environment.remove("XDG_RUNTIME_DIR");
+    const Run r = runShell("exec \"$1\" --sheet Kocka1 --seed 7 --output \"$2\" " + closing, {m_program, pdf},
+                           environment);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(contents(pdf).startsWith("%PDF-"), contents(pdf).left(80).constData());
+    QCOMPARE(pageCount(pdf), 2);
+}
+
+// The same command gives the same bytes, dated by SOURCE_DATE_EPOCH when it
+// is set, so that a sheet can be checked and compared.
+void SheetTest::sameCommandSameBytes()
+{
+    QTemporaryDir folder;
+    QProcessEnvironment environment = test::withoutDisplay();
+    QByteArray first;
+    for (int i = 0; i < 3; ++i) {
+        const QString pdf = folder.filePath(QString("lap%1.pdf").arg(i));
+        const Run r = test::runToEnd(m_program, {"--sheet", "Gla2", "--seed", "42", "--output", pdf}, environment);
+        QCOMPARE(r.exitCode, 0);
+        if (i == 0)
+            first = contents(pdf);
+        else
+            QVERIFY2(contents(pdf) == first, qPrintable(QString("run %1 differs from the first").arg(i + 1)));
+        // A second apart at the least, so that a date from the clock would show.
+        QTest::qSleep(1100);
+    }
+    environment.insert("SOURCE_DATE_EPOCH", "1700000000");
+    const QString dated = folder.filePath("dated.pdf");
+    QCOMPARE(test::runToEnd(m_program, {"--sheet", "Gla2", "--seed", "42", "--output", dated}, environment).exitCode,
+             0);
+    const Run info = run("pdfinfo", {"-isodates", dated});
+    QVERIFY2(info.out.contains(QRegularExpression("CreationDate:\\s+2023-11-14T22:13:20")), qPrintable(info.out));
+}
+
+// With little memory the sheet is made or refused in one line, never a
+// crash or a hang.
+void SheetTest::littleMemory()
+{
+    QTemporaryDir folder;
+    int refused = 0;
+    for (const int kilobytes : {90000, 110000, 140000, 200000, 400000}) {
+        const QString pdf = folder.filePath("lap.pdf");
+        const Run r = runShell("ulimit -v \"$1\" && exec \"$2\" --sheet Henger1 --questions 15 --output \"$3\"",
+                               {QString::number(kilobytes), m_program, pdf});
+        const QString what = QString("%1 KiB: ").arg(kilobytes);
+        QVERIFY2(r.exitCode == 0 || r.exitCode == 2, qPrintable(what + "crashed or hung"));
+        const QStringList lines = r.errLines.filter(QRegularExpression("^testek: "));
+        if (r.exitCode == 2) {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().endsWith("elfogyott a memória."), qPrintable(what + lines.first()));
+            QVERIFY2(entries(folder.path()).isEmpty(), qPrintable(what + entries(folder.path()).join(' ')));
+            ++refused;
+        } else {
+            QCOMPARE(pageCount(pdf), 3);
+        }
+    }
+    QVERIFY2(refused > 0, "no limit was too small: the test tried nothing");
+}
+
+// A sheet is drawn without a window system: one named on the command line
+// is refused, one named by the session is not used, and no network socket
+// is opened.
+void SheetTest::needsNoWindowSystem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platformVariable"); // QT_QPA_PLATFORM, empty for none
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("-platform xcb, no display") << QStringList{"-platform", "xcb"} << QString() << 1;
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << QString() << 1;
+    QTest::newRow("--platform=eglfs") << QStringList{"--platform=eglfs"} << QString() << 1;
+    QTest::newRow("-platform ;") << QStringList{"-platform", ";"} << QString() << 1;
+    QTest::newRow("-platform vnc") << QStringList{"-platform", "vnc"} << QString() << 1;
+    QTest::newRow("QT_QPA_PLATFORM=bogus") << QStringList{} << "bogus" << 0;
+    QTest::newRow("QT_QPA_PLATFORM=vnc") << QStringList{} << "vnc" << 0;
+    QTest::newRow("QT_QPA_PLATFORM=xcb, no display") << QStringList{} << "xcb" << 0;
+}
+
+void SheetTest::needsNoWindowSystem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platformVariable);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("lap.pdf");
+    QProcessEnvironment environment = test::withoutDisplay();
+    if (!platformVariable.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platformVariable);
+    const QString trace = folder.filePath("trace");
+    const bool traced = !QStandardPaths::findExecutable("strace").isEmpty();
+    QStringList command{m_program, "--sheet", "Kocka1", "--seed", "7", "--output", pdf};
+    command << arguments;
+    if (traced)
+        command = QStringList{"-f", "-e", "trace=socket,connect,bind,listen", "-o", trace} + command;
+    const Run r = test::runToEnd(traced ? "strace" : m_program, traced ? command : command.mid(1), environment);
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(r.errLines.first() == "testek: -platform chooses a window system; a sheet needs none.",
+                 qPrintable(r.errLines.first()));
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QCOMPARE(pageCount(pdf), 2);
+    if (!traced)
+        return;
+    // The C library may look for its name service cache on a local socket;
+    // anything else, and any listener, would be the window system's.
+    const QString calls = QString::fromUtf8(contents(trace));
+    for (const QString& call : calls.split('\n', Qt::SkipEmptyParts)) {
+        if (call.contains("+++") || call.contains("---"))
+            continue;
+        const bool cache = call.contains("socket(AF_UNIX") || call.contains("/var/run/nscd/socket");
+        QVERIFY2(cache && !call.contains("bind(") && !call.contains("listen("), qPrintable(call));
+    }
 }
 
 TESTEK_TEST_MAIN(SheetTest)

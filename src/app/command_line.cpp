@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "shipped.h"
 
+#include "console.h"
 #include "exercises/question_sheet.h"
 #include "zoom.h"
 
@@ -11,12 +12,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
-#include <cstdio>
 #include <limits>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
 
 namespace testek {
 
@@ -31,37 +27,6 @@ constexpr const char* qtOptionsWithValue[] = {
     "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
     "style",    "stylesheet",         "qmljsdebugger"};
 constexpr const char* qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
-
-#ifdef Q_OS_WIN
-// The program is a Windows GUI program: started from a console it has no
-// standard handles of its own, so it writes to its parent's console, as
-// UTF-16 that the console shows whatever its code page; to a file or a pipe
-// it writes UTF-8.
-void print(std::FILE* stream, const QString& text)
-{
-    const DWORD which = stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
-    HANDLE handle = GetStdHandle(which);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return;
-        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (handle == INVALID_HANDLE_VALUE)
-            return;
-    }
-    DWORD mode = 0, written = 0;
-    if (GetConsoleMode(handle, &mode)) {
-        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
-        return;
-    }
-    const QByteArray bytes = text.toUtf8();
-    WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
-}
-#else
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-#endif
 
 // Without an application object the parser cannot know the program's name.
 QString usage(const QCommandLineParser& parser)
@@ -90,15 +55,22 @@ QString platformArgument(int argc, char** argv)
 
 StartUp misuse(const QCommandLineParser& parser, const QString& error)
 {
-    print(stderr, QStringLiteral("%1: %2\n").arg(program, error));
-    print(stderr, usage(parser));
+    printText(stderr, QStringLiteral("%1: %2\n").arg(program, error));
+    printText(stderr, usage(parser));
     return {.run = false, .exitCode = 1};
 }
 
 StartUp badValue(const QString& error)
 {
-    print(stderr, QStringLiteral("%1: %2\n").arg(program, error));
+    printText(stderr, QStringLiteral("%1: %2\n").arg(program, error));
     return {.run = false, .exitCode = badInput};
+}
+
+// Output asked for and printed, or exit status badInput when it could not
+// be written: a report that never arrived is not a success.
+StartUp printed(const QString& text)
+{
+    return {.run = false, .exitCode = printText(stdout, text) ? 0 : badInput};
 }
 
 using view::maxZoom;
@@ -113,9 +85,10 @@ StartUp readSheet(const QString& topicName, const std::optional<QString>& questi
 {
     const std::vector<model::exercises::ExerciseTopic> topics = testek::content::exerciseTopics();
     if (topicName == u"list") {
+        QString list;
         for (const model::exercises::ExerciseTopic& topic : topics)
-            print(stdout, QStringLiteral("%1\t%2\n").arg(topic.path(), topic.command));
-        return {.run = false, .exitCode = 0};
+            list += QStringLiteral("%1\t%2\n").arg(topic.path(), topic.command);
+        return printed(list);
     }
     const model::exercises::ExerciseTopic* topic = model::exercises::findTopic(topics, topicName);
     if (!topic)
@@ -151,90 +124,106 @@ StartUp readSheet(const QString& topicName, const std::optional<QString>& questi
 
 } // namespace
 
-StartUp readCommandLine(int argc, char** argv)
-{
+namespace {
+
+// The program's options, and Qt's own, which are accepted and left for the
+// application object to read.
+struct Options {
     QCommandLineParser parser;
-    // Qt's options are single-dash words (-platform), so single-dash words
-    // are long options rather than bundles of letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Testek felszíne és térfogata: a geometry tutor on the surface area and volume of solids."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
-    const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                  QStringLiteral("Show the screens enlarged, for a projector: PERCENT from %1 to %2, "
-                                                 "or fit, the largest size at which every screen fits the display. "
-                                                 "Ctrl+plus, Ctrl+minus and Ctrl+0 change it while the program runs; "
-                                                 "F11 shows a screen full-screen.")
-                                      .arg(minZoom)
-                                      .arg(maxZoom),
-                                  QStringLiteral("PERCENT|fit"));
-    const QCommandLineOption sheet(QStringLiteral("sheet"),
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit.")};
+    const QCommandLineOption zoom{
+        QStringLiteral("zoom"),
+        QStringLiteral("Show the screens enlarged, for a projector: PERCENT from %1 to %2, or fit, the largest size at "
+                       "which every screen fits the display. Ctrl+plus, Ctrl+minus and Ctrl+0 change it while the "
+                       "program runs; F11 shows a screen full-screen.")
+            .arg(minZoom)
+            .arg(maxZoom),
+        QStringLiteral("PERCENT|fit")};
+    const QCommandLineOption sheet{QStringLiteral("sheet"),
                                    QStringLiteral("Write a printable question sheet of TOPIC as a PDF instead of "
                                                   "starting: the menu path (\"Felszín/Kocka\") or the command name "
                                                   "(Kocka1); \"list\" lists the topics. Needs no display."),
-                                   QStringLiteral("TOPIC"));
-    const QCommandLineOption questions(
+                                   QStringLiteral("TOPIC")};
+    const QCommandLineOption questions{
         QStringLiteral("questions"),
         QStringLiteral("The sheet's number of questions (default %1).").arg(model::exercises::QuestionSet::setSize),
-        QStringLiteral("N"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
+        QStringLiteral("N")};
+    const QCommandLineOption seed{QStringLiteral("seed"),
                                   QStringLiteral("Draw the sheet's questions with this seed, as the exercise screen "
                                                  "draws them; printed on the answer key (default: a new one)."),
-                                  QStringLiteral("S"));
-    const QCommandLineOption output(QStringLiteral("output"),
+                                  QStringLiteral("S")};
+    const QCommandLineOption output{QStringLiteral("output"),
                                     QStringLiteral("The sheet's PDF file (default: feladatlap-COMMAND-SEED.pdf)."),
-                                    QStringLiteral("FILE.pdf"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(zoom);
-    parser.addOption(sheet);
-    parser.addOption(questions);
-    parser.addOption(seed);
-    parser.addOption(output);
-    for (const char* name : qtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : qtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+                                    QStringLiteral("FILE.pdf")};
+
+    Options()
+    {
+        // Qt's options are single-dash words (-platform), so single-dash
+        // words are long options rather than bundles of letters.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Testek felszíne és térfogata: a geometry tutor on the surface area and volume of solids."));
+        for (const QCommandLineOption* option : {&help, &version, &zoom, &sheet, &questions, &seed, &output})
+            parser.addOption(*option);
+        for (const char* name : qtOptionsWithValue) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        for (const char* name : qtFlags) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
     }
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (!parser.parse(arguments))
-        return misuse(parser, parser.errorText());
-    if (parser.isSet(help)) {
-        print(stdout, usage(parser));
-        return {.run = false, .exitCode = 0};
+    std::optional<QString> valueIfSet(const QCommandLineOption& option) const
+    {
+        return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
     }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(program, QString::fromLatin1(TESTEK_VERSION)));
-        return {.run = false, .exitCode = 0};
-    }
+};
+
+// --help, --version and a stray argument end the program whatever else is given.
+std::optional<StartUp> answeredAtOnce(const Options& options)
+{
+    const QCommandLineParser& parser = options.parser;
+    if (parser.isSet(options.help))
+        return printed(usage(parser));
+    if (parser.isSet(options.version))
+        return printed(QStringLiteral("%1 %2\n").arg(program, QString::fromLatin1(TESTEK_VERSION)));
     if (!parser.positionalArguments().isEmpty())
         return misuse(parser, QStringLiteral("Unexpected argument '%1': the program takes no arguments.")
                                   .arg(parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}
 
-    for (const QCommandLineOption* option : {&questions, &seed, &output})
-        if (parser.isSet(*option) && !parser.isSet(sheet))
+// Options that belong to the other mode: the sheet's without --sheet, the
+// windows' with it. A sheet is drawn without any window system, so a window
+// system named on the command line is refused rather than quietly not used;
+// QT_QPA_PLATFORM, which a session may set for every program, is ignored.
+std::optional<StartUp> misplacedOption(const Options& options, int argc, char** argv)
+{
+    const QCommandLineParser& parser = options.parser;
+    const bool sheet = parser.isSet(options.sheet);
+    for (const QCommandLineOption* option : {&options.questions, &options.seed, &options.output})
+        if (parser.isSet(*option) && !sheet)
             return misuse(parser, QStringLiteral("--%1 belongs to --sheet.").arg(option->names().constFirst()));
-    if (parser.isSet(sheet) && parser.isSet(zoom))
+    if (sheet && parser.isSet(options.zoom))
         return misuse(parser, QStringLiteral("--zoom shows the screens; a sheet has none."));
-    if (parser.isSet(sheet))
-        return readSheet(parser.value(sheet),
-                         parser.isSet(questions) ? std::optional(parser.value(questions)) : std::nullopt,
-                         parser.isSet(seed) ? std::optional(parser.value(seed)) : std::nullopt, parser.value(output));
+    if (sheet && (parser.isSet(QStringLiteral("platform")) || !platformArgument(argc, argv).isEmpty()))
+        return misuse(parser, QStringLiteral("-platform chooses a window system; a sheet needs none."));
+    return std::nullopt;
+}
 
+// The windows' start: the zoom, and a window system to show them in.
+StartUp readWindowStart(const Options& options, int argc, char** argv)
+{
     StartUp startUp{.run = true, .exitCode = 0};
-    if (parser.isSet(zoom)) {
-        const QString value = parser.value(zoom);
+    if (options.parser.isSet(options.zoom)) {
+        const QString value = options.parser.value(options.zoom);
         bool number = false;
         const int percent = value.toInt(&number);
         if (value == u"fit")
@@ -260,14 +249,34 @@ StartUp readCommandLine(int argc, char** argv)
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
                          || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
     if (!platformChosen && !display) {
-        print(stderr, QStringLiteral("%1: needs a graphical session to show its windows, "
-                                     "but neither DISPLAY nor WAYLAND_DISPLAY is set.\n")
-                          .arg(program));
+        printText(stderr, QStringLiteral("%1: needs a graphical session to show its windows, "
+                                         "but neither DISPLAY nor WAYLAND_DISPLAY is set.\n")
+                              .arg(program));
         return {.run = false, .exitCode = 1};
     }
 #endif
     startUp.platform = platform;
     return startUp;
+}
+
+} // namespace
+
+StartUp readCommandLine(int argc, char** argv)
+{
+    Options options;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!options.parser.parse(arguments))
+        return misuse(options.parser, options.parser.errorText());
+    if (std::optional<StartUp> done = answeredAtOnce(options))
+        return *done;
+    if (std::optional<StartUp> wrong = misplacedOption(options, argc, argv))
+        return *wrong;
+    if (options.parser.isSet(options.sheet))
+        return readSheet(options.parser.value(options.sheet), options.valueIfSet(options.questions),
+                         options.valueIfSet(options.seed), options.parser.value(options.output));
+    return readWindowStart(options, argc, argv);
 }
 
 } // namespace testek

@@ -3,12 +3,16 @@
 
 #include "appearance.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace testek::view {
 
@@ -79,7 +83,7 @@ public:
         int columns = 1;
         for (int candidate : answerColumns) {
             const qreal columnWidth = (textWidth - answerGap * (candidate - 1)) / candidate;
-            if (std::all_of(answers.begin(), answers.end(), [&](const QString& answer) {
+            if (std::all_of(answers.cbegin(), answers.cend(), [&](const QString& answer) {
                     return QFontMetricsF(m_text, m_painter.device()).horizontalAdvance(answer) <= columnWidth;
                 })) {
                 columns = candidate;
@@ -200,17 +204,37 @@ private:
     QFont m_bold = sheetFont(11, true);
 };
 
-} // namespace
-
-int printSheet(const model::exercises::QuestionSheet& sheet, QIODevice& device)
+// The date a sheet carries: SOURCE_DATE_EPOCH, the convention of
+// reproducible builds, when it is set to a number, else the epoch itself.
+QDateTime sheetDate()
 {
-    QPdfWriter writer(&device);
-    writer.setTitle(sheetTitle + QStringLiteral(" – ") + sheet.topic.path());
-    writer.setCreator(QStringLiteral("testek"));
-    writer.setResolution(resolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    bool number = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&number);
+    return QDateTime::fromSecsSinceEpoch(number && seconds >= 0 && seconds < 253402300800 ? seconds : 0, Qt::UTC);
+}
 
-    QPainter painter(&writer);
+// QPdfWriter dates the PDF by the clock. The date is put in its place with
+// as many characters, so that the offsets the file lists stay right.
+void redate(QByteArray& pdf, const QDateTime& date)
+{
+    const QByteArray key = "/CreationDate (D:";
+    const qsizetype start = pdf.indexOf(key);
+    if (start < 0)
+        return;
+    const qsizetype from = start + key.size();
+    const qsizetype end = pdf.indexOf(')', from);
+    if (end < 0)
+        return;
+    QByteArray stamp = date.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    // The time zone as the writer wrote it: "Z" or "+HH'mm'".
+    stamp += end - from == stamp.size() + 1 ? QByteArray("Z") : QByteArray("+00'00'");
+    if (stamp.size() == end - from)
+        pdf.replace(from, stamp.size(), stamp);
+}
+
+// Draws the sheet's pages; returns their number.
+int paintSheet(const model::exercises::QuestionSheet& sheet, QPdfWriter& writer, QPainter& painter)
+{
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
     const QRectF area = page.adjusted(margin, margin, -margin, -margin);
     SheetPainter sheetPainter(painter, area.width());
@@ -245,8 +269,39 @@ int printSheet(const model::exercises::QuestionSheet& sheet, QIODevice& device)
     writer.newPage();
     ++pages;
     sheetPainter.drawKey(sheet, area.topLeft());
-    painter.end();
     return pages;
+}
+
+} // namespace
+
+PrintedSheet printSheet(const model::exercises::QuestionSheet& sheet)
+{
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    auto writer = std::make_unique<QPdfWriter>(&device);
+    writer->setTitle(sheetTitle + QStringLiteral(" – ") + sheet.topic.path());
+    writer->setCreator(QStringLiteral("testek"));
+    writer->setResolution(resolution);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    auto painter = std::make_unique<QPainter>(writer.get());
+    int pages = 0;
+    try {
+        pages = paintSheet(sheet, *writer, *painter);
+        painter->end();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: ending the painter would allocate again, from a
+        // destructor that must not throw. The half-made PDF is dropped
+        // unfinished and the failure goes on to the caller.
+        (void)painter.release();
+        (void)writer.release();
+        throw;
+    }
+    painter.reset();
+    writer.reset();
+    device.close();
+    redate(bytes, sheetDate());
+    return {.pdf = bytes, .pages = pages};
 }
 
 } // namespace testek::view

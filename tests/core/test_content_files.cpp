@@ -89,13 +89,20 @@ const QString bankText = QStringLiteral("topic   \"surface of the sphere\"\n"
                                         "command 1 Gomb1   \"Gömb\"\n"
                                         "records\n"
                                         "Kérdés 1?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés 2?|2|a|b|\n"
+                                        "    solution: word \"b\"\n"
                                         "Kérdés 3?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés # 4?|2|a|b|\n"
+                                        "    solution: word \"b\"\n"
                                         "Kérdés 5?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "\n"
                                         "Kérdés 6?|2|a|b|\n"
-                                        "Kérdés 7?|1|a|b|\n");
+                                        "    solution: word \"b\"\n"
+                                        "Kérdés 7?|1|a|b|\n"
+                                        "    solution: word \"a\"\n");
 
 QString readFile(const QString& path)
 {
@@ -350,12 +357,14 @@ void ContentFilesTest::faultsNameFileAndLine_data()
 
     const auto bank = [](const QString& from, const QString& to) { return replaced(bankText, from, to); };
     QTest::newRow("correct number beyond the answers") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|3|")
-        << "f:6: the record's second field is the number of its correct answer, from 1 to 2";
+        << "f:7: the record's second field is the number of its correct answer, from 1 to 2";
     QTest::newRow("correct number not a number") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|b|")
-        << "f:6: the record's second field is the number of its correct answer, from 1 to 2";
+        << "f:7: the record's second field is the number of its correct answer, from 1 to 2";
     QTest::newRow("record without a question") << "bank" << bank("Kérdés 3?|", "|")
-        << "f:7: the record has no question before its first \"|\"";
-    QTest::newRow("fewer records than a set") << "bank" << bank("Kérdés 7?|1|a|b|\n", "")
+        << "f:9: the record has no question before its first \"|\"";
+    QTest::newRow("record without its solution") << "bank" << bank("    solution: word \"b\"\nKérdés 3?", "Kérdés 3?")
+        << "f:7: the record states no solution: an indented line under it, solution: …";
+    QTest::newRow("fewer records than a set") << "bank" << bank("Kérdés 7?|1|a|b|\n    solution: word \"a\"\n", "")
         << "f:4: a bank holds at least the 7 records of a set, not 6";
     QTest::newRow("bank without its menu") << "bank" << bank("menu    1 Felszn1 \"Felszín\"\n", "")
         << "f:1: a bank names its menu: menu <place> <name> \"<caption>\"";

@@ -229,18 +229,23 @@ void SolutionsTest::bankFileCarriesSolutions()
                                         "    # mended: a comment between a record and its solution\n"
                                         "    solution: A = 6 * 12 * 12\n"
                                         "Hány lapja?|1|6|7|\n"
+                                        "    solution: count 6\n"
                                         "Kérdés 3?|1|a|b|\n"
                                         "\tsolution: word \"a\"\n"
                                         "Kérdés 4?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés 5?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés 6?|1|a|b|\n"
-                                        "Kérdés 7?|1|a|b|\n");
+                                        "    solution: word \"a\"\n"
+                                        "Kérdés 7?|1|a|b|\n"
+                                        "    solution: word \"a\"\n");
     const BankFile bank = parseBank("b", text);
     QCOMPARE(bank.bank.records.size(), 7);
     QCOMPARE(bank.bank.records[0], QStringLiteral("Hány cm2?|1|864|8640|"));
     QCOMPARE(bank.bank.solutions.size(), size_t(7));
     QCOMPARE(bank.bank.solutions[0].expression, QStringLiteral("6 * 12 * 12"));
-    QCOMPARE(bank.bank.solutions[1].kind, Solution::Kind::None);
+    QCOMPARE(bank.bank.solutions[1].kind, Solution::Kind::Count);
     QCOMPARE(bank.bank.solutions[2].kind, Solution::Kind::Word);
 
     // An indented line that is no solution, or a second one.
@@ -256,6 +261,8 @@ void SolutionsTest::bankFileCarriesSolutions()
              "b:8: an indented line under a record is its solution: solution: …");
     QCOMPARE(faultOf("Hány lapja?|1|6|7|\n", "    solution: count 6\nHány lapja?|1|6|7|\n"),
              "b:9: the record has a solution already, on line 8");
+    QCOMPARE(faultOf("    solution: count 6\n", ""),
+             "b:9: the record states no solution: an indented line under it, solution: …");
     QCOMPARE(faultOf("records\n# a comment before a record\n", "records\n    solution: count 1\n"),
              "b:5: a solution stands under the record it solves");
     QCOMPARE(faultOf("6 * 12 * 12\n", "6 * 12 *\n"), "b:8:27: the expression ends where a number is expected");
@@ -295,6 +302,7 @@ void SolutionsTest::brokenKeysStopTheBuild()
                  broken + ":10: answer 5, \"0,3 m\", is right too, as the marked answer 3, \"3 dm\", is",
                  broken + ":12: answers 2 and 4 read the same, \"29,4 dm2\"",
                  broken + ":21: the answers carry units, so the solution names its unit: a = sqrt(121,5 / 6) cm",
+                 broken + ":23: the record states no solution: an indented line under it, solution: …",
              }));
     QVERIFY2(!QFile::exists(out), "no source is written from content with a wrong key");
 }

@@ -17,7 +17,7 @@ public:
     {
         skipSpaces();
         if (m_at == m_text.size())
-            return failed(0, QStringLiteral("the expression is empty"));
+            return failed(m_at, QStringLiteral("the expression is empty"));
         const double value = sum();
         if (!m_fault.isEmpty())
             return {std::nullopt, int(m_faultAt) + 1, m_fault};

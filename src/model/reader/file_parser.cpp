@@ -632,17 +632,20 @@ void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBan
                       std::vector<int>& solutionLines)
 {
     static const QString word = QStringLiteral("solution:");
-    const qsizetype at = line.raw.indexOf(word);
-    if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
-        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
-        return;
-    }
     if (bank.records.isEmpty()) {
         r.fault(line.number, QStringLiteral("a solution stands under the record it solves"));
         return;
     }
     if (solutionLines.back() != 0) {
         r.fault(line.number, QStringLiteral("the record has a solution already, on line %1").arg(solutionLines.back()));
+        return;
+    }
+    // Faulty or not, the line is the record's solution: its fault is the one
+    // to mend, not a solution missing.
+    solutionLines.back() = line.number;
+    const qsizetype at = line.raw.indexOf(word);
+    if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
+        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
         return;
     }
     const qsizetype from = at + word.size();
@@ -652,14 +655,18 @@ void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBan
         return;
     }
     bank.solutions.back() = reading.solution;
-    solutionLines.back() = line.number;
 }
 
-// Every record against its solution; a fault names the record's line.
-void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines)
+// Every record against its solution, which every record states; a fault
+// names the record's line.
+void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines,
+                    const std::vector<int>& solutionLines)
 {
     for (qsizetype i = 0; i < bank.records.size(); ++i) {
         const exercises::Solution& solution = bank.solutions[size_t(i)];
+        if (solutionLines[size_t(i)] == 0)
+            r.fault(recordLines[size_t(i)],
+                    QStringLiteral("the record states no solution: an indented line under it, solution: …"));
         if (solution.kind == exercises::Solution::Kind::None)
             continue;
         for (const QString& fault : checkSolution(exercises::splitRecord(bank.records[i]), solution))
@@ -728,7 +735,7 @@ BankFile parseBank(const QString& file, const QString& text)
             unknown(r, line);
         }
     }
-    checkSolutions(r, bank, recordLines);
+    checkSolutions(r, bank, recordLines, solutionLines);
     if (bank.menu.isEmpty())
         r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
     if (bank.command.isEmpty())

@@ -106,12 +106,9 @@ SolutionReading readArithmetic(QStringView text, qsizetype at, Solution::Kind ki
     }
     const QStringView expression = text.sliced(at, end - at);
     const Evaluation e = evaluate(expression);
-    qsizetype lead = 0;
-    while (lead < expression.size() && expression[lead].isSpace())
-        ++lead;
     r.solution.expression = expression.trimmed().toString();
     if (!e.value) {
-        r.column = int(at) + (e.column > 1 ? e.column : int(lead) + 1);
+        r.column = int(at) + e.column;
         r.fault = e.fault;
         return r;
     }
