@@ -535,8 +535,8 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
             base = captionBase(face, layout, line, start - 1, font);
         base = setOverlays(layout, baseline, font, overlays, over, base);
         const qreal runStart = origin;
-        const QStringView after = QStringView(line.text).mid(end);
-        const bool closing = std::all_of(after.begin(), after.end(),
+        const QStringView rest = QStringView(line.text).mid(end);
+        const bool closing = std::all_of(rest.begin(), rest.end(),
                                          [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
         origin = qMax(runStart, base.penEnd + (end < n && !closing ? layout.wordSpace : 0));
         for (int i = start; i <= end && i <= n; ++i)
