@@ -298,31 +298,46 @@ void SolutionsTest::bankFileCarriesSolutions()
              "b:6: the solution A = 6 * 12 * 12 gives 864, but the marked answer 2 reads \"8640\"");
 }
 
-// The content compiler, run on the shipped content and a bank whose keys are
-// broken on purpose, stops with each fault at its record's or solution's line.
-void SolutionsTest::brokenKeysStopTheBuild()
+namespace {
+
+// What the content compiler made of the shipped content and some more files.
+struct Compiled {
+    int code = -1;
+    QStringList errors;
+    bool wroteSource = false;
+};
+
+Compiled compileShippedWith(const QStringList& more)
 {
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
-    const QString broken = QStringLiteral(TESTEK_FIXTURES "/content/broken-keys.bank");
     QStringList arguments{out};
     QDirIterator it(TESTEK_CONTENT_DIR, {"*.lesson", "*.hub", "*.bank", "*.menu"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         arguments << it.next();
-    const auto compile = [&](const QStringList& files) {
-        QProcess compiler;
-        compiler.start(TESTEK_COMPILE_CONTENT, files);
-        compiler.waitForFinished();
-        return std::pair{compiler.exitCode(), QString::fromUtf8(compiler.readAllStandardError())};
-    };
-    QCOMPARE(compile(arguments), (std::pair{0, QString()}));
-    QVERIFY(QFile::remove(out));
+    QProcess compiler;
+    compiler.start(TESTEK_COMPILE_CONTENT, arguments << more);
+    compiler.waitForFinished();
+    return {compiler.exitCode(), QString::fromUtf8(compiler.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts),
+            QFile::exists(out)};
+}
 
-    const auto [code, errors] = compile(arguments << broken);
-    QCOMPARE(code, 1);
-    QCOMPARE(errors.split(u'\n', Qt::SkipEmptyParts),
+} // namespace
+
+// The content compiler, run on the shipped content and a bank whose keys are
+// broken on purpose, stops with each fault at its record's or solution's line.
+void SolutionsTest::brokenKeysStopTheBuild()
+{
+    const Compiled shipped = compileShippedWith({});
+    QCOMPARE(shipped.code, 0);
+    QCOMPARE(shipped.errors, QStringList());
+    QVERIFY(shipped.wroteSource);
+
+    const QString broken = QStringLiteral(TESTEK_FIXTURES "/content/broken-keys.bank");
+    const Compiled c = compileShippedWith({broken});
+    QCOMPARE(c.code, 1);
+    QCOMPARE(c.errors,
              (QStringList{
                  broken + ":15:28: division by zero",
                  broken + ":20:28: the expression ends where a number is expected",
@@ -332,35 +347,24 @@ void SolutionsTest::brokenKeysStopTheBuild()
                  broken + ":21: the answers carry units, so the solution names its unit: a = sqrt(121,5 / 6) cm",
                  broken + ":23: the record states no solution: an indented line under it, solution: …",
              }));
-    QVERIFY2(!QFile::exists(out), "no source is written from content with a wrong key");
+    QVERIFY2(!c.wroteSource, "no source is written from content with a wrong key");
 }
 
 // The content compiler stops on a bank whose right keys are the one answer
 // not written with the digits of all the others, at each such record's line.
 void SolutionsTest::keysAloneInTheirDigitsStopTheBuild()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString out = dir.filePath("out.cpp");
     const QString bank = QStringLiteral(TESTEK_FIXTURES "/content/keys-alone-in-their-digits.bank");
-    QStringList arguments{out};
-    QDirIterator it(TESTEK_CONTENT_DIR, {"*.lesson", "*.hub", "*.bank", "*.menu"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        arguments << it.next();
-    QProcess compiler;
-    compiler.start(TESTEK_COMPILE_CONTENT, arguments << bank);
-    QVERIFY(compiler.waitForFinished());
-    QCOMPARE(compiler.exitCode(), 1);
+    const Compiled c = compileShippedWith({bank});
+    QCOMPARE(c.code, 1);
     const QString tail = QStringLiteral("is the only one not written with the digits %1 that all the others share, "
                                         "so it can be picked without solving");
-    QCOMPARE(QString::fromUtf8(compiler.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{
-                 bank + ":10: the marked answer 4, \"672,92\", " + tail.arg("66976"),
-                 bank + ":12: the marked answer 3, \"0,2540\", " + tail.arg("2539"),
-                 bank + ":15: the marked answer 5, \"363623,7\", " + tail.arg("3636252"),
-             }));
-    QVERIFY2(!QFile::exists(out), "no source is written from such content");
+    QCOMPARE(c.errors, (QStringList{
+                           bank + ":10: the marked answer 4, \"672,92\", " + tail.arg("66976"),
+                           bank + ":12: the marked answer 3, \"0,2540\", " + tail.arg("2539"),
+                           bank + ":15: the marked answer 5, \"363623,7\", " + tail.arg("3636252"),
+                       }));
+    QVERIFY2(!c.wroteSource, "no source is written from such content");
 }
 
 QTEST_GUILESS_MAIN(SolutionsTest)
