@@ -373,11 +373,15 @@ void AccessibilityTest::everyShownControlIsRead_data()
 {
     QTest::addColumn<QStringList>("commands");
     QTest::newRow("arrival") << QStringList{};
-    for (int tab = 0; tab <= int(content::shippedContent().hubs.front().tabs.size()); ++tab) {
-        QTest::addRow("surface hub, tab %d", tab)
-            << QStringList{"click Form1.Button1", QString("tab Form2.TabControl1 %1").arg(tab)};
-        QTest::addRow("volume hub, tab %d", tab)
-            << QStringList{"click Form1.Button2", QString("tab Form3.TabControl1 %1").arg(tab)};
+    const model::reader::Content& shipped = content::shippedContent();
+    for (const model::hubs::Hub& hub : shipped.hubs) {
+        QString button;
+        for (const model::menu::MenuLink& link : shipped.mainMenu.links)
+            if (link.target == hub.screen.name)
+                button = shipped.mainMenu.screen.name + u'.' + link.button;
+        for (int tab = 0; tab <= int(hub.tabs.size()); ++tab)
+            QTest::addRow("%s, tab %d", qPrintable(hub.screen.name), tab)
+                << QStringList{"click " + button, QString("tab %1.%2 %3").arg(hub.screen.name, hub.strip).arg(tab)};
     }
     QTest::newRow("exercises before a topic") << QStringList{"click Form1.Button3"};
     QTest::newRow("exercises, question shown") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1"};
@@ -403,22 +407,15 @@ void AccessibilityTest::everyShownControlIsRead()
 
 void AccessibilityTest::everyLessonScreenIsReadThroughItsSteps_data()
 {
-    QTest::addColumn<const walk::Lesson*>("hub");
-    QTest::addColumn<int>("tab");
-    const std::vector<model::hubs::HubTab>& tabs = content::shippedContent().hubs.front().tabs;
-    for (int tab = 1; tab <= int(tabs.size()); ++tab) {
-        const QString solid = tabs[size_t(tab - 1)].caption.trimmed();
-        QTest::addRow("surface, %s", qPrintable(solid)) << &surfaceHub << tab;
-        QTest::addRow("volume, %s", qPrintable(solid)) << &volumeHub << tab;
-    }
+    QTest::addColumn<QString>("first"); // the lesson's first screen
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        QTest::addRow("%s", qPrintable(lesson->screens.front().caption)) << lesson->screens.front().name;
 }
 
 void AccessibilityTest::everyLessonScreenIsReadThroughItsSteps()
 {
-    QFETCH(const walk::Lesson*, hub);
-    QFETCH(int, tab);
-    walk::Lesson lesson = *hub;
-    lesson.tab = tab;
+    QFETCH(QString, first);
+    const walk::Lesson lesson = walk::lessonFrom(first);
     Driver driver;
     QVERIFY(enterLesson(driver, lesson));
     QStringList faults;

@@ -138,7 +138,7 @@ void ProbeTest::commandsAnswerOneLineEach_data()
     QTest::newRow("click of a shown button") << "click Form1.Button1" << true << "";
     QTest::newRow("control of a hidden screen") << "click Form2.Button1" << false << "screen not shown";
     QTest::newRow("unknown control") << "click Form1.Button9" << false << "unknown control";
-    QTest::newRow("unknown screen") << "click Form41.Button1" << false << "unknown screen";
+    QTest::newRow("unknown screen") << "click Form0.Button1" << false << "unknown screen";
     QTest::newRow("unknown command") << "jump Form1" << false << "unknown command";
     QTest::newRow("unknown key") << "key Form1.Button1 f1" << false << "unknown key";
     QTest::newRow("key where the focus is") << "key focus tab" << true << "";

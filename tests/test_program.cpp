@@ -3,6 +3,7 @@
 
 #include "support/test_main.h"
 #include "catalogue.h"
+#include "shipped.h"
 
 #include "program.h"
 #include "driver.h"
@@ -241,8 +242,14 @@ void ProgramTest::windowsAreBuiltWhenFirstShown()
     QVERIFY(driver.click("Form1.Button1").ok);
     // The volume hub and the exercises are two clicks away now: their
     // windows are given back.
-    QCOMPARE(builtWindows(driver),
-             QStringList({"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}));
+    QStringList ready{"Form1", "Form2"};
+    for (const model::hubs::HubTab& tab : content::shippedContent().hubs.front().tabs)
+        ready << tab.lesson;
+    QStringList inOrder;
+    for (const auto& model : driver.program()->session().screens())
+        if (ready.contains(model->name()))
+            inOrder << model->name();
+    QCOMPARE(builtWindows(driver), inOrder);
     // A window made ready shows what its screen's state says when it opens.
     ScreenWindow* lesson = driver.program()->builtScreen(*driver.program()->session().screen("Form5"));
     QVERIFY(lesson && !lesson->isVisible());

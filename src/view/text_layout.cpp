@@ -111,6 +111,13 @@ qreal naturalWidth(Face& face, QStringView text, bool classic = false)
     return w;
 }
 
+// Whether character i is the head of an arrow ("-->") that touches the
+// text it points to ("---------->1 cm"): a word space is set between them.
+bool pointsAtText(QStringView text, qsizetype i)
+{
+    return text[i] == u'>' && i > 0 && text[i - 1] == u'-' && i + 1 < text.size() && text[i + 1].isLetterOrNumber();
+}
+
 // The width of a piece of text at the face's natural advances, every space
 // taking its room.
 qreal fullWidth(Face& face, QStringView text)
@@ -123,7 +130,8 @@ qreal fullWidth(Face& face, QStringView text)
 
 // Places characters [a, b) of a line from `origin` at the face's natural
 // advances, each run of spaces one word space, a unit's exponent in its size
-// clear of its base's ink; returns where b starts. `classic` places them as
+// clear of its base's ink, an arrowhead a word space from the text it
+// points to; returns where b starts. `classic` places them as
 // the classic face did instead (where the declared boxes of the labels laid
 // over a line are matched with its runs).
 qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool classic)
@@ -142,6 +150,8 @@ qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool
             line.xs[size_t(i)] = origin;
             if (!inRun(line.text, i))
                 origin += face.advance(c);
+            if (pointsAtText(line.text, i))
+                origin += face.advance(u' ');
         }
     }
     line.xs[size_t(b)] = origin;
@@ -225,8 +235,9 @@ Role roleOf(const Overlay& overlay, const Base& base)
             return offset < 0 ? Role::Exponent : Role::Index;
     }
     const QString trimmed = overlay.text.trimmed();
-    const bool sign = !trimmed.isEmpty()
-                      && std::ranges::all_of(trimmed, [](QChar c) { return QStringView(u"+-*=/:×·").contains(c); });
+    const bool sign = !trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return QStringView(u"+-*=/:×·").contains(c);
+    });
     return sign ? Role::Operator : Role::Word;
 }
 
@@ -377,7 +388,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const model::Font& font, cons
     }
     for (const size_t k : overLetters)
         for (auto& [start, entry] : runs)
-            if (std::ranges::any_of(entry.second, [&](size_t other) {
+            if (std::any_of(entry.second.begin(), entry.second.end(), [&](size_t other) {
                     return overlays[other].box.adjusted(-1, 0, 1, 0).intersects(overlays[k].box);
                 })) {
                 entry.second.push_back(k);
@@ -516,15 +527,17 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
     qreal origin = line.x;
     for (auto& [start, entry] : runs) {
         auto& [end, over] = entry;
-        std::ranges::sort(over, {}, [&](size_t k) { return overlays[k].ink.left(); });
+        std::sort(over.begin(), over.end(),
+                  [&](size_t a, size_t b) { return overlays[a].ink.left() < overlays[b].ink.left(); });
         origin = place(face, line, a, start, origin, false);
         Base base;
         if (start > 0 && line.text[start - 1] != u' ')
             base = captionBase(face, layout, line, start - 1, font);
         base = setOverlays(layout, baseline, font, overlays, over, base);
         const qreal runStart = origin;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
-                                                 [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
+        const QStringView rest = QStringView(line.text).mid(end);
+        const bool closing = std::all_of(rest.begin(), rest.end(),
+                                         [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
         origin = qMax(runStart, base.penEnd + (end < n && !closing ? layout.wordSpace : 0));
         for (int i = start; i <= end && i <= n; ++i)
             line.xs[size_t(i)] = end == start ? origin
@@ -533,6 +546,48 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
     }
     if (a < n)
         place(face, line, a, n, origin, false);
+}
+
+// Where the term that starts a line ends (past its colon: "c:", "l :"),
+// when a run of spaces follows it, or -1.
+int termEnd(const TextLayout::Line& line)
+{
+    const int colon = int(line.text.indexOf(u':'));
+    if (colon < 1 || colon > 3 || line.text.left(colon).trimmed().isEmpty() || colon + 1 >= line.text.size()
+        || line.text[colon + 1] != u' ')
+        return -1;
+    return colon + 1;
+}
+
+// The lines of a caption that pair a term with its definition ("c:  a
+// csúcsok száma;", "n:  az alaplap ...") form a column: where two or more
+// do, their definitions start at one left edge, one word space after the
+// longest term.
+void alignDefinitions(TextLayout& layout)
+{
+    std::vector<std::pair<TextLayout::Line*, int>> rows;
+    qreal column = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        const int end = termEnd(line);
+        if (end < 0 || std::any_of(layout.overlays.begin(), layout.overlays.end(), [&](const Placement& p) {
+                return p.role != Role::Apart && &layout.lines[size_t(p.line)] == &line;
+            }))
+            continue;
+        rows.emplace_back(&line, end);
+        column = qMax(column, line.xs[size_t(end)] + layout.wordSpace);
+    }
+    if (rows.size() < 2)
+        return;
+    for (const auto& [line, end] : rows) {
+        int start = end;
+        while (start < line->text.size() && line->text[start] == u' ')
+            ++start;
+        const qreal move = column - line->xs[size_t(start)];
+        for (size_t i = size_t(start); i < line->xs.size(); ++i)
+            line->xs[i] += move;
+        for (int i = end + 1; i < start; ++i)
+            line->xs[size_t(i)] = column;
+    }
 }
 
 // Whether every line that `starts` breaks a text into fits `width` as the
@@ -651,6 +706,7 @@ TextLayout layOutText(const TextRequest& request)
     }
     for (size_t i = 0; i < layout.lines.size(); ++i)
         setLine(face, layout, int(i), request.font, request.overlays, request.width);
+    alignDefinitions(layout);
     return layout;
 }
 
@@ -682,7 +738,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
         if (!crossing.isEmpty())
             breaks.emplace_back(crossing.left() - 1, crossing.right() + 1);
     }
-    std::ranges::sort(breaks);
+    std::sort(breaks.begin(), breaks.end());
     std::vector<QRectF> pieces;
     qreal from = band.left();
     for (const auto& [left, right] : breaks) {

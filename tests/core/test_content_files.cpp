@@ -12,7 +12,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
 
 using namespace testek;
 using namespace testek::model::reader;
@@ -469,8 +473,8 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles_data()
         << "Hány lapja van a kockának?"
         << "the record's second field is the number of its correct answer, from 1 to 5";
     QTest::newRow("the main menu leads to no screen")
-        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form44" << "screen Form1"
-        << "Button3 leads to \"Form44\", which is no screen";
+        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form0" << "screen Form1"
+        << "Button3 leads to \"Form0\", which is no screen";
     // clang-format on
 }
 
@@ -535,41 +539,90 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(readFile(out).contains(u"Gömb felszíne"));
 }
 
+// Replaces the whole words of `text` that `names` maps.
+QString renamed(const QString& text, const std::map<QString, QString>& names)
+{
+    static const QRegularExpression word(QStringLiteral("\\b\\w+\\b"));
+    QString out;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto found = names.find(m.captured());
+        if (found == names.end())
+            continue;
+        out += text.mid(at, m.capturedStart() - at) + found->second;
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+// The worked example of docs/authoring.md added to the shipped content,
+// numbered after it, whatever it holds: its two screens after the last
+// screen, its tab's figure after the surface hub's figures, its command
+// after the last of its menu.
+struct Example {
+    std::vector<SourceFile> files;
+    QString firstScreen;
+    QString secondScreen;
+    QString figure;
+};
+
+Example withTheExample()
+{
+    const QString fixtures = QStringLiteral(TESTEK_FIXTURES "/content/");
+    Example example{shippedFiles(),
+                    QStringLiteral("Form%1").arg(content::screenCount() + 1),
+                    QStringLiteral("Form%1").arg(content::screenCount() + 2),
+                    {}};
+    const model::Screen& hub = content::shippedContent().hubs.front().screen;
+    int figures = 0;
+    for (const Control& control : hub.controls)
+        if (control.kind == Kind::Figure)
+            figures = std::max(figures, control.name.mid(5).toInt());
+    example.figure = QStringLiteral("Image%1").arg(figures + 1);
+    int commands = 0;
+    for (const model::exercises::QuestionBank& bank : content::shippedContent().banks)
+        commands += bank.menu == u"Felszn1";
+    const std::map<QString, QString> names{
+        {"Form41", example.firstScreen}, {"Form42", example.secondScreen}, {"Image7", example.figure}};
+    for (SourceFile& f : example.files)
+        if (f.name == u"hubs/surface.hub")
+            f.text += renamed(readFile(fixtures + "surface-hub-rows.txt"), names);
+    example.files.push_back({"sphere-surface.lesson", renamed(readFile(fixtures + "sphere-surface.lesson"), names)});
+    example.files.push_back({"sphere-surface.bank", replaced(readFile(fixtures + "sphere-surface.bank"), "command 7 ",
+                                                             QStringLiteral("command %1 ").arg(commands + 1))});
+    return example;
+}
+
 // The worked example of docs/authoring.md: a lesson's file, its hub rows and
 // a question bank added to the shipped content make a program in which the
 // pupil reaches the lesson from its tab, walks it and is asked its questions.
 void ContentFilesTest::authoringExampleJoinsTheProgram()
 {
-    const QString fixtures = QStringLiteral(TESTEK_FIXTURES "/content/");
-    std::vector<SourceFile> files = shippedFiles();
-    for (SourceFile& f : files)
-        if (f.name == u"hubs/surface.hub")
-            f.text += readFile(fixtures + "surface-hub-rows.txt");
-    files.push_back({"sphere-surface.lesson", readFile(fixtures + "sphere-surface.lesson")});
-    files.push_back({"sphere-surface.bank", readFile(fixtures + "sphere-surface.bank")});
-    const Content content = readContent(files, {"Form4"});
+    const Example example = withTheExample();
+    const Content content = readContent(example.files, {"Form4"});
 
     content::CatalogueOptions options;
     options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(3); };
     Session session(content::catalogue(content, options));
     QCOMPARE(int(session.screens().size()), content::screenCount() + 2);
-    QCOMPARE(session.screens().back()->name(), QStringLiteral("Form42"));
+    QCOMPARE(session.screens().back()->name(), example.secondScreen);
     session.start();
     QVERIFY(session.screen("Form1")->click("Button1"));
     ScreenModel& hub = *session.screen("Form2");
     const int tab = int(content.hubs.front().tabs.size());
     QCOMPARE(hub.declaration().control("TabControl1")->items.back(), QStringLiteral("Gömb            "));
     QVERIFY(hub.selectTab("TabControl1", tab));
-    QVERIFY(hub.control("Image7").shown);
+    QVERIFY(hub.control(example.figure).shown);
     QVERIFY(hub.click("Button2"));
 
-    ScreenModel& first = *session.screen("Form41");
+    ScreenModel& first = *session.screen(example.firstScreen);
     QVERIFY(first.shown());
     QVERIFY(!first.control("Button2").enabled);
     QVERIFY(first.click("Button5"));
     QVERIFY(first.control("Image1").shown);
     QVERIFY(first.click("Button2"));
-    ScreenModel& second = *session.screen("Form42");
+    ScreenModel& second = *session.screen(example.secondScreen);
     QVERIFY(second.shown());
     // Left, the first screen starts afresh.
     QVERIFY(!first.control("Image1").shown);

@@ -204,8 +204,8 @@ void LessonsTest::validatorCatches_data()
         << changed([](Lesson& l) { row(screen(l, "Form29"), "Button4").target = "Form1"; })
         << "Form29: Exercises Button4 leads to Form1, but the exercise screen is Form4";
     QTest::newRow("target that is no screen of the program")
-        << changed([](Lesson& l) { row(screen(l, "Form22"), "Button2").target = "Form41"; })
-        << "Form22: Next Button2 leads to \"Form41\", which is no screen of the program";
+        << changed([](Lesson& l) { row(screen(l, "Form22"), "Button2").target = "Form0"; })
+        << "Form22: Next Button2 leads to \"Form0\", which is no screen of the program";
     QTest::newRow("hub that is no screen of the program")
         << changed([](Lesson& l) { l.hub = "Form5"; })
         << "lesson from Form23: its hub \"Form5\" is no screen of the program";

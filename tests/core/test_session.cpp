@@ -205,7 +205,8 @@ void SessionTest::actionsNeedAShownUsableControl()
     QVERIFY(form2.shown());
     QVERIFY2(!form2.click("Button2"), "\"Tovább >>\" is disabled on the general tab");
     QVERIFY2(!form2.click("Label1"), "a label is not a button");
-    QVERIFY2(!form2.selectTab("TabControl1", 7), "there is no tab 7");
+    const int tabs = int(form2.declaration().control("TabControl1")->items.size());
+    QVERIFY2(!form2.selectTab("TabControl1", tabs), "there is no tab after the last");
     QVERIFY(form2.selectTab("TabControl1", 1));
     QVERIFY(form2.click("Button2"));
     QVERIFY(session.screen("Form5")->shown());
