@@ -96,8 +96,7 @@ bool readShown(testek::Driver& driver)
 
 // The way along links from `from` to the nearest screen not seen yet, that
 // screen last; empty when every screen reachable has been seen.
-std::vector<QString> wayToUnseen(testek::model::Session& session, const QString& from,
-                                 const std::set<QString>& visited)
+std::vector<QString> wayToUnseen(testek::model::Session& session, const QString& from, const std::set<QString>& visited)
 {
     std::map<QString, QString> cameFrom{{from, QString()}};
     std::deque<QString> queue{from};

@@ -283,6 +283,10 @@ void SolutionsTest::brokenKeysStopTheBuild()
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         arguments << it.next();
+    // The drawings, which the figures must name.
+    QDirIterator drawings(TESTEK_CONTENT_DIR "/../figures", {"*.svg"}, QDir::Files);
+    while (drawings.hasNext())
+        arguments << drawings.next();
     const auto compile = [&](const QStringList& files) {
         QProcess compiler;
         compiler.start(TESTEK_COMPILE_CONTENT, files);
