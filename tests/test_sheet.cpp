@@ -21,7 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
 
 using namespace testek;
 using namespace testek::model;
@@ -76,6 +78,14 @@ int pageCount(const QString& pdf)
     const QRegularExpressionMatch m =
         QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption).match(r.out);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A PDF that poppler reads whole: pupils' pages, then the key on the last.
+bool wholeSheet(const QString& pdf)
+{
+    const int pages = pageCount(pdf);
+    return pages >= 2 && pageText(pdf, pages).startsWith("Megoldókulcs")
+           && !pageText(pdf, pages - 1).contains("Megoldókulcs");
 }
 
 // One question as the exercise screen asks it.
@@ -160,6 +170,12 @@ private slots:
     void littleMemory();
     void needsNoWindowSystem_data();
     void needsNoWindowSystem();
+    void classSet_data();
+    void classSet();
+    void classOptionsRefused_data();
+    void classOptionsRefused();
+    void workedSolutionsOnTheKey();
+    void numbersKeepTheirUnits();
 
 private:
     QString m_program = QStringLiteral(TESTEK_PROGRAM);
@@ -220,8 +236,6 @@ void SheetTest::holdsTheScreensDrawAndItsKey()
 
     const int pages = pageCount(pdf);
     QVERIFY(pages >= 2);
-    if (count <= model::exercises::QuestionSet::setSize)
-        QCOMPARE(pages, 2);
     QString questionPages;
     for (int page = 1; page < pages; ++page)
         questionPages += pageText(pdf, page) + ' ';
@@ -350,7 +364,7 @@ void SheetTest::replacesAnOldSheet()
     }
     const Run r = run(m_program, {"--sheet", "Kp1", "--output", "lap.pdf"}, folder.path());
     QVERIFY2(r.exitCode == 0, qPrintable(r.errLines.join('\n')));
-    QCOMPARE(pageCount(pdf), 2);
+    QVERIFY(wholeSheet(pdf));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"lap.pdf"});
     // Without --seed a new seed is drawn and named, so the sheet can be made again.
@@ -466,7 +480,7 @@ void SheetTest::killedAtTheRename()
     QVERIFY(!process.readAllStandardOutput().contains("kész"));
     if (replaced) {
         QCOMPARE(entries(folder.path()), QStringList{"lap.pdf"});
-        QCOMPARE(pageCount(pdf), 2);
+        QVERIFY(wholeSheet(pdf));
         return;
     }
     QCOMPARE(contents(pdf), QByteArray("an older sheet"));
@@ -499,7 +513,7 @@ void SheetTest::closedStandardStreams()
                            environment);
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(contents(pdf).startsWith("%PDF-"), contents(pdf).left(80).constData());
-    QCOMPARE(pageCount(pdf), 2);
+    QVERIFY(wholeSheet(pdf));
 }
 
 // The same command gives the same bytes, dated by SOURCE_DATE_EPOCH when it
@@ -547,7 +561,7 @@ void SheetTest::littleMemory()
             QVERIFY2(entries(folder.path()).isEmpty(), qPrintable(what + entries(folder.path()).join(' ')));
             ++refused;
         } else {
-            QCOMPARE(pageCount(pdf), 3);
+            QVERIFY(wholeSheet(pdf));
         }
     }
     QVERIFY2(refused > 0, "no limit was too small: the test tried nothing");
@@ -596,7 +610,7 @@ void SheetTest::needsNoWindowSystem()
         QVERIFY(!QFile::exists(pdf));
         return;
     }
-    QCOMPARE(pageCount(pdf), 2);
+    QVERIFY(wholeSheet(pdf));
     if (!traced)
         return;
     // The C library may look for its name service cache on a local socket;
@@ -607,6 +621,238 @@ void SheetTest::needsNoWindowSystem()
             continue;
         const bool cache = call.contains("socket(AF_UNIX") || call.contains("/var/run/nscd/socket");
         QVERIFY2(cache && !call.contains("bind(") && !call.contains("listen("), qPrintable(call));
+    }
+}
+
+namespace {
+
+// The answers printed under question `number` of a pupil's sheet, by letter.
+std::map<QChar, QString> answersOf(const QString& sheetText, int number, int count)
+{
+    const qsizetype start = sheetText.indexOf(QRegularExpression(QString("(^| )%1\\. ").arg(number)));
+    qsizetype end = number < count ? sheetText.indexOf(QRegularExpression(QString(" %1\\. ").arg(number + 1)), start)
+                                   : sheetText.size();
+    QString block = sheetText.mid(start, end - start);
+    block = block.left(block.indexOf(" Testek felszíne")); // not the page's foot
+    std::map<QChar, QString> answers;
+    const QRegularExpression letter("(?:^| )([A-E])\\) ");
+    QRegularExpressionMatchIterator it = letter.globalMatch(block);
+    QList<QRegularExpressionMatch> matches;
+    while (it.hasNext())
+        matches << it.next();
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        const qsizetype from = matches[i].capturedEnd();
+        const qsizetype to = i + 1 < matches.size() ? matches[i + 1].capturedStart() : block.size();
+        answers[matches[i].captured(1).at(0)] = block.mid(from, to - from).trimmed();
+    }
+    return answers;
+}
+
+// The question of number `number` on a pupil's sheet, without its points.
+QString questionOf(const QString& sheetText, int number)
+{
+    const QRegularExpression line(QString("(?:^| )%1\\. (.*?) \\(\\d+ pont\\)").arg(number));
+    return line.match(sheetText).captured(1);
+}
+
+} // namespace
+
+// A class set: versions in turn, every pupil's sheet from a page of its own
+// with the version and "N / M" on every page, points and the grade table,
+// and each version's key naming, under that version's letters, the bank's
+// correct answer.
+void SheetTest::classSet_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("versions");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("separateKey");
+    QTest::addColumn<QStringList>("gradeLines"); // on every key
+
+    QTest::newRow("A and B for four pupils, key apart, 2 points")
+        << QStringList{"--versions", "2", "--copies", "4", "--points", "2", "--key", "KEY"} << 2 << 4 << 2 << true
+        << QStringList{"5 (jeles): 12–14 pont", "4 (jó): 10–11 pont", "3 (közepes): 8–9 pont",
+                       "2 (elégséges): 6–7 pont", "1 (elégtelen): 0–5 pont"};
+    QTest::newRow("four versions, grades of the teacher's")
+        << QStringList{"--versions", "4", "--grades", "50,60,75,90"} << 4 << 4 << 1 << false
+        << QStringList{"5 (jeles): 7 pont", "4 (jó): 6 pont", "3 (közepes): 5 pont", "2 (elégséges): 4 pont",
+                       "1 (elégtelen): 0–3 pont"};
+    QTest::newRow("one version, three copies, wide space")
+        << QStringList{"--copies", "3", "--space", "6"} << 1 << 3 << 1 << false
+        << QStringList{"5 (jeles): 6–7 pont", "1 (elégtelen): 0–2 pont"};
+}
+
+void SheetTest::classSet()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, versions);
+    QFETCH(int, copies);
+    QFETCH(int, points);
+    QFETCH(bool, separateKey);
+    QFETCH(QStringList, gradeLines);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("osztaly.pdf");
+    const QString keyPdf = folder.filePath("kulcs.pdf");
+    options.replaceInStrings("KEY", keyPdf);
+    const Run r = run(m_program, QStringList{"--sheet", "Kocka2", "--seed", "7", "--output", pdf} + options);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.errLines.join('\n')));
+
+    // Each pupil's sheet, from the page that asks for a name.
+    const int pages = pageCount(pdf);
+    std::vector<QString> sheets;
+    std::vector<QString> keys;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pageText(pdf, page);
+        if (text.startsWith("Megoldókulcs"))
+            keys.push_back(text);
+        else if (text.contains("Név:"))
+            sheets.push_back(text);
+        else
+            sheets.back() += ' ' + text;
+        // The foot: the title, the version, and the page's place.
+        QVERIFY2(text.contains("Testek felszíne és térfogata · Térfogat/Kocka"), qPrintable(text.right(120)));
+        QVERIFY2(QRegularExpression("\\d+ ?/ ?\\d+$").match(text).hasMatch(), qPrintable(text.right(80)));
+    }
+    if (separateKey) {
+        QVERIFY(keys.empty());
+        for (int page = 1; page <= pageCount(keyPdf); ++page)
+            keys.push_back(pageText(keyPdf, page));
+    }
+    QCOMPARE(int(sheets.size()), copies);
+    QCOMPARE(int(keys.size()), versions);
+
+    const auto topics = testek::content::exerciseTopics();
+    const model::exercises::QuestionSheet drawn = model::exercises::drawSheet(
+        *model::exercises::findTopic(topics, "Kocka2"), 7, 7);
+    QStringList firstOrders;
+    for (int copy = 0; copy < copies; ++copy) {
+        const QString& sheet = sheets[size_t(copy)];
+        const QChar version(u'A' + copy % versions);
+        if (versions > 1)
+            QVERIFY2(sheet.contains(QString("%1 változat").arg(version)), qPrintable(sheet.left(120)));
+        QVERIFY2(sheet.contains(QString("/ %1 pont").arg(7 * points)), qPrintable(sheet.left(200)));
+        const QString& key = keys[size_t(copy % versions)];
+        QStringList order;
+        for (int number = 1; number <= 7; ++number) {
+            const QString question = questionOf(sheet, number);
+            QVERIFY2(sheet.contains(QString("(%1 pont)").arg(points)), qPrintable(question));
+            // The drawn question it is, and its right answer in the bank.
+            auto asked = std::find_if(
+                drawn.questions.begin(), drawn.questions.end(), [&](const model::exercises::QuestionRecord& record) {
+                    return model::exercises::withUnitExponents(record.question).simplified() == question;
+                });
+            QVERIFY2(asked != drawn.questions.end(), qPrintable("not a drawn question: " + question));
+            order << QString::number(asked - drawn.questions.begin());
+            const QString right = model::exercises::withUnitExponents(asked->answers[asked->correctNumber - 1]);
+            const std::map<QChar, QString> answers = answersOf(sheet, number, 7);
+            QCOMPARE(int(answers.size()), 5);
+            const QRegularExpressionMatch keyed =
+                QRegularExpression(QString("(?:^| )%1\\. ([A-E])\\) ").arg(number)).match(key);
+            QVERIFY2(keyed.hasMatch(), qPrintable(key));
+            const QString marked = answers.at(keyed.captured(1).at(0));
+            QVERIFY2(marked == right.simplified(),
+                     qPrintable(QString("version %1, question %2: the key marks %3, the bank %4")
+                                    .arg(version)
+                                    .arg(number)
+                                    .arg(marked, right)));
+        }
+        order.sort(); // the same questions in every version
+        QCOMPARE(order.join(','), QString("0,1,2,3,4,5,6"));
+        if (copy < versions)
+            firstOrders << questionOf(sheet, 1) + questionOf(sheet, 2) + answersOf(sheet, 1, 7).at('A');
+    }
+    // Versions differ from each other: in order or in their answers' letters.
+    firstOrders.removeDuplicates();
+    QCOMPARE(int(firstOrders.size()), versions);
+    for (const QString& key : keys)
+        for (const QString& line : gradeLines)
+            QVERIFY2(key.contains(line), qPrintable(line + " not in: " + key));
+}
+
+void SheetTest::classOptionsRefused_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("five versions") << QStringList{"--versions", "5"}
+                                   << "testek: --versions takes a number from 1 to 4, not \"5\".";
+    QTest::newRow("fewer copies than versions")
+        << QStringList{"--versions", "3", "--copies", "2"} << "testek: --copies 2 is fewer sheets than the 3 versions.";
+    QTest::newRow("no points") << QStringList{"--points", "0"}
+                               << "testek: --points takes a number from 1 to 20, not \"0\".";
+    QTest::newRow("grades not rising") << QStringList{"--grades", "40,70,55,85"}
+                                       << "testek: --grades takes four rising percentages from 1 to 100, such as "
+                                          "40,55,70,85, not \"40,70,55,85\".";
+    QTest::newRow("three grades") << QStringList{"--grades", "40,55,70"}
+                                  << "testek: --grades takes four rising percentages from 1 to 100, such as "
+                                     "40,55,70,85, not \"40,55,70\".";
+    QTest::newRow("no room") << QStringList{"--space", "0"}
+                             << "testek: --space takes centimetres from 1 to 20, not \"0\".";
+    QTest::newRow("key over the sheet") << QStringList{"--key", "OUT"} << "testek: --key names the sheet's own file, ";
+    QTest::newRow("key on a pipe") << QStringList{"--key", "FIFO"} << "nem írható: nem közönséges fájl";
+}
+
+void SheetTest::classOptionsRefused()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("lap.pdf");
+    QVERIFY(runShell("mkfifo \"$1\"", {folder.filePath("pipe")}).exitCode == 0);
+    options.replaceInStrings("OUT", pdf);
+    options.replaceInStrings("FIFO", folder.filePath("pipe"));
+    const Run r = run(m_program, QStringList{"--sheet", "Kocka2", "--output", pdf} + options);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.errLines.size(), 1);
+    QVERIFY2(r.errLines.first().contains(error), qPrintable(r.errLines.first()));
+    QCOMPARE(entries(folder.path()), QStringList{"pipe"});
+}
+
+// The key works each question out as a teacher writes it, from the
+// solution its bank states: every question of a bank with solutions has one.
+void SheetTest::workedSolutionsOnTheKey()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("lap.pdf");
+    QCOMPARE(run(m_program, {"--sheet", "Kocka2", "--seed", "7", "--questions", "15", "--output", pdf}).exitCode, 0);
+    const QString key = pageText(pdf, pageCount(pdf));
+    // Seen on the key of this bank: a product of the edge, a cube of a
+    // quotient, a root.
+    for (const QString& working :
+         {QString("V = 8 · 8 · 8 = 512 cm³"), QString("V = (10 : 10)³ = 1 dm³"), QString("V = √36³ = 216 cm³")})
+        QVERIFY2(key.contains(working), qPrintable(working + " not in: " + key));
+    const QStringList entries = key.split("(1 pont)");
+    QCOMPARE(entries.size(), 16); // fifteen questions, then the grades
+    for (int number = 1; number <= 15; ++number) {
+        const QString entry = entries[number - 1].trimmed();
+        QVERIFY2(QRegularExpression(QString("(^| )%1\\. [A-E]\\) [^–]+ – .+$").arg(number)).match(entry).hasMatch(),
+                 qPrintable(QString("question %1 has no working: %2").arg(number).arg(entry)));
+    }
+}
+
+// No line of any topic's whole bank ends on a number whose unit begins the
+// next line, nor on an option whose value does.
+void SheetTest::numbersKeepTheirUnits()
+{
+    QTemporaryDir folder;
+    const QRegularExpression partedUnit("\\d$");
+    const QRegularExpression unitFirst("^(mm|cm|dm|km|m|hl|dl|cl|ml|l)([²³]|\\b)");
+    const QRegularExpression partedOption("--[a-z]+$");
+    for (const model::exercises::ExerciseTopic& topic : testek::content::exerciseTopics()) {
+        const QString pdf = folder.filePath(topic.command + ".pdf");
+        QCOMPARE(run(m_program, {"--sheet", topic.command, "--questions", "15", "--versions", "4", "--points", "10",
+                                 "--output", pdf})
+                     .exitCode,
+                 0);
+        const QStringList lines = run("pdftotext", {pdf, "-"}).out.split('\n');
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString line = lines[i].trimmed();
+            const QString next = lines[i + 1].trimmed();
+            QVERIFY2(!(partedUnit.match(line).hasMatch() && unitFirst.match(next).hasMatch()),
+                     qPrintable(topic.command + ": " + line + " / " + next));
+            QVERIFY2(!partedOption.match(line).hasMatch(), qPrintable(topic.command + ": " + line + " / " + next));
+        }
     }
 }
 

@@ -319,7 +319,19 @@ private:
                                    + (line.exponents[size_t(a) - 1] ? QFontMetricsF(layout.exponentFont) : plain)
                                          .horizontalAdvance(line.text[a - 1]);
                 const qreal gap = (line.xs[size_t(b)] - from) / space;
-                if ((gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
+                // The definitions of a column of terms ("c:  a csúcsok száma;")
+                // start at one left edge, at least a word space after each term.
+                const bool column = line.text.left(a).trimmed().endsWith(u':') && !line.text.left(a).contains(u' ')
+                                    && gap >= minWordSpace - 0.005
+                                    && std::ranges::count_if(layout.lines, [&](const TextLayout::Line& other) {
+                                           const int i = int(other.text.indexOf(u':'));
+                                           int d = i + 1;
+                                           while (i > 0 && d < other.text.size() && other.text[d] == u' ')
+                                               ++d;
+                                           return i > 0 && d > i + 1
+                                                  && qAbs(other.xs[size_t(d)] - line.xs[size_t(b)]) < 0.01;
+                                       }) >= 2;
+                if (!column && (gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
                     && !holdsOverlay(label, int(l), from, line.xs[size_t(b)]))
                     fault(QStringLiteral("%1 \"%2\": %3 word spaces after \"%4\"")
                               .arg(name, line.text)

@@ -7,11 +7,14 @@
 #include "zoom.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace testek {
@@ -75,6 +78,11 @@ StartUp printed(const QString& text)
 
 using view::maxZoom;
 using view::minZoom;
+
+constexpr int maxCopies = 200;
+constexpr int maxPoints = 20;
+constexpr int minSpace = 1; // centimetres
+constexpr int maxSpace = 20;
 
 } // namespace
 
@@ -158,6 +166,34 @@ struct Options {
     const QCommandLineOption output{QStringLiteral("output"),
                                     QStringLiteral("The sheet's PDF file (default: feladatlap-COMMAND-SEED.pdf)."),
                                     QStringLiteral("FILE.pdf")};
+    const QCommandLineOption versions{QStringLiteral("versions"),
+                                      QStringLiteral("Versions of the sheet, 1 to %1 (default 1): the same questions, "
+                                                     "each version in its own order with the answers shuffled, and "
+                                                     "a key for each.")
+                                          .arg(model::exercises::maxVersions),
+                                      QStringLiteral("N")};
+    const QCommandLineOption copies{QStringLiteral("copies"),
+                                    QStringLiteral("Pupils' sheets in the PDF, 1 to %1, the versions in turn "
+                                                   "(default: one of each version).")
+                                        .arg(maxCopies),
+                                    QStringLiteral("N")};
+    const QCommandLineOption key{QStringLiteral("key"),
+                                 QStringLiteral("Write the keys to this PDF file of their own rather than on the "
+                                                "sheet's last pages."),
+                                 QStringLiteral("FILE.pdf")};
+    const QCommandLineOption points{QStringLiteral("points"),
+                                    QStringLiteral("Points for each question, 1 to %1 (default 1).").arg(maxPoints),
+                                    QStringLiteral("N")};
+    const QCommandLineOption grades{QStringLiteral("grades"),
+                                    QStringLiteral("The lowest share of the points, in percent, for the grades 2, 3, 4 "
+                                                   "and 5, rising (default 40,55,70,85)."),
+                                    QStringLiteral("P2,P3,P4,P5")};
+    const QCommandLineOption space{QStringLiteral("space"),
+                                   QStringLiteral("Room to work under each question, in centimetres, from %1 to %2 "
+                                                  "(default 4).")
+                                       .arg(minSpace)
+                                       .arg(maxSpace),
+                                   QStringLiteral("CM")};
 
     Options()
     {
@@ -166,7 +202,8 @@ struct Options {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("Testek felszíne és térfogata: a geometry tutor on the surface area and volume of solids."));
-        for (const QCommandLineOption* option : {&help, &version, &zoom, &sheet, &questions, &seed, &output})
+        for (const QCommandLineOption* option : {&help, &version, &zoom, &sheet, &questions, &seed, &output, &versions,
+                                                 &copies, &key, &points, &grades, &space})
             parser.addOption(*option);
         for (const char* name : qtOptionsWithValue) {
             QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -208,13 +245,82 @@ std::optional<StartUp> misplacedOption(const Options& options, int argc, char** 
 {
     const QCommandLineParser& parser = options.parser;
     const bool sheet = parser.isSet(options.sheet);
-    for (const QCommandLineOption* option : {&options.questions, &options.seed, &options.output})
+    for (const QCommandLineOption* option :
+         {&options.questions, &options.seed, &options.output, &options.versions, &options.copies, &options.key,
+          &options.points, &options.grades, &options.space})
         if (parser.isSet(*option) && !sheet)
             return misuse(parser, QStringLiteral("--%1 belongs to --sheet.").arg(option->names().constFirst()));
     if (sheet && parser.isSet(options.zoom))
         return misuse(parser, QStringLiteral("--zoom shows the screens; a sheet has none."));
     if (sheet && (parser.isSet(QStringLiteral("platform")) || !platformArgument(argc, argv).isEmpty()))
         return misuse(parser, QStringLiteral("-platform chooses a window system; a sheet needs none."));
+    return std::nullopt;
+}
+
+// A whole number option from `low` to `high`: its value, or the line that
+// refuses it.
+std::optional<StartUp> readNumber(const Options& options, const QCommandLineOption& option, int low, int high,
+                                  int& value)
+{
+    if (!options.parser.isSet(option))
+        return std::nullopt;
+    const QString text = options.parser.value(option);
+    bool number = false;
+    const int read = text.toInt(&number);
+    if (!number || read < low || read > high)
+        return badValue(QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\".")
+                            .arg(option.names().constFirst())
+                            .arg(low)
+                            .arg(high)
+                            .arg(text));
+    value = read;
+    return std::nullopt;
+}
+
+// What a class set needs beyond the questions: versions, copies, the key's
+// own file, points, grades and room to work.
+std::optional<StartUp> readClassOptions(const Options& options, SheetRequest& request)
+{
+    view::SheetOptions& sheet = request.options;
+    if (auto refused = readNumber(options, options.versions, 1, model::exercises::maxVersions, sheet.versions))
+        return refused;
+    if (auto refused = readNumber(options, options.copies, 1, maxCopies, sheet.copies))
+        return refused;
+    if (options.parser.isSet(options.copies) && sheet.copies < sheet.versions)
+        return badValue(
+            QStringLiteral("--copies %1 is fewer sheets than the %2 versions.").arg(sheet.copies).arg(sheet.versions));
+    if (auto refused = readNumber(options, options.points, 1, maxPoints, sheet.points))
+        return refused;
+    if (options.parser.isSet(options.grades)) {
+        const QString text = options.parser.value(options.grades);
+        std::vector<int> bounds;
+        for (const QString& part : text.split(u','))
+            bounds.push_back(part.trimmed().toInt());
+        const bool rising = bounds.size() == 4 && bounds.front() >= 1 && bounds.back() <= 100
+                            && std::adjacent_find(bounds.begin(), bounds.end(), std::greater_equal<int>())
+                                   == bounds.end();
+        if (!rising)
+            return badValue(QStringLiteral("--grades takes four rising percentages from 1 to 100, such as "
+                                           "40,55,70,85, not \"%1\".")
+                                .arg(text));
+        sheet.grades = bounds;
+    }
+    if (options.parser.isSet(options.space)) {
+        const QString text = options.parser.value(options.space);
+        bool number = false;
+        const double centimetres = QString(text).replace(u',', u'.').toDouble(&number);
+        if (!number || !(centimetres >= minSpace && centimetres <= maxSpace))
+            return badValue(QStringLiteral("--space takes centimetres from %1 to %2, not \"%3\".")
+                                .arg(minSpace)
+                                .arg(maxSpace)
+                                .arg(text));
+        sheet.workSpace = centimetres * 10;
+    }
+    request.keyOutput = options.parser.value(options.key);
+    sheet.separateKey = !request.keyOutput.isEmpty();
+    if (sheet.separateKey
+        && QFileInfo(request.keyOutput).absoluteFilePath() == QFileInfo(request.output).absoluteFilePath())
+        return badValue(QStringLiteral("--key names the sheet's own file, %1.").arg(request.output));
     return std::nullopt;
 }
 
@@ -273,9 +379,15 @@ StartUp readCommandLine(int argc, char** argv)
         return *done;
     if (std::optional<StartUp> wrong = misplacedOption(options, argc, argv))
         return *wrong;
-    if (options.parser.isSet(options.sheet))
-        return readSheet(options.parser.value(options.sheet), options.valueIfSet(options.questions),
-                         options.valueIfSet(options.seed), options.parser.value(options.output));
+    if (options.parser.isSet(options.sheet)) {
+        StartUp startUp = readSheet(options.parser.value(options.sheet), options.valueIfSet(options.questions),
+                                    options.valueIfSet(options.seed), options.parser.value(options.output));
+        if (!startUp.sheet)
+            return startUp;
+        if (std::optional<StartUp> refused = readClassOptions(options, *startUp.sheet))
+            return *refused;
+        return startUp;
+    }
     return readWindowStart(options, argc, argv);
 }
 

@@ -18,10 +18,24 @@ namespace testek {
 
 namespace {
 
-int fail(const SheetRequest& request, const QString& reason)
+int fail(const QString& path, const QString& reason)
 {
-    printLine(stderr, QStringLiteral("testek: %1 nem írható: %2.").arg(request.output, reason));
+    printLine(stderr, QStringLiteral("testek: %1 nem írható: %2.").arg(path, reason));
     return badInput;
+}
+
+// The one line that says what was written.
+QString doneLine(const SheetRequest& request, const view::PrintedSheet& sheet)
+{
+    QString line = QStringLiteral("testek: %1 kész: %2 kérdés").arg(request.output).arg(request.questions);
+    if (request.options.versions > 1)
+        line += QStringLiteral(", %1 változat").arg(request.options.versions);
+    if (request.options.copies > 0)
+        line += QStringLiteral(", %1 példány").arg(request.options.copies);
+    line += QStringLiteral(", %1 oldal (%2), sorsolási kód %3").arg(sheet.pages).arg(request.topic).arg(request.seed);
+    if (!request.keyOutput.isEmpty())
+        line += QStringLiteral("; a megoldókulcs: %1, %2 oldal").arg(request.keyOutput).arg(sheet.keyPages);
+    return line + u'.';
 }
 
 view::PrintedSheet makeSheet(const SheetRequest& request)
@@ -29,16 +43,19 @@ view::PrintedSheet makeSheet(const SheetRequest& request)
     const std::vector<model::exercises::ExerciseTopic> topics = testek::content::exerciseTopics();
     const model::exercises::ExerciseTopic* topic = model::exercises::findTopic(topics, request.topic);
     Q_ASSERT(topic);
-    return view::printSheet(model::exercises::drawSheet(*topic, request.questions, request.seed));
+    return view::printSheet(model::exercises::drawSheet(*topic, request.questions, request.seed), request.options);
 }
 
 } // namespace
 
 int writeSheet(const SheetRequest& request, const char* programPath)
 {
-    // The path first: one that cannot take a sheet is told before anything runs.
+    // The paths first: one that cannot take a sheet is told before anything runs.
     if (const QString reason = view::unwritableReason(request.output); !reason.isEmpty())
-        return fail(request, reason);
+        return fail(request.output, reason);
+    if (!request.keyOutput.isEmpty())
+        if (const QString reason = view::unwritableReason(request.keyOutput); !reason.isEmpty())
+            return fail(request.keyOutput, reason);
 
     // The same hash seed in every run, so that the PDF lists its objects in
     // the same order.
@@ -62,19 +79,21 @@ int writeSheet(const SheetRequest& request, const char* programPath)
         view::loadBundledFonts();
 
         const view::PrintedSheet sheet = makeSheet(request);
-        const QString error = view::replaceFile(request.output, sheet.pdf);
+        // The key first: when it cannot be written, the sheet is not either,
+        // so that no sheet is left without its key.
+        QString error;
+        if (!request.keyOutput.isEmpty())
+            if (error = view::replaceFile(request.keyOutput, sheet.keyPdf); !error.isEmpty())
+                return fail(request.keyOutput, error);
+        error = view::replaceFile(request.output, sheet.pdf);
         guard.discard();
         held.reset();
         if (!error.isEmpty())
-            return fail(request, error);
-        const bool told = printLine(stdout,
-                                    QStringLiteral("testek: %1 kész: %2 kérdés, %3 oldal (%4), sorsolási kód %5.")
-                                        .arg(request.output)
-                                        .arg(request.questions)
-                                        .arg(sheet.pages)
-                                        .arg(request.topic)
-                                        .arg(request.seed));
-        return told ? 0 : badInput;
+            return fail(request.output,
+                        request.keyOutput.isEmpty()
+                            ? error
+                            : error + QStringLiteral(" (a megoldókulcs, %1, elkészült)").arg(request.keyOutput));
+        return printLine(stdout, doneLine(request, sheet)) ? 0 : badInput;
     } catch (const std::bad_alloc&) {
         printLine(stderr, QStringLiteral("testek: %1 nem készült el: elfogyott a memória.").arg(request.output));
         return badInput;

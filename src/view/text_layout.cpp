@@ -535,6 +535,48 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
         place(face, line, a, n, origin, false);
 }
 
+// Where the term that starts a line ends (past its colon: "c:", "l :"),
+// when a run of spaces follows it, or -1.
+int termEnd(const TextLayout::Line& line)
+{
+    const int colon = int(line.text.indexOf(u':'));
+    if (colon < 1 || colon > 3 || line.text.left(colon).trimmed().isEmpty() || colon + 1 >= line.text.size()
+        || line.text[colon + 1] != u' ')
+        return -1;
+    return colon + 1;
+}
+
+// The lines of a caption that pair a term with its definition ("c:  a
+// csúcsok száma;", "n:  az alaplap ...") form a column: where two or more
+// do, their definitions start at one left edge, one word space after the
+// longest term.
+void alignDefinitions(TextLayout& layout)
+{
+    std::vector<std::pair<TextLayout::Line*, int>> rows;
+    qreal column = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        const int end = termEnd(line);
+        if (end < 0 || std::ranges::any_of(layout.overlays, [&](const Placement& p) {
+                return p.role != Role::Apart && &layout.lines[size_t(p.line)] == &line;
+            }))
+            continue;
+        rows.emplace_back(&line, end);
+        column = qMax(column, line.xs[size_t(end)] + layout.wordSpace);
+    }
+    if (rows.size() < 2)
+        return;
+    for (const auto& [line, end] : rows) {
+        int start = end;
+        while (start < line->text.size() && line->text[start] == u' ')
+            ++start;
+        const qreal move = column - line->xs[size_t(start)];
+        for (size_t i = size_t(start); i < line->xs.size(); ++i)
+            line->xs[i] += move;
+        for (int i = end + 1; i < start; ++i)
+            line->xs[size_t(i)] = column;
+    }
+}
+
 // Whether every line that `starts` breaks a text into fits `width` as the
 // classic face set it, the spaces that end it left out.
 bool linesFit(const QString& text, const std::vector<int>& starts, Face& face, qreal width)
@@ -651,6 +693,7 @@ TextLayout layOutText(const TextRequest& request)
     }
     for (size_t i = 0; i < layout.lines.size(); ++i)
         setLine(face, layout, int(i), request.font, request.overlays, request.width);
+    alignDefinitions(layout);
     return layout;
 }
 

@@ -42,6 +42,13 @@ Control text(QRect box, const QString& caption, const QString& parent = {}, std:
     return c;
 }
 
+Control wrapped(QRect box, const QString& caption)
+{
+    Control c = text(box, caption);
+    c.state = c.state | model::wordWrap;
+    return c;
+}
+
 const Screen& screenNamed(const std::vector<ScreenDefinition>& all, const QString& name)
 {
     for (const ScreenDefinition& d : all)
@@ -228,6 +235,16 @@ void OverlaysTest::linesContinued_data()
         << std::vector<Control>{text({168, 120, 103, 13}, "A kúp felszíne az "), text({272, 120, 47, 13}, "alapkör "),
                                 text({216, 144, 55, 13}, "körcikk   "), text({272, 144, 55, 13}, "/ palást /")}
         << std::vector<int>{-1, 0, -1, 2};
+    QTest::newRow("a term in a wrapped box one line high, its definition 26 px on")
+        << std::vector<Control>{wrapped({200, 64, 54, 13}, "Alapélek:"), text({280, 64, 216, 13}, "Az alaplap és")}
+        << std::vector<int>{-1, 0};
+    QTest::newRow("a wrapped box of two lines is not continued")
+        << std::vector<Control>{wrapped({200, 64, 54, 26}, "Alapélek:"), text({280, 64, 216, 13}, "Az alaplap és")}
+        << std::vector<int>{-1, -1};
+    QTest::newRow("aligned with a label far below it: no column")
+        << std::vector<Control>{text({186, 96, 58, 13}, "Oldalélek:"), text({256, 96, 137, 13}, "Az oldallapok"),
+                                text({256, 272, 99, 13}, "l + c = e + 2")}
+        << std::vector<int>{-1, 0, -1};
     QTest::newRow("a label laid over a caption is not beside it")
         << std::vector<Control>{text({0, 0, 200, 16}, "A        mentén"), text({12, 0, 40, 16}, "kékkel")}
         << std::vector<int>{-1, -1};
