@@ -111,6 +111,13 @@ qreal naturalWidth(Face& face, QStringView text, bool classic = false)
     return w;
 }
 
+// Whether character i is the head of an arrow ("-->") that touches the
+// text it points to ("---------->1 cm"): a word space is set between them.
+bool pointsAtText(QStringView text, qsizetype i)
+{
+    return text[i] == u'>' && i > 0 && text[i - 1] == u'-' && i + 1 < text.size() && text[i + 1].isLetterOrNumber();
+}
+
 // The width of a piece of text at the face's natural advances, every space
 // taking its room.
 qreal fullWidth(Face& face, QStringView text)
@@ -123,7 +130,8 @@ qreal fullWidth(Face& face, QStringView text)
 
 // Places characters [a, b) of a line from `origin` at the face's natural
 // advances, each run of spaces one word space, a unit's exponent in its size
-// clear of its base's ink; returns where b starts. `classic` places them as
+// clear of its base's ink, an arrowhead a word space from the text it
+// points to; returns where b starts. `classic` places them as
 // the classic face did instead (where the declared boxes of the labels laid
 // over a line are matched with its runs).
 qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool classic)
@@ -142,6 +150,8 @@ qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool
             line.xs[size_t(i)] = origin;
             if (!inRun(line.text, i))
                 origin += face.advance(c);
+            if (pointsAtText(line.text, i))
+                origin += face.advance(u' ');
         }
     }
     line.xs[size_t(b)] = origin;
@@ -225,8 +235,9 @@ Role roleOf(const Overlay& overlay, const Base& base)
             return offset < 0 ? Role::Exponent : Role::Index;
     }
     const QString trimmed = overlay.text.trimmed();
-    const bool sign = !trimmed.isEmpty()
-                      && std::ranges::all_of(trimmed, [](QChar c) { return QStringView(u"+-*=/:×·").contains(c); });
+    const bool sign = !trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return QStringView(u"+-*=/:×·").contains(c);
+    });
     return sign ? Role::Operator : Role::Word;
 }
 
@@ -377,7 +388,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const model::Font& font, cons
     }
     for (const size_t k : overLetters)
         for (auto& [start, entry] : runs)
-            if (std::ranges::any_of(entry.second, [&](size_t other) {
+            if (std::any_of(entry.second.begin(), entry.second.end(), [&](size_t other) {
                     return overlays[other].box.adjusted(-1, 0, 1, 0).intersects(overlays[k].box);
                 })) {
                 entry.second.push_back(k);
@@ -516,15 +527,17 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
     qreal origin = line.x;
     for (auto& [start, entry] : runs) {
         auto& [end, over] = entry;
-        std::ranges::sort(over, {}, [&](size_t k) { return overlays[k].ink.left(); });
+        std::sort(over.begin(), over.end(),
+                  [&](size_t a, size_t b) { return overlays[a].ink.left() < overlays[b].ink.left(); });
         origin = place(face, line, a, start, origin, false);
         Base base;
         if (start > 0 && line.text[start - 1] != u' ')
             base = captionBase(face, layout, line, start - 1, font);
         base = setOverlays(layout, baseline, font, overlays, over, base);
         const qreal runStart = origin;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
-                                                 [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
+        const QStringView rest = QStringView(line.text).mid(end);
+        const bool closing = std::all_of(rest.begin(), rest.end(),
+                                         [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
         origin = qMax(runStart, base.penEnd + (end < n && !closing ? layout.wordSpace : 0));
         for (int i = start; i <= end && i <= n; ++i)
             line.xs[size_t(i)] = end == start ? origin
@@ -556,7 +569,7 @@ void alignDefinitions(TextLayout& layout)
     qreal column = 0;
     for (TextLayout::Line& line : layout.lines) {
         const int end = termEnd(line);
-        if (end < 0 || std::ranges::any_of(layout.overlays, [&](const Placement& p) {
+        if (end < 0 || std::any_of(layout.overlays.begin(), layout.overlays.end(), [&](const Placement& p) {
                 return p.role != Role::Apart && &layout.lines[size_t(p.line)] == &line;
             }))
             continue;
@@ -725,7 +738,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
         if (!crossing.isEmpty())
             breaks.emplace_back(crossing.left() - 1, crossing.right() + 1);
     }
-    std::ranges::sort(breaks);
+    std::sort(breaks.begin(), breaks.end());
     std::vector<QRectF> pieces;
     qreal from = band.left();
     for (const auto& [left, right] : breaks) {

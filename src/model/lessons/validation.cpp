@@ -257,8 +257,10 @@ private:
         if (control.kind != model::Kind::Button || wanted.shown || !wanted.enabled || left.shown || left.enabled)
             return false;
         for (const Step& step : m_screen.steps) {
-            const bool shows = std::ranges::find(step.changes, show(control.name)) != step.changes.end();
-            const bool enables = std::ranges::find(step.changes, enable(control.name)) != step.changes.end();
+            const bool shows = std::find(step.changes.begin(), step.changes.end(), show(control.name))
+                               != step.changes.end();
+            const bool enables = std::find(step.changes.begin(), step.changes.end(), enable(control.name))
+                                 != step.changes.end();
             if (shows && !enables)
                 return false;
         }
