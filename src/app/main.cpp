@@ -7,6 +7,8 @@
 #include "catalogue.h"
 #include "appearance.h"
 #include "platform.h"
+#include "sheet_dialog.h"
+#include "shipped.h"
 
 #include <QApplication>
 
@@ -27,6 +29,7 @@ int run(int argc, char** argv)
     guard.release();
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
+    testek::view::setSheetTopics(testek::content::exerciseTopics());
     testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);
     program.start();
