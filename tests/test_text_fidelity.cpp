@@ -299,8 +299,11 @@ private:
                 if (line.text[c] == u' ' || line.text[c + 1] == u' ' || line.exponents[size_t(c)]
                     || line.exponents[size_t(c) + 1])
                     continue;
+                // An arrowhead stands a word space from the text it points to.
+                const bool arrow = line.text[c] == u'>' && c > 0 && line.text[c - 1] == u'-'
+                                   && line.text[c + 1].isLetterOrNumber();
                 const qreal spacing = line.xs[size_t(c) + 1] - line.xs[size_t(c)]
-                                      - plain.horizontalAdvance(line.text[c]);
+                                      - plain.horizontalAdvance(line.text[c]) - (arrow ? space : 0);
                 if (qAbs(spacing) > 0.01)
                     fault(QStringLiteral("%1 \"%2\": '%3' set %4 px from its natural advance")
                               .arg(name, line.text)

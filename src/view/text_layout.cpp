@@ -111,6 +111,13 @@ qreal naturalWidth(Face& face, QStringView text, bool classic = false)
     return w;
 }
 
+// Whether character i is the head of an arrow ("-->") that touches the
+// text it points to ("---------->1 cm"): a word space is set between them.
+bool pointsAtText(QStringView text, qsizetype i)
+{
+    return text[i] == u'>' && i > 0 && text[i - 1] == u'-' && i + 1 < text.size() && text[i + 1].isLetterOrNumber();
+}
+
 // The width of a piece of text at the face's natural advances, every space
 // taking its room.
 qreal fullWidth(Face& face, QStringView text)
@@ -123,7 +130,8 @@ qreal fullWidth(Face& face, QStringView text)
 
 // Places characters [a, b) of a line from `origin` at the face's natural
 // advances, each run of spaces one word space, a unit's exponent in its size
-// clear of its base's ink; returns where b starts. `classic` places them as
+// clear of its base's ink, an arrowhead a word space from the text it
+// points to; returns where b starts. `classic` places them as
 // the classic face did instead (where the declared boxes of the labels laid
 // over a line are matched with its runs).
 qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool classic)
@@ -142,6 +150,8 @@ qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool
             line.xs[size_t(i)] = origin;
             if (!inRun(line.text, i))
                 origin += face.advance(c);
+            if (pointsAtText(line.text, i))
+                origin += face.advance(u' ');
         }
     }
     line.xs[size_t(b)] = origin;
