@@ -58,9 +58,9 @@ SheetDialog::SheetDialog(const model::exercises::ExerciseTopic& topic, QWidget* 
     setObjectName(QStringLiteral("SheetDialog"));
     setWindowTitle(QStringLiteral("Feladatlap: ") + topic.path());
     const int bankSize = int(topic.bank->records.size());
-    m_file = new QLineEdit(
-        QDir::toNativeSeparators(QDir::home().filePath(QStringLiteral("feladatlap-%1-%2.pdf").arg(topic.command).arg(m_seed))),
-        this);
+    m_file = new QLineEdit(QDir::toNativeSeparators(QDir::home().filePath(
+                               QStringLiteral("feladatlap-%1-%2.pdf").arg(topic.command).arg(m_seed))),
+                           this);
     m_file->setObjectName(QStringLiteral("sheetFile"));
     m_file->setMinimumWidth(320);
     auto* browseButton = new QPushButton(QStringLiteral("Tallózás…"), this);
@@ -105,8 +105,8 @@ void SheetDialog::save()
     QString error = file.isEmpty() ? QStringLiteral("nincs megadva fájl") : unwritableReason(file);
     if (error.isEmpty()) {
         try {
-            const PrintedSheet sheet =
-                makeSheet(m_topic, m_questions->value(), m_versions->value(), m_copies->value(), m_seed);
+            const PrintedSheet sheet = makeSheet(m_topic, m_questions->value(), m_versions->value(), m_copies->value(),
+                                                 m_seed);
             error = replaceFile(file, sheet.pdf);
         } catch (const std::bad_alloc&) {
             error = QStringLiteral("elfogyott a memória");
