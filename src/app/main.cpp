@@ -19,6 +19,8 @@ namespace {
 int run(int argc, char** argv)
 {
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
+    if (startUp.sheet || startUp.run)
+        testek::clampScaling();
     if (startUp.sheet)
         return testek::writeSheet(*startUp.sheet, argv[0]);
     if (!startUp.run)
