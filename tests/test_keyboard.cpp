@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -329,10 +330,12 @@ void KeyboardTest::nextFocusOfAStep()
     for (const model::lessons::Step& s : table->steps)
         stepButton |= s.button == chosen;
     if (stepButton) {
-        QVERIFY2(std::ranges::find(row->changes, model::lessons::enable(chosen)) != row->changes.end(),
+        QVERIFY2(std::find(row->changes.begin(), row->changes.end(), model::lessons::enable(chosen))
+                     != row->changes.end(),
                  "a step button the step does not enable");
     } else {
-        const auto nav = std::ranges::find_if(table->navigation, [&](const auto& n) { return n.button == chosen; });
+        const auto nav = std::find_if(table->navigation.begin(), table->navigation.end(),
+                                      [&](const auto& n) { return n.button == chosen; });
         QVERIFY2(nav != table->navigation.end(), qPrintable("not a step or a standard button: " + chosen));
         QVERIFY2(nav->role == model::lessons::Role::Next || nav->role == model::lessons::Role::Exercises,
                  qPrintable("leads the focus to " + captionOf(*table, chosen)));

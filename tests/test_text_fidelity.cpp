@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -120,7 +121,8 @@ void TextFidelityTest::captionsAreSetAtNaturalWidth()
         if (!label || label->wordWrap() || label->caption().trimmed().isEmpty())
             continue;
         const TextLayout& layout = label->layout();
-        if (std::ranges::any_of(layout.overlays, [](const Placement& p) { return p.role != Role::Apart; }))
+        if (std::any_of(layout.overlays.begin(), layout.overlays.end(),
+                        [](const Placement& p) { return p.role != Role::Apart; }))
             continue;
         QString text = label->caption();
         text.replace(run, QStringLiteral(" "));
@@ -324,16 +326,16 @@ private:
                 const qreal gap = (line.xs[size_t(b)] - from) / space;
                 // The definitions of a column of terms ("c:  a csúcsok száma;")
                 // start at one left edge, at least a word space after each term.
-                const bool column = line.text.left(a).trimmed().endsWith(u':') && !line.text.left(a).contains(u' ')
-                                    && gap >= minWordSpace - 0.005
-                                    && std::ranges::count_if(layout.lines, [&](const TextLayout::Line& other) {
-                                           const int i = int(other.text.indexOf(u':'));
-                                           int d = i + 1;
-                                           while (i > 0 && d < other.text.size() && other.text[d] == u' ')
-                                               ++d;
-                                           return i > 0 && d > i + 1
-                                                  && qAbs(other.xs[size_t(d)] - line.xs[size_t(b)]) < 0.01;
-                                       }) >= 2;
+                const bool column =
+                    line.text.left(a).trimmed().endsWith(u':') && !line.text.left(a).contains(u' ')
+                    && gap >= minWordSpace - 0.005
+                    && std::count_if(layout.lines.begin(), layout.lines.end(), [&](const TextLayout::Line& other) {
+                           const int i = int(other.text.indexOf(u':'));
+                           int d = i + 1;
+                           while (i > 0 && d < other.text.size() && other.text[d] == u' ')
+                               ++d;
+                           return i > 0 && d > i + 1 && qAbs(other.xs[size_t(d)] - line.xs[size_t(b)]) < 0.01;
+                       }) >= 2;
                 if (!column && (gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
                     && !holdsOverlay(label, int(l), from, line.xs[size_t(b)]))
                     fault(QStringLiteral("%1 \"%2\": %3 word spaces after \"%4\"")
@@ -527,13 +529,12 @@ private:
             if (label != caption && label->beneath() == caption && label->placement().line == placed.line
                 && label->placement().role != Role::Apart)
                 add(label, 0);
-        std::ranges::sort(items, {}, &Item::penLeft);
-        const auto first = std::ranges::find(items, over, &Item::label);
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.penLeft < b.penLeft; });
+        const auto isOver = [over](const Item& item) { return item.label == over; };
+        const auto first = std::find_if(items.begin(), items.end(), isOver);
         if (first == items.end())
             return;
-        const auto last = std::prev(std::ranges::find(std::make_reverse_iterator(items.end()),
-                                                      std::make_reverse_iterator(items.begin()), over, &Item::label)
-                                        .base());
+        const auto last = std::prev(std::find_if(items.rbegin(), items.rend(), isOver).base());
         const qreal wordSpace = caption->layout().wordSpace;
         const QString name = over->objectName();
         const TextLayout& captionLayout = caption->layout();

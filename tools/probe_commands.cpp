@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace testek::probe {
 
 namespace {
@@ -203,7 +205,7 @@ QJsonObject run(Driver& driver, const QString& rawLine)
     }
     if (cmd == u"shot" && words.size() == 3) {
         const auto names = driver.screenNames();
-        if (std::ranges::find(names, words[1]) == names.end())
+        if (std::find(names.begin(), names.end(), words[1]) == names.end())
             return answer(failure("unknown screen " + words[1]));
         if (driver.ended())
             return answer(failure("ended"));

@@ -16,7 +16,7 @@ int commonArea(const QRect& a, const QRect& b)
 bool isExponent(const Control& c)
 {
     const QString caption = c.text.trimmed();
-    return !caption.isEmpty() && std::ranges::all_of(caption, [](QChar ch) { return ch.isDigit(); });
+    return !caption.isEmpty() && std::all_of(caption.begin(), caption.end(), [](QChar ch) { return ch.isDigit(); });
 }
 
 } // namespace
@@ -73,7 +73,7 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
         if (!oneLine(j))
             continue;
         // Another label starting at its left edge on a row near it: a column.
-        const bool aligned = std::ranges::any_of(controls, [&](const Control& c) {
+        const bool aligned = std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
             return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left()
                    && qAbs(c.box.top() - next.box.top()) <= 3 * em(next);
         });

@@ -378,7 +378,8 @@ void Program::zoomToFit()
 {
     const std::vector<view::ScreenWindow*> shown = shownScreens();
     QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
-    const bool framed = std::ranges::any_of(m_frameMargins, [](const auto& last) { return last.has_value(); });
+    const bool framed = std::any_of(m_frameMargins.begin(), m_frameMargins.end(),
+                                    [](const auto& last) { return last.has_value(); });
     if (handle && !handle->isExposed() && !framed)
         new OnceExposed(*handle, [this] { setZoom(fittingZoom()); });
     else

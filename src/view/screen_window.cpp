@@ -245,8 +245,8 @@ void ScreenWindow::connectToModel()
         controlChanged(int(i));
         bind(int(i));
     }
-    for (const auto& [name, action] : m_commands)
-        connect(action, &QAction::triggered, this, [this, name] {
+    for (const auto& command : m_commands)
+        connect(command.second, &QAction::triggered, this, [this, name = command.first] {
             Action running(*this);
             m_model.trigger(name);
         });
@@ -326,7 +326,7 @@ void ScreenWindow::controlChanged(int index)
         const bool revealed = widget->isHidden() && state.shown;
         const bool message = label && (m_decl.controls[size_t(index)].state & model::announced)
                              && label->caption() != state.caption && !state.caption.trimmed().isEmpty();
-        if ((revealed || message) && std::ranges::find(m_revealed, widget) == m_revealed.end())
+        if ((revealed || message) && std::find(m_revealed.begin(), m_revealed.end(), widget) == m_revealed.end())
             m_revealed.push_back(widget);
     }
     // A control that loses the focus by the action leaves it free; where it
@@ -470,13 +470,13 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             const LabelView* reading = label;
             while (reading->readWithin())
                 reading = reading->beneath();
-            if (std::ranges::find(read, reading) != read.end())
+            if (std::find(read.begin(), read.end(), reading) != read.end())
                 continue;
             read.push_back(reading);
             // A caption without a word or a number (a dash for a verdict to
             // come) says nothing.
             const QString text = spokenMaths(reading->spokenCaption());
-            if (std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); }))
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
                 placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))
@@ -484,7 +484,7 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
         }
     }
     // The text first, so that no drawing breaks a sentence, then the drawings.
-    std::ranges::stable_sort(placed, [](const Item& a, const Item& b) {
+    std::stable_sort(placed.begin(), placed.end(), [](const Item& a, const Item& b) {
         return std::pair(a.figure, a.box.top()) < std::pair(b.figure, b.box.top());
     });
     // Lines of labels: a label whose middle lies within the first label of a
@@ -503,7 +503,8 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
     }
     QStringList words;
     for (std::vector<Item>& line : lines) {
-        std::ranges::stable_sort(line, [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
+        std::stable_sort(line.begin(), line.end(),
+                         [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
         for (const Item& item : line)
             words << item.text;
     }

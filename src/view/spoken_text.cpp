@@ -69,7 +69,7 @@ struct SpokenForm {
 std::function<bool(const QString&)> holding(const QStringList& needs)
 {
     return [needs](const QString& text) {
-        return std::ranges::any_of(needs, [&text](const QString& need) { return text.contains(need); });
+        return std::any_of(needs.begin(), needs.end(), [&text](const QString& need) { return text.contains(need); });
     };
 }
 

@@ -235,8 +235,9 @@ Role roleOf(const Overlay& overlay, const Base& base)
             return offset < 0 ? Role::Exponent : Role::Index;
     }
     const QString trimmed = overlay.text.trimmed();
-    const bool sign = !trimmed.isEmpty()
-                      && std::ranges::all_of(trimmed, [](QChar c) { return QStringView(u"+-*=/:×·").contains(c); });
+    const bool sign = !trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return QStringView(u"+-*=/:×·").contains(c);
+    });
     return sign ? Role::Operator : Role::Word;
 }
 
@@ -387,7 +388,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const model::Font& font, cons
     }
     for (const size_t k : overLetters)
         for (auto& [start, entry] : runs)
-            if (std::ranges::any_of(entry.second, [&](size_t other) {
+            if (std::any_of(entry.second.begin(), entry.second.end(), [&](size_t other) {
                     return overlays[other].box.adjusted(-1, 0, 1, 0).intersects(overlays[k].box);
                 })) {
                 entry.second.push_back(k);
@@ -526,15 +527,17 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
     qreal origin = line.x;
     for (auto& [start, entry] : runs) {
         auto& [end, over] = entry;
-        std::ranges::sort(over, {}, [&](size_t k) { return overlays[k].ink.left(); });
+        std::sort(over.begin(), over.end(),
+                  [&](size_t a, size_t b) { return overlays[a].ink.left() < overlays[b].ink.left(); });
         origin = place(face, line, a, start, origin, false);
         Base base;
         if (start > 0 && line.text[start - 1] != u' ')
             base = captionBase(face, layout, line, start - 1, font);
         base = setOverlays(layout, baseline, font, overlays, over, base);
         const qreal runStart = origin;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
-                                                 [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
+        const QStringView rest = QStringView(line.text).mid(end);
+        const bool closing = std::all_of(rest.begin(), rest.end(),
+                                         [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
         origin = qMax(runStart, base.penEnd + (end < n && !closing ? layout.wordSpace : 0));
         for (int i = start; i <= end && i <= n; ++i)
             line.xs[size_t(i)] = end == start ? origin
@@ -566,7 +569,7 @@ void alignDefinitions(TextLayout& layout)
     qreal column = 0;
     for (TextLayout::Line& line : layout.lines) {
         const int end = termEnd(line);
-        if (end < 0 || std::ranges::any_of(layout.overlays, [&](const Placement& p) {
+        if (end < 0 || std::any_of(layout.overlays.begin(), layout.overlays.end(), [&](const Placement& p) {
                 return p.role != Role::Apart && &layout.lines[size_t(p.line)] == &line;
             }))
             continue;
@@ -735,7 +738,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
         if (!crossing.isEmpty())
             breaks.emplace_back(crossing.left() - 1, crossing.right() + 1);
     }
-    std::ranges::sort(breaks);
+    std::sort(breaks.begin(), breaks.end());
     std::vector<QRectF> pieces;
     qreal from = band.left();
     for (const auto& [left, right] : breaks) {

@@ -211,7 +211,7 @@ void LabelView::setOverlays(std::vector<const LabelView*> overlays)
 
 Placement LabelView::placementOf(const LabelView* over) const
 {
-    const auto it = std::ranges::find(m_overlays, over);
+    const auto it = std::find(m_overlays.begin(), m_overlays.end(), over);
     const TextLayout& layout = declaredLayout();
     const size_t k = size_t(it - m_overlays.begin());
     return it != m_overlays.end() && k < layout.overlays.size() ? layout.overlays[k] : Placement{};
@@ -315,18 +315,19 @@ TextRequest LabelView::request(const model::Control& declaration, const model::F
     const bool declared = caption == declaration.text;
     const bool autoSize = !(declaration.state & model::fixedSize);
     const bool wordWrap = declaration.state & model::wordWrap;
-    return TextRequest{
-        .text = caption,
-        .font = font,
-        .width = declaration.box.width(),
-        .height = declared || !autoSize ? declaration.box.height() : 0,
-        .wordWrap = wordWrap,
-        .centred = bool(declaration.state & model::centred),
-        .inDeclaredBox = declared && autoSize && !wordWrap,
-        .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
-                          ? declaration.lineStarts
-                          : std::vector<int>{},
-        .overlays = std::move(overlays)};
+    return TextRequest{.text = caption,
+                       .font = font,
+                       .width = declaration.box.width(),
+                       .height = declared || !autoSize ? declaration.box.height() : 0,
+                       .wordWrap = wordWrap,
+                       .centred = bool(declaration.state & model::centred),
+                       .inDeclaredBox = declared && autoSize && !wordWrap,
+                       .lineStarts = declared
+                                             && std::all_of(declaration.lineStarts.begin(),
+                                                            declaration.lineStarts.end(), [](int s) { return s >= 0; })
+                                         ? declaration.lineStarts
+                                         : std::vector<int>{},
+                       .overlays = std::move(overlays)};
 }
 
 const TextLayout& LabelView::layout() const

@@ -33,7 +33,8 @@ QString nextFocus(const LessonScreen& screen, const Step& step)
         if (change.op == Change::Enable || change.op == Change::Disable)
             enabledBy[change.control] = change.op == Change::Enable;
     auto isStep = [&screen](const QString& name) {
-        return std::ranges::any_of(screen.steps, [&name](const Step& s) { return s.button == name; });
+        return std::any_of(screen.steps.begin(), screen.steps.end(),
+                           [&name](const Step& s) { return s.button == name; });
     };
     for (const model::Control& control : screen.controls) {
         const auto it = enabledBy.find(control.name);
@@ -50,7 +51,8 @@ QString nextFocus(const LessonScreen& screen, const Step& step)
 QString arrivalFocus(const LessonScreen& screen, const ScreenModel& form)
 {
     for (const model::Control& control : screen.controls)
-        if (std::ranges::any_of(screen.steps, [&control](const Step& s) { return s.button == control.name; })
+        if (std::any_of(screen.steps.begin(), screen.steps.end(),
+                        [&control](const Step& s) { return s.button == control.name; })
             && form.usable(control.name))
             return control.name;
     for (Role role : {Role::Next, Role::Exercises})

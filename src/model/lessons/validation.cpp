@@ -160,7 +160,7 @@ private:
                     error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target));
                 continue;
             }
-            if (std::ranges::find(m_screens, row.target) == m_screens.end()) {
+            if (std::find(m_screens.begin(), m_screens.end(), row.target) == m_screens.end()) {
                 error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target));
                 continue;
             }
@@ -239,8 +239,10 @@ private:
         if (control.kind != model::Kind::Button || wanted.shown || !wanted.enabled || left.shown || left.enabled)
             return false;
         for (const Step& step : m_screen.steps) {
-            const bool shows = std::ranges::find(step.changes, show(control.name)) != step.changes.end();
-            const bool enables = std::ranges::find(step.changes, enable(control.name)) != step.changes.end();
+            const bool shows = std::find(step.changes.begin(), step.changes.end(), show(control.name))
+                               != step.changes.end();
+            const bool enables = std::find(step.changes.begin(), step.changes.end(), enable(control.name))
+                                 != step.changes.end();
             if (shows && !enables)
                 return false;
         }
@@ -360,7 +362,7 @@ std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QStr
     std::vector<QString> errors;
     const QString lessonName = lesson.screens.empty() ? QStringLiteral("lesson")
                                                       : QStringLiteral("lesson from %1").arg(lesson.screens[0].name);
-    if (std::ranges::find(screens, lesson.hub) == screens.end())
+    if (std::find(screens.begin(), screens.end(), lesson.hub) == screens.end())
         errors.push_back(QStringLiteral("%1: its hub \"%2\" is no screen of the program").arg(lessonName, lesson.hub));
     if (lesson.screens.empty())
         errors.push_back(QStringLiteral("%1: has no screens").arg(lessonName));

@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -618,7 +619,7 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
         if (const Control* c = result.screen.control(button); !c || c->kind != Kind::Button)
             r.fault(line0, QStringLiteral("%1 is no button of the main menu").arg(button));
     for (const Control& c : result.screen.controls)
-        if (c.kind == Kind::Button && std::ranges::count(buttons, c.name) != 1)
+        if (c.kind == Kind::Button && std::count(buttons.begin(), buttons.end(), c.name) != 1)
             r.fault(screen->controlLine(c.name), QStringLiteral("%1 needs one row: go or close").arg(c.name));
     r.finish();
     return result;
