@@ -555,7 +555,8 @@ void SheetTest::sameCommandSameBytes()
 void SheetTest::littleMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer reserves terabytes of address space at start, so no program of this build runs under ulimit -v");
+    QSKIP(
+        "AddressSanitizer reserves terabytes of address space at start, so no program of this build runs under ulimit -v");
 #endif
     QTemporaryDir folder;
     int refused = 0;
