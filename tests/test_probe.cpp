@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,6 +55,8 @@ private slots:
     void pauseMakesTheScreensAheadReady();
     void shotsWriteEveryScreen();
     void figuresWriteEveryDrawing();
+    void littleMemoryNeverHangs_data();
+    void littleMemoryNeverHangs();
 };
 
 void ProbeTest::dumpPrintsTheLiveState()
@@ -260,6 +263,55 @@ void ProbeTest::figuresWriteEveryDrawing()
     const QImage net(dir.filePath("cube-net.png"));
     QCOMPARE(net.size(), QSize(256, 192));
     QVERIFY(QDir(dir.path()).entryList({"*.png"}).size() >= 10);
+}
+
+// Under an address-space limit a thread may fail to start; a drawing that
+// shares its fill among threads must then neither wait for good nor crash.
+// Every screen is drawn, or the probe stops: with one line when no thread
+// can start, with exit 1 when a picture cannot be made.
+void ProbeTest::littleMemoryNeverHangs_data()
+{
+    QTest::addColumn<int>("kilobytes");
+    QTest::addColumn<bool>("mustDraw"); // enough for every screen
+
+    QTest::newRow("100 MB") << 100000 << false;
+    QTest::newRow("110 MB") << 110000 << false;
+    QTest::newRow("120 MB") << 120000 << false;
+    QTest::newRow("135 MB") << 135000 << false;
+    QTest::newRow("150 MB") << 150000 << false;
+    QTest::newRow("200 MB") << 200000 << true;
+}
+
+void ProbeTest::littleMemoryNeverHangs()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP(
+        "AddressSanitizer reserves terabytes of address space at start, so no program of this build runs under ulimit -v");
+#endif
+    QFETCH(int, kilobytes);
+    QFETCH(bool, mustDraw);
+    QTemporaryDir dir;
+    QProcess process;
+    process.start("/bin/sh", {"-c", "ulimit -v \"$1\" && exec \"$2\" shots \"$3\"", "sh", QString::number(kilobytes),
+                              QStringLiteral(TESTEK_PROBE), dir.path()});
+    if (!process.waitForFinished(90000)) {
+        process.kill();
+        process.waitForFinished();
+        QFAIL("the probe hung in a drawing");
+    }
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QStringList said = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = said.filter(QRegularExpression("^testek-probe: "));
+    const int drawn = QDir(dir.path()).entryList({"*.png"}).size();
+    switch (process.exitCode()) {
+    case 0: QCOMPARE(drawn, testek::content::screenCount()); break;
+    case 1: QVERIFY2(!mustDraw, "a screen could not be drawn"); break; // a picture it could not make
+    case 2:
+        QVERIFY(!mustDraw);
+        QCOMPARE(lines, QStringList{"testek-probe: elfogyott a memória."});
+        break;
+    default: QFAIL(qPrintable(QString("exit %1: %2").arg(process.exitCode()).arg(said.join('|'))));
+    }
 }
 
 TESTEK_TEST_MAIN(ProbeTest)

@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "appearance.h"
 #include "platform.h"
+#include "drawing_threads.h"
 #include "sheet_dialog.h"
 #include "shipped.h"
 
@@ -31,6 +32,8 @@ int run(int argc, char** argv)
     guard.release();
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
+    if (!testek::view::startDrawingThreads())
+        throw std::bad_alloc();
     testek::view::setSheetTopics(testek::content::exerciseTopics());
     testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);

@@ -10,6 +10,7 @@
 
 #include "appearance.h"
 #include "platform.h"
+#include "drawing_threads.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +112,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
+    if (!testek::view::startDrawingThreads()) {
+        std::fputs("testek-probe: elfogyott a memória.\n", stderr);
+        return 2;
+    }
 
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
