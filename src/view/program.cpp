@@ -403,9 +403,7 @@ void Program::toggleFullScreen()
     m_fullScreen = !m_fullScreen;
     if (m_fullScreen) {
         m_windowedZoom = view::zoom();
-        const qreal ratio = screen->devicePixelRatio();
-        const QSizeF window = QSizeF(largestWindow()) * view::desktopScale(screen);
-        view::setZoom(view::fittingZoom(window.toSize(), {}, (QSizeF(screen->geometry().size()) * ratio).toSize()));
+        fitFullScreen();
         for (view::ScreenWindow* window : shownScreens())
             window->setFullScreen(true);
     } else {
@@ -414,6 +412,16 @@ void Program::toggleFullScreen()
         for (view::ScreenWindow* window : shownScreens())
             window->setFullScreen(false);
     }
+}
+
+void Program::fitFullScreen()
+{
+    QScreen* screen = display();
+    if (!screen || !m_fullScreen)
+        return;
+    const qreal ratio = screen->devicePixelRatio();
+    const QSizeF window = QSizeF(largestWindow()) * view::desktopScale(screen);
+    view::setZoom(view::fittingZoom(window.toSize(), {}, (QSizeF(screen->geometry().size()) * ratio).toSize()));
 }
 
 void Program::prepareAhead()
