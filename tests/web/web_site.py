@@ -143,6 +143,17 @@ class Browser:
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Png.read(base64.b64decode(data))
 
+    def key(self, key, code, keycode, text="", modifiers=0):
+        """A key pressed and let go, as the keyboard sends it."""
+        for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
+            params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": keycode,
+                      "nativeVirtualKeyCode": keycode, "modifiers": modifiers}
+            if kind == "keyDown":
+                params["text"] = text
+            self.call("Input.dispatchKeyEvent", **params)
+            time.sleep(0.05)
+        time.sleep(0.5)
+
     def close(self):
         try:
             self.socket.close()
@@ -325,6 +336,31 @@ def case_offline(site, probe, server):
     finally:
         server.online = True
         browser.close()
+
+
+def case_sheet(site, probe, server):
+    """By the keyboard alone: the exercise screen, its first topic, Ctrl+P
+    and Mentés; the sheet arrives as a downloaded PDF."""
+    browser = Browser()
+    downloads = tempfile.mkdtemp(prefix="testek-web-downloads-")
+    try:
+        started(browser, server)
+        browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        ctrl = 2
+        for key in (("Tab", "Tab", 9), ("Tab", "Tab", 9), ("Enter", "Enter", 13, "\r"),
+                    ("F10", "F10", 121), ("ArrowDown", "ArrowDown", 40), ("Enter", "Enter", 13, "\r"),
+                    ("p", "KeyP", 80, "", ctrl), ("Enter", "Enter", 13, "\r")):
+            browser.key(*key)
+        deadline = time.time() + 20
+        while time.time() < deadline and not [f for f in os.listdir(downloads) if f.endswith(".pdf")]:
+            time.sleep(0.2)
+        pdfs = [f for f in os.listdir(downloads) if f.endswith(".pdf")]
+        assert pdfs, f"no sheet downloaded: {os.listdir(downloads)}"
+        with open(os.path.join(downloads, pdfs[0]), "rb") as f:
+            assert f.read(5) == b"%PDF-", f"{pdfs[0]} is not a PDF"
+    finally:
+        browser.close()
+        shutil.rmtree(downloads, ignore_errors=True)
 
 
 def case_size(site, probe, server):
