@@ -60,6 +60,12 @@ void AnnouncementView::say(const QString& message)
     lower();
 }
 
+void AnnouncementView::clear()
+{
+    hide();
+    m_message.clear();
+}
+
 // ---- LabelView
 
 LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
@@ -128,6 +134,8 @@ void LabelView::nameChanged()
 
 QString LabelView::spokenCaption() const
 {
+    if (!m_spoken.isEmpty())
+        return m_spoken;
     std::vector<OverlayText> overlays;
     for (const LabelView* over : m_overlays)
         if (!over->isHidden())
@@ -723,11 +731,29 @@ bool RadioGroupView::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Right: step(+1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!key->isAutoRepeat())
+        // Enter chooses the answer that has the focus, as Space does; on
+        // the chosen one it goes on.
+        if (key->isAutoRepeat())
+            return true;
+        if (!item->isChecked())
+            chooseInPlace(item);
+        else
             emit entered();
+        return true;
+    case Qt::Key_Space:
+        if (item->isChecked() || key->isAutoRepeat())
+            return false;
+        chooseInPlace(item);
         return true;
     default: return false;
     }
+}
+
+void RadioGroupView::chooseInPlace(QRadioButton* item)
+{
+    m_choosingInPlace = true;
+    item->click();
+    m_choosingInPlace = false;
 }
 
 void RadioGroupView::placeItems()
