@@ -20,6 +20,7 @@
 //   navigation_bench [--samples=N] [Google Benchmark flags]
 
 #include "program.h"
+#include "shipped.h"
 #include "driver.h"
 #include "probe_commands.h"
 #include "lessons/lessons.h"
@@ -51,8 +52,8 @@
 namespace {
 
 using testek::Driver;
-using testek::Program;
-using testek::ui::ScreenWindow;
+using testek::view::Program;
+using testek::view::ScreenWindow;
 using Clock = std::chrono::steady_clock;
 
 // Driver command lines ("click Form1.Button1", "tab Form2.TabControl1 3")
@@ -68,7 +69,7 @@ void fail(benchmark::State& state, const char* why)
     state.SkipWithError(why);
 }
 
-ScreenWindow* shownScreen(const Driver& driver)
+testek::view::ScreenWindow* shownScreen(const Driver& driver)
 {
     const auto shown = driver.program()->shownScreens();
     return shown.size() == 1 ? shown.front() : nullptr;
@@ -76,13 +77,13 @@ ScreenWindow* shownScreen(const Driver& driver)
 
 // What a pupil sees of the shown screen: which controls are there and usable,
 // and the selected tab of each tab strip.
-QString stateKey(const ScreenWindow& screen)
+QString stateKey(const testek::view::ScreenWindow& screen)
 {
     QString key = screen.name() + u':';
     for (QWidget* control : screen.controls()) {
         key += control->isHidden() ? u'h' : u'v';
         key += control->isEnabled() ? u'e' : u'd';
-        if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control))
+        if (auto* strip = qobject_cast<testek::view::TabStripView*>(control))
             key += QString::number(strip->tabIndex());
     }
     return key;
@@ -98,7 +99,7 @@ bool replay(Driver& driver, const Path& path)
 
 // Every action a pupil can take on the shown screen: a click on each visible,
 // enabled button, and each other tab of each tab strip.
-std::vector<QString> actions(const ScreenWindow& screen)
+std::vector<QString> actions(const testek::view::ScreenWindow& screen)
 {
     std::vector<QString> lines;
     const auto& decls = screen.declaration().controls;
@@ -107,9 +108,9 @@ std::vector<QString> actions(const ScreenWindow& screen)
         const QString target = screen.name() + u'.' + decls[i].name;
         if (!control->isVisible() || !control->isEnabled())
             continue;
-        if (qobject_cast<testek::ui::ButtonView*>(control)) {
+        if (qobject_cast<testek::view::ButtonView*>(control)) {
             lines.push_back("click " + target);
-        } else if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control)) {
+        } else if (auto* strip = qobject_cast<testek::view::TabStripView*>(control)) {
             for (int k = 0; k < strip->tabBar()->count(); ++k)
                 if (k != strip->tabIndex())
                     lines.push_back("tab " + target + u' ' + QString::number(k));
@@ -145,7 +146,7 @@ struct Map {
     QString mainScreen;
 };
 
-bool hasControls(const ScreenWindow& screen)
+bool hasControls(const testek::view::ScreenWindow& screen)
 {
     return !screen.declaration().controls.empty();
 }
@@ -160,11 +161,11 @@ public:
 };
 
 // The selected tab of each tab strip of a screen.
-QString tabsOf(const ScreenWindow& screen)
+QString tabsOf(const testek::view::ScreenWindow& screen)
 {
     QString tabs;
     for (QWidget* control : screen.controls())
-        if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control))
+        if (auto* strip = qobject_cast<testek::view::TabStripView*>(control))
             tabs += QString::number(strip->tabIndex()) + u',';
     return tabs;
 }
@@ -181,9 +182,9 @@ Map explore()
 {
     const NoPainting noPainting;
     std::map<QString, std::vector<QString>> stepOrder;
-    for (const testek::lessons::Lesson* lesson : testek::lessons::allLessons())
-        for (const testek::lessons::LessonScreen& screen : lesson->screens)
-            for (const testek::lessons::Step& step : screen.steps)
+    for (const testek::model::lessons::Lesson* lesson : testek::content::allLessons())
+        for (const testek::model::lessons::LessonScreen& screen : lesson->screens)
+            for (const testek::model::lessons::Step& step : screen.steps)
                 stepOrder[screen.name].push_back(step.button);
     auto isStep = [&](const QString& screen, const QString& button) {
         const auto& order = stepOrder[screen];
@@ -215,7 +216,7 @@ Map explore()
         // The program in this state; used up by the first action that needs it.
         auto spare = std::make_unique<Driver>();
         replay(*spare, path);
-        const ScreenWindow* screen = shownScreen(*spare);
+        const testek::view::ScreenWindow* screen = shownScreen(*spare);
         const QString from = screen->name();
         const QString tabs = tabsOf(*screen);
         const std::vector<QString> lines = actions(*screen);
@@ -240,7 +241,7 @@ Map explore()
                     replay(*driver, path);
                 }
                 const bool ok = testek::probe::run(*driver, line).value("ok").toBool();
-                const ScreenWindow* to = shownScreen(*driver);
+                const testek::view::ScreenWindow* to = shownScreen(*driver);
                 if (!ok || (!driver->ended() && !to))
                     continue;
                 if (!driver->ended())
@@ -299,7 +300,7 @@ private:
 // Paints the screen at once. A repaint of the window itself paints nothing:
 // its opaque client area covers it; so the client and the menu bar are
 // repainted.
-void repaintScreen(ScreenWindow& screen)
+void repaintScreen(testek::view::ScreenWindow& screen)
 {
     screen.client()->repaint();
     if (QWidget* bar = screen.menuBar())
@@ -320,8 +321,8 @@ Timed timed(Driver& driver, const QString& line, const QString& expected)
     PaintWatch watch(expected);
     const auto start = Clock::now();
     const bool ok = testek::probe::run(driver, line).value("ok").toBool();
-    ScreenWindow* window = nullptr;
-    for (ScreenWindow* shown : driver.program()->shownScreens())
+    testek::view::ScreenWindow* window = nullptr;
+    for (testek::view::ScreenWindow* shown : driver.program()->shownScreens())
         if (shown->name() == expected)
             window = shown;
     const bool forced = ok && window && watch.paints() == 0;
@@ -400,7 +401,7 @@ void registerRevisit(const std::string& name, const Arrival& arrival, QString ex
                 break;
             }
             readScreen(driver);
-            testek::Session& session = driver.program()->session();
+            testek::model::Session& session = driver.program()->session();
             session.navigate(*session.screen(expected), arrival.from);
             // Leaving reset the screen: what the pupil did on it before the
             // click (a hub's tab, a lesson's steps) is done again.
@@ -438,7 +439,7 @@ void registerRepaint(const std::string& name, Path path)
             repaintProgram = {name, std::make_unique<Driver>()};
             replay(*repaintProgram.driver, path);
         }
-        ScreenWindow* screen = shownScreen(*repaintProgram.driver);
+        testek::view::ScreenWindow* screen = shownScreen(*repaintProgram.driver);
         PaintWatch watch(screen->name());
         for (auto _ : state) {
             const auto start = Clock::now();
@@ -511,7 +512,7 @@ int main(int argc, char** argv)
 
     QApplication app(count, args.data());
     app.setQuitOnLastWindowClosed(false);
-    testek::ui::setUpAppearance(app);
+    testek::view::setUpAppearance(app);
     benchmark::Initialize(&count, args.data());
 
     const Map map = explore();
@@ -520,7 +521,7 @@ int main(int argc, char** argv)
     {
         Driver driver;
         order = driver.screenNames();
-        for (const ScreenWindow* screen : driver.program()->screens())
+        for (const testek::view::ScreenWindow* screen : driver.program()->screens())
             if (hasControls(*screen) && screen->name() != map.mainScreen && !map.arrivals.contains(screen->name()))
                 unreached << screen->name();
         const qreal ratio = driver.program()->mainScreen()->devicePixelRatioF();

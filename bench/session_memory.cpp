@@ -44,8 +44,8 @@
 
 namespace {
 
-using testek::Program;
-using testek::ui::ScreenWindow;
+using testek::view::Program;
+using testek::view::ScreenWindow;
 
 long peakKiB()
 {
@@ -59,7 +59,7 @@ long peakKiB()
 }
 
 // Every action the pupil can take on the shown screen but ending the program.
-QStringList actions(const ScreenWindow& screen)
+QStringList actions(const testek::view::ScreenWindow& screen)
 {
     QStringList lines;
     const auto& decls = screen.declaration().controls;
@@ -68,14 +68,14 @@ QStringList actions(const ScreenWindow& screen)
         const QString target = screen.name() + u'.' + decls[i].name;
         if (!control->isVisible() || !control->isEnabled())
             continue;
-        if (auto* button = qobject_cast<testek::ui::ButtonView*>(control)) {
+        if (auto* button = qobject_cast<testek::view::ButtonView*>(control)) {
             if (!button->text().startsWith(u"Kilépés"))
                 lines << "click " + target;
-        } else if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control)) {
+        } else if (auto* strip = qobject_cast<testek::view::TabStripView*>(control)) {
             for (int k = 0; k < strip->tabBar()->count(); ++k)
                 if (k != strip->tabIndex())
                     lines << "tab " + target + u' ' + QString::number(k);
-        } else if (auto* group = qobject_cast<testek::ui::RadioGroupView*>(control)) {
+        } else if (auto* group = qobject_cast<testek::view::RadioGroupView*>(control)) {
             for (int k = 0; group->item(k); ++k)
                 lines << "choose " + target + u' ' + QString::number(k);
         }
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    testek::ui::setUpAppearance(app);
+    testek::view::setUpAppearance(app);
 
     std::mt19937 random(seed);
     QJsonObject report;
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
             QTest::qWait(Program::readingPauseMs);
             return QTest::qWaitFor([&] { return !driver.program()->preparing(); }, 5000);
         };
-        testek::Session& session = driver.program()->session();
+        testek::model::Session& session = driver.program()->session();
         std::set<QString> visited{session.mainScreen()->name()};
         if (!read())
             return 1;
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "the session ended or shows %zu screens\n", now.size());
                 return 1;
             }
-            ScreenWindow& screen = *now.front();
+            testek::view::ScreenWindow& screen = *now.front();
             if (screen.name() != shown) {
                 // The pupil reads the screen just reached.
                 shown = screen.name();
@@ -188,7 +188,7 @@ int main(int argc, char** argv)
             }
             QString tabs;
             for (QWidget* control : screen.controls())
-                if (auto* strip = qobject_cast<testek::ui::TabStripView*>(control))
+                if (auto* strip = qobject_cast<testek::view::TabStripView*>(control))
                     tabs += QString::number(strip->tabIndex()) + u',';
             auto keyOf = [&](const QString& line) { return screen.name() + u'|' + tabs + u'|' + line; };
             int least = INT_MAX;

@@ -16,8 +16,8 @@ int main(int argc, char** argv)
     bench::StartupReport report(argc, argv);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    testek::ui::setUpAppearance(app);
-    testek::Program program(testek::catalogue());
+    testek::view::setUpAppearance(app);
+    testek::view::Program program(testek::content::catalogue());
     report.watch(*program.mainScreen());
     program.start();
     app.exec();

@@ -6,7 +6,7 @@
 // the exercise screen announcing its question, verdict and score.
 
 #include "support/test_main.h"
-#include "content/content.h"
+#include "shipped.h"
 #include "exercises/question_set.h"
 
 #include "program.h"
@@ -28,7 +28,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 Q_DECLARE_METATYPE(std::vector<CaptionLine>)
 Q_DECLARE_METATYPE(std::vector<OverlayText>)
@@ -319,7 +320,7 @@ void AccessibilityTest::spokenCaption()
     QFETCH(std::vector<CaptionLine>, lines);
     QFETCH(std::vector<OverlayText>, overlays);
     QFETCH(QString, spoken);
-    QCOMPARE(ui::spokenCaption(caption, lines, overlays), spoken);
+    QCOMPARE(view::spokenCaption(caption, lines, overlays), spoken);
 }
 
 void AccessibilityTest::labelsReadAsTheyShow_data()
@@ -383,18 +384,22 @@ void AccessibilityTest::everyShownControlIsRead_data()
 {
     QTest::addColumn<QStringList>("commands");
     QTest::newRow("arrival") << QStringList{};
-    for (int tab = 0; tab <= int(content::shippedContent().hubs.front().tabs.size()); ++tab) {
-        QTest::addRow("surface hub, tab %d", tab)
-            << QStringList{"click Form1.Button1", QString("tab Form2.TabControl1 %1").arg(tab)};
-        QTest::addRow("volume hub, tab %d", tab)
-            << QStringList{"click Form1.Button2", QString("tab Form3.TabControl1 %1").arg(tab)};
+    const model::reader::Content& shipped = content::shippedContent();
+    for (const model::hubs::Hub& hub : shipped.hubs) {
+        QString button;
+        for (const model::menu::MenuLink& link : shipped.mainMenu.links)
+            if (link.target == hub.screen.name)
+                button = shipped.mainMenu.screen.name + u'.' + link.button;
+        for (int tab = 0; tab <= int(hub.tabs.size()); ++tab)
+            QTest::addRow("%s, tab %d", qPrintable(hub.screen.name), tab)
+                << QStringList{"click " + button, QString("tab %1.%2 %3").arg(hub.screen.name, hub.strip).arg(tab)};
     }
     QTest::newRow("exercises before a topic") << QStringList{"click Form1.Button3"};
     QTest::newRow("exercises, question shown") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1"};
     QTest::newRow("exercises, answer judged") << QStringList{"seed 5", "click Form1.Button3", "menu Form4.Kocka1",
                                                              "choose Form4.RadioGroup1 2", "click Form4.Button3"};
     QStringList wholeSet{"seed 5", "click Form1.Button3", "menu Form4.Trfogat2"};
-    for (int i = 0; i < exercises::QuestionSet::setSize; ++i)
+    for (int i = 0; i < model::exercises::QuestionSet::setSize; ++i)
         wholeSet << "choose Form4.RadioGroup1 0"
                  << "click Form4.Button3"
                  << "click Form4.Button3";
@@ -413,22 +418,15 @@ void AccessibilityTest::everyShownControlIsRead()
 
 void AccessibilityTest::everyLessonScreenIsReadThroughItsSteps_data()
 {
-    QTest::addColumn<const walk::Lesson*>("hub");
-    QTest::addColumn<int>("tab");
-    const std::vector<hubs::HubTab>& tabs = content::shippedContent().hubs.front().tabs;
-    for (int tab = 1; tab <= int(tabs.size()); ++tab) {
-        const QString solid = tabs[size_t(tab - 1)].caption.trimmed();
-        QTest::addRow("surface, %s", qPrintable(solid)) << &surfaceHub << tab;
-        QTest::addRow("volume, %s", qPrintable(solid)) << &volumeHub << tab;
-    }
+    QTest::addColumn<QString>("first"); // the lesson's first screen
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        QTest::addRow("%s", qPrintable(lesson->screens.front().caption)) << lesson->screens.front().name;
 }
 
 void AccessibilityTest::everyLessonScreenIsReadThroughItsSteps()
 {
-    QFETCH(const walk::Lesson*, hub);
-    QFETCH(int, tab);
-    walk::Lesson lesson = *hub;
-    lesson.tab = tab;
+    QFETCH(QString, first);
+    const walk::Lesson lesson = walk::lessonFrom(first);
     Driver driver;
     QVERIFY(enterLesson(driver, lesson));
     QStringList faults;
@@ -508,7 +506,7 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
 
     QVERIFY(driver.key("focus", "space").ok);
     QCOMPARE(heardFor("Label2", QAccessible::NameChanged), (QStringList{"1. kérdés a 7-ből.", "2. kérdés a 7-ből."}));
-    for (int i = 2; i <= exercises::QuestionSet::setSize; ++i) {
+    for (int i = 2; i <= model::exercises::QuestionSet::setSize; ++i) {
         QVERIFY(driver.choose("Form4.RadioGroup1", answers->tag() % 5).ok);
         QVERIFY(driver.key("focus", "enter").ok);
         QCOMPARE(form4->lastSpoken(), QStringLiteral("Rossz a válaszod."));

@@ -45,6 +45,8 @@ private slots:
     void windowSystemCannotOpen();
     void chosenPlatformNeedsNoDisplay_data();
     void chosenPlatformNeedsNoDisplay();
+    void unwritableOutput_data();
+    void unwritableOutput();
 };
 
 // Every row runs without a display: none of them may need one.
@@ -205,6 +207,30 @@ void CommandLineTest::chosenPlatformNeedsNoDisplay()
     }
     QVERIFY2(!ended, qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(errors)));
     QVERIFY2(!errors.contains(QStringLiteral("graphical session")), qPrintable(errors));
+}
+
+// Output asked for that cannot be written is a failure, not a success:
+// standard output on a full device.
+void CommandLineTest::unwritableOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("--sheet list") << QStringList{"--sheet", "list"};
+}
+
+void CommandLineTest::unwritableOutput()
+{
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(TESTEK_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

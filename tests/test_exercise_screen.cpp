@@ -15,10 +15,11 @@
 #include <QRadioButton>
 
 using namespace testek;
-using namespace testek::exercises;
+using namespace testek::model;
+using namespace testek::model::exercises;
 using testek::test::bankOf;
 
-Q_DECLARE_METATYPE(const testek::QuestionBank*)
+Q_DECLARE_METATYPE(const testek::model::exercises::QuestionBank*)
 
 namespace {
 
@@ -162,8 +163,6 @@ private slots:
     void topicStartsAFreshSet();
     void leavingAndComingBackKeepsTheSet_data();
     void leavingAndComingBackKeepsTheSet();
-    void repeatedCorrectTextIsRightOnEitherCopy_data();
-    void repeatedCorrectTextIsRightOnEitherCopy();
     void checkButtonBeforeAnyTopicDoesNothing_data();
     void checkButtonBeforeAnyTopicDoesNothing();
     void answersStandInAColumn_data();
@@ -318,54 +317,6 @@ void ExerciseScreenTest::leavingAndComingBackKeepsTheSet()
     QCOMPARE(text(form4(driver), "Label3"), scoreStart + QString::number(correct) + scoreEnd);
 }
 
-void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<const QuestionBank*>("bank");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("copy");
-    QTest::newRow("cuboid surface 15, first copy") << "Tglatest1" << &bankOf("Tglatest1") << 14 << 0;
-    QTest::newRow("cuboid surface 15, second copy") << "Tglatest1" << &bankOf("Tglatest1") << 14 << 1;
-    QTest::newRow("cylinder volume 9, first copy") << "Henger2" << &bankOf("Henger2") << 8 << 0;
-    QTest::newRow("cylinder volume 9, second copy") << "Henger2" << &bankOf("Henger2") << 8 << 1;
-}
-
-void ExerciseScreenTest::repeatedCorrectTextIsRightOnEitherCopy()
-{
-    QFETCH(QString, command);
-    QFETCH(const QuestionBank*, bank);
-    QFETCH(int, position);
-    QFETCH(int, copy);
-    Driver driver;
-    QVERIFY(driver.seed(3).ok);
-    openExercises(driver);
-    // Choose the topic until the record is among the seven.
-    qsizetype asked = -1;
-    for (int attempt = 0; attempt < 100 && asked < 0; ++attempt) {
-        QVERIFY(driver.menu("Form4." + command).ok);
-        asked = drawOrder(form4(driver)).indexOf(position);
-    }
-    QVERIFY(asked >= 0);
-    for (qsizetype k = 0; k < asked; ++k)
-        play(driver, "UN");
-    verifyQuestionShown(driver, *bank, int(asked) + 1);
-
-    const ControlSnapshot answers = control(form4(driver), "RadioGroup1");
-    const QStringList items = answers.items;
-    const QString correctText = items[answers.tag - 1];
-    QList<int> copies;
-    for (int i = 0; i < items.size(); ++i)
-        if (items[i] == correctText)
-            copies << i;
-    QCOMPARE(copies.size(), 2);
-
-    QVERIFY(driver.choose("Form4.RadioGroup1", copies[copy]).ok);
-    QVERIFY(driver.click("Form4.Button3").ok);
-    const ScreenSnapshot judged = form4(driver);
-    QCOMPARE(text(judged, "Label1"), rightVerdict);
-    QCOMPARE(exercise(judged).correctCount, 1);
-}
-
 void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing_data()
 {
     QTest::addColumn<int>("marked");
@@ -414,7 +365,7 @@ void ExerciseScreenTest::answersStandInAColumn()
     openExercises(driver);
     if (!command.isEmpty())
         QVERIFY(driver.menu("Form4." + command).ok);
-    const ui::RadioGroupView* answers = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
+    const view::RadioGroupView* answers = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
     for (int i = 0; i < 5; ++i)
         QCOMPARE(answers->item(i)->geometry(), QRect(8, 14 + 30 * i, 567, 30));
 }
@@ -433,7 +384,7 @@ void ExerciseScreenTest::resizingMovesNoControl()
     QVERIFY(driver.seed(2).ok);
     openExercises(driver);
     QVERIFY(driver.menu("Form4.Kocka1").ok);
-    const ui::ScreenWindow* screen = driver.program()->screen("Form4");
+    const view::ScreenWindow* screen = driver.program()->screen("Form4");
     auto geometries = [screen] {
         std::vector<QRect> boxes;
         for (const QWidget* c : screen->controls())

@@ -5,8 +5,8 @@
 // proportions of the cuboid that is cut open, the pyramid net folds into a
 // pyramid as tall as the closed ones, the cylinder's net and lids fold into
 // the cylinder, the cylinder cut finer and its laid slices keep its height,
-// hidden edges are dashed or hidden, the party hats keep sharp edges when
-// enlarged, the areas written on the cube's net stand out from every face,
+// hidden edges are dashed or hidden, the party hats and their stripes keep
+// sharp edges when enlarged, the areas written on the cube's net stand out from every face,
 // the prism's net folds and its opened top lies on the side it folds from,
 // and the litre vessel holds what the cubic decimetre beside it holds.
 
@@ -135,6 +135,8 @@ private slots:
     void pyramidApexStandsOverTheBaseCentre();
     void hatsStayCrispWhenEnlarged_data();
     void hatsStayCrispWhenEnlarged();
+    void hatStripesStayCrispWhenEnlarged_data();
+    void hatStripesStayCrispWhenEnlarged();
     void faceAreasStandOutFromTheirFaces_data();
     void faceAreasStandOutFromTheirFaces();
     void prismNetBasesMeetTheirFaces_data();
@@ -557,6 +559,54 @@ void FigureShapesTest::hatsStayCrispWhenEnlarged()
     QVERIFY(edges.size() >= 8); // both sides of four hats
     const double mean = std::accumulate(edges.begin(), edges.end(), 0.0) / edges.size();
     QVERIFY2(mean <= 2.5, qPrintable(QStringLiteral("smoothed edges %1 pixels wide on average").arg(mean)));
+}
+
+void FigureShapesTest::hatStripesStayCrispWhenEnlarged_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QPoint>("top");
+    QTest::addColumn<QPoint>("bottom");
+
+    // Down the red-ringed hat of each drawing, left of its spots.
+    QTest::newRow("ovals, the ringed hat") << "party-hats-ovals" << QPoint(299, 123) << QPoint(287, 202);
+    QTest::newRow("dots, the ringed hat") << "party-hats-dots" << QPoint(125, 150) << QPoint(125, 228);
+}
+
+void FigureShapesTest::hatStripesStayCrispWhenEnlarged()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QPoint, top);
+    QFETCH(QPoint, bottom);
+
+    // At 400 %, the projector's largest zoom, told by the green of each
+    // pixel (about 30-70 on the red rings, over 200 on the white paper):
+    // between a ring and the paper the pixels that are neither are about one
+    // wide where the rings are drawn at that size; a picture of the rings
+    // enlarged four times spreads each edge over three to six.
+    const int scale = 4;
+    const QImage image = rendered(drawing, scale);
+    const auto ink = [](QRgb c) { return qGreen(c) < 100; };
+    const auto paper = [](QRgb c) { return qGreen(c) > 200; };
+    std::vector<int> edges;
+    int between = 0;
+    int last = 0; // 1 ink, 2 paper
+    const int steps = (bottom.y() - top.y()) * scale;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF at = QPointF(top) * scale + QPointF(bottom - top) * scale * (double(i) / steps);
+        const QRgb c = image.pixel(at.toPoint());
+        const int kind = ink(c) ? 1 : paper(c) ? 2 : 0;
+        if (kind == 0) {
+            ++between;
+            continue;
+        }
+        if (last != 0 && kind != last)
+            edges.push_back(between);
+        between = 0;
+        last = kind;
+    }
+    QVERIFY2(edges.size() >= 8, qPrintable(QStringLiteral("%1 edges of rings").arg(edges.size())));
+    const double mean = std::accumulate(edges.begin(), edges.end(), 0.0) / edges.size();
+    QVERIFY2(mean <= 1.5, qPrintable(QStringLiteral("ring edges %1 pixels wide on average").arg(mean)));
 }
 
 void FigureShapesTest::faceAreasStandOutFromTheirFaces_data()

@@ -22,6 +22,7 @@
 #include <utility>
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 
@@ -138,7 +139,7 @@ std::vector<std::pair<QString, QString>> declaredFigures()
     Driver driver;
     for (const ScreenSnapshot& screen : driver.snapshot().screens)
         for (const ControlSnapshot& control : screen.controls)
-            if (control.kind == ui::Kind::Figure)
+            if (control.kind == model::Kind::Figure)
                 figures.emplace_back(screen.name + u'.' + control.name, control.figure);
     return figures;
 }
@@ -263,7 +264,7 @@ void FiguresTest::namesWhatItShows()
              qPrintable("not one sentence: " + description));
 
     // The program's table says the same: it is generated from these files.
-    const ui::FigureText* table = ui::figureText(drawing);
+    const view::FigureText* table = view::figureText(drawing);
     QVERIFY2(table, "missing from the generated table");
     QCOMPARE(QString::fromUtf8(table->title), words.title.trimmed());
     QCOMPARE(QString::fromUtf8(table->description), description);

@@ -10,6 +10,7 @@
 #include "screen_window.h"
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 
@@ -56,13 +57,13 @@ HubView view(const Driver& driver, const HubUnderTest& hub)
     HubView v;
     const Snapshot snapshot = driver.snapshot();
     for (const ControlSnapshot& c : snapshot.screen(hub.name)->controls) {
-        if (c.kind == ui::Kind::TabStrip)
+        if (c.kind == model::Kind::TabStrip)
             v.tab = c.tabIndex;
         if (c.parent != u"TabControl1")
             continue;
-        if (c.kind == ui::Kind::Label)
+        if (c.kind == model::Kind::Label)
             (c.visible ? v.shownLabels : v.hiddenLabels) << c.name;
-        else if (c.kind == ui::Kind::Figure && c.visible)
+        else if (c.kind == model::Kind::Figure && c.visible)
             v.shownFigures << c.name;
     }
     v.nextEnabled = controlState(driver, hub.next).enabled;
@@ -237,7 +238,7 @@ void HubsTest::returningShowsTheTabLeft()
         verifyOk(driver.click(h.next));
         const QString lesson = driver.snapshot().shown.value(0);
         // The lesson's way back only shows the hub, as every lesson does.
-        Program* program = driver.program();
+        view::Program* program = driver.program();
         program->session().navigate(program->screen(lesson)->model(), hub);
         QCOMPARE(driver.snapshot().shown, QStringList{hub});
         verifyTabContent(driver, h, tab);

@@ -4,6 +4,7 @@
 // where a screen opens.
 
 #include "support/test_main.h"
+#include "shipped.h"
 #include "catalogue.h"
 #include "exercises/question_set.h"
 
@@ -20,11 +21,13 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -68,26 +71,26 @@ void startSet(Driver& d)
     QCOMPARE(focus(d), QString("RadioGroup1"));
 }
 
-const lessons::LessonScreen* lessonScreen(const QString& name)
+const model::lessons::LessonScreen* lessonScreen(const QString& name)
 {
-    for (const lessons::Lesson* lesson : lessons::allLessons())
-        for (const lessons::LessonScreen& screen : lesson->screens)
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        for (const model::lessons::LessonScreen& screen : lesson->screens)
             if (screen.name == name)
                 return &screen;
     return nullptr;
 }
 
-const lessons::Step* stepOf(const lessons::LessonScreen& screen, const QString& button)
+const model::lessons::Step* stepOf(const model::lessons::LessonScreen& screen, const QString& button)
 {
-    for (const lessons::Step& step : screen.steps)
+    for (const model::lessons::Step& step : screen.steps)
         if (step.button == button)
             return &step;
     return nullptr;
 }
 
-QString captionOf(const lessons::LessonScreen& screen, const QString& control)
+QString captionOf(const model::lessons::LessonScreen& screen, const QString& control)
 {
-    for (const ui::Control& c : screen.controls)
+    for (const model::Control& c : screen.controls)
         if (c.name == control)
             return c.text;
     return {};
@@ -213,14 +216,14 @@ void KeyboardTest::enterOnTheAnswersChecks()
     Driver d;
     startSet(d);
     ScreenWindow* form4 = onScreen(d);
-    for (int question = 1; question <= exercises::QuestionSet::setSize; ++question) {
+    for (int question = 1; question <= model::exercises::QuestionSet::setSize; ++question) {
         QVERIFY(press(d, "down"));
         QVERIFY(press(d, "enter"));
         QCOMPARE(form4->button("Button3")->text(), judgedCaption);
         QVERIFY(form4->label("Label1")->caption() != noVerdict);
         QCOMPARE(focus(d), QString("Button3"));
         QVERIFY(press(d, "enter"));
-        if (question < exercises::QuestionSet::setSize) {
+        if (question < model::exercises::QuestionSet::setSize) {
             QCOMPARE(form4->label("Label2")->caption(), QString("%1. kérdés").arg(question + 1));
             QCOMPARE(focus(d), QString("RadioGroup1"));
             QCOMPARE(form4->radioGroup("RadioGroup1")->itemIndex(), -1);
@@ -313,9 +316,9 @@ void KeyboardTest::nextFocusOfAStep_data()
                                                                     << "Button4"
                                                                     << "Button5";
     // Every other step, by the rule: a step button it enables, else Next or Exercises.
-    for (const lessons::Lesson* lesson : lessons::allLessons())
-        for (const lessons::LessonScreen& screen : lesson->screens)
-            for (const lessons::Step& step : screen.steps)
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        for (const model::lessons::LessonScreen& screen : lesson->screens)
+            for (const model::lessons::Step& step : screen.steps)
                 QTest::addRow("%s %s", qPrintable(screen.name), qPrintable(captionOf(screen, step.button)))
                     << screen.name << step.button << QString();
 }
@@ -325,24 +328,26 @@ void KeyboardTest::nextFocusOfAStep()
     QFETCH(QString, screen);
     QFETCH(QString, step);
     QFETCH(QString, next);
-    const lessons::LessonScreen* table = lessonScreen(screen);
+    const model::lessons::LessonScreen* table = lessonScreen(screen);
     QVERIFY(table);
-    const lessons::Step* row = stepOf(*table, step);
+    const model::lessons::Step* row = stepOf(*table, step);
     QVERIFY(row);
-    const QString chosen = lessons::nextFocus(*table, *row);
+    const QString chosen = model::lessons::nextFocus(*table, *row);
     if (!next.isEmpty())
         QCOMPARE(chosen, next);
     QVERIFY2(chosen != step, "a step keeps the focus on its own button");
     bool stepButton = false;
-    for (const lessons::Step& s : table->steps)
+    for (const model::lessons::Step& s : table->steps)
         stepButton |= s.button == chosen;
     if (stepButton) {
-        QVERIFY2(std::ranges::find(row->changes, lessons::enable(chosen)) != row->changes.end(),
+        QVERIFY2(std::find(row->changes.begin(), row->changes.end(), model::lessons::enable(chosen))
+                     != row->changes.end(),
                  "a step button the step does not enable");
     } else {
-        const auto nav = std::ranges::find_if(table->navigation, [&](const auto& n) { return n.button == chosen; });
+        const auto nav = std::find_if(table->navigation.begin(), table->navigation.end(),
+                                      [&](const auto& n) { return n.button == chosen; });
         QVERIFY2(nav != table->navigation.end(), qPrintable("not a step or a standard button: " + chosen));
-        QVERIFY2(nav->role == lessons::Role::Next || nav->role == lessons::Role::Exercises,
+        QVERIFY2(nav->role == model::lessons::Role::Next || nav->role == model::lessons::Role::Exercises,
                  qPrintable("leads the focus to " + captionOf(*table, chosen)));
     }
 }
@@ -351,9 +356,9 @@ void KeyboardTest::focusAfterEveryStep_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("step");
-    for (const lessons::Lesson* lesson : lessons::allLessons())
-        for (const lessons::LessonScreen& screen : lesson->screens)
-            for (const lessons::Step& step : screen.steps)
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        for (const model::lessons::LessonScreen& screen : lesson->screens)
+            for (const model::lessons::Step& step : screen.steps)
                 QTest::addRow("%s %s", qPrintable(screen.name), qPrintable(captionOf(screen, step.button)))
                     << screen.name << step.button;
 }
@@ -365,13 +370,13 @@ void KeyboardTest::focusAfterEveryStep()
 {
     QFETCH(QString, screen);
     QFETCH(QString, step);
-    const lessons::LessonScreen& table = *lessonScreen(screen);
+    const model::lessons::LessonScreen& table = *lessonScreen(screen);
     Driver d;
     go(d, screen);
     ScreenWindow* form = onScreen(d);
     QCOMPARE(form->name(), screen);
     // The steps before it, in table order, until it can be pressed.
-    for (const lessons::Step& earlier : table.steps) {
+    for (const model::lessons::Step& earlier : table.steps) {
         if (usable(form->control(step)))
             break;
         if (earlier.button != step && usable(form->control(earlier.button)))
@@ -380,12 +385,12 @@ void KeyboardTest::focusAfterEveryStep()
     QVERIFY2(usable(form->control(step)), "the step cannot be reached");
     QVERIFY(d.key(screen + u'.' + step, "space").ok);
     QCOMPARE(onScreen(d), form);
-    const QString expected = lessons::nextFocus(table, *stepOf(table, step));
+    const QString expected = model::lessons::nextFocus(table, *stepOf(table, step));
     QVERIFY2(usable(form->control(expected)), qPrintable(expected + " is not usable after the step"));
     QCOMPARE(focus(d), expected);
     QVERIFY(press(d, "space"));
-    for (const lessons::Navigation& nav : table.navigation)
-        if (nav.role == lessons::Role::Back || nav.role == lessons::Role::Hub)
+    for (const model::lessons::Navigation& nav : table.navigation)
+        if (nav.role == model::lessons::Role::Back || nav.role == model::lessons::Role::Hub)
             QVERIFY2(onScreen(d)->name() != nav.target || nav.target == screen,
                      qPrintable("Space after the step went to " + nav.target));
 }
@@ -411,7 +416,7 @@ void KeyboardTest::leavingAfterStepsRestartsTheFocus()
 void KeyboardTest::arrivalFocus_data()
 {
     QTest::addColumn<QString>("screen");
-    for (int i = 2; i <= screenCount(); ++i)
+    for (int i = 2; i <= content::screenCount(); ++i)
         QTest::addRow("Form%d", i) << QString("Form%1").arg(i);
 }
 
@@ -424,7 +429,7 @@ void KeyboardTest::arrivalFocus()
 {
     QFETCH(QString, screen);
     Driver d;
-    const lessons::LessonScreen* table = lessonScreen(screen);
+    const model::lessons::LessonScreen* table = lessonScreen(screen);
     for (int visit = 1; visit <= 2; ++visit) {
         go(d, screen);
         ScreenWindow* form = onScreen(d);
@@ -440,11 +445,11 @@ void KeyboardTest::arrivalFocus()
                 QCOMPARE(focus(d), QString("Button3"));
         } else {
             QString expected;
-            for (const ui::Control& c : table->controls)
+            for (const model::Control& c : table->controls)
                 if (expected.isEmpty() && stepOf(*table, c.name) && usable(form->control(c.name)))
                     expected = c.name;
-            for (lessons::Role role : {lessons::Role::Next, lessons::Role::Exercises})
-                for (const lessons::Navigation& nav : table->navigation)
+            for (model::lessons::Role role : {model::lessons::Role::Next, model::lessons::Role::Exercises})
+                for (const model::lessons::Navigation& nav : table->navigation)
                     if (expected.isEmpty() && nav.role == role && usable(form->control(nav.button)))
                         expected = nav.button;
             QVERIFY2(!expected.isEmpty(), "a lesson screen with nothing to press next");
@@ -553,7 +558,7 @@ void KeyboardTest::placeInside()
     QFETCH(QRect, frame);
     QFETCH(QRect, area);
     QFETCH(QPoint, place);
-    QCOMPARE(testek::placeInside(frame, area), place);
+    QCOMPARE(testek::view::placeInside(frame, area), place);
 }
 
 // The pupil moves the main menu; the hub opens where it stood and the main
@@ -571,8 +576,8 @@ void KeyboardTest::screenOpensWhereTheLastOneStood()
     QVERIFY(d.click("Form2.Button1").ok);
     QCOMPARE(onScreen(d), form1);
     QVERIFY(form1->screen()->availableGeometry().contains(form1->frameGeometry()));
-    QCOMPARE(form1->pos(), testek::placeInside(QRect(form2->pos(), form1->frameGeometry().size()),
-                                               form1->screen()->availableGeometry()));
+    QCOMPARE(form1->pos(), testek::view::placeInside(QRect(form2->pos(), form1->frameGeometry().size()),
+                                                     form1->screen()->availableGeometry()));
     for (const ScreenSnapshot& s : d.snapshot().screens)
         QCOMPARE(s.place, ScreenWindow::place);
 }

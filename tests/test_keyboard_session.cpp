@@ -17,6 +17,7 @@
 #include <QProcess>
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Every lesson of the content walked as its own tables imply: entered from
 // its hub's tab, each step once and what it changes, every state its steps
 // reach left by each way and come back to afresh, the ways back to the hub,
-// and the exit. The rows are made from allLessons(), so a lesson added to
+// and the exit. The rows are made from content::allLessons(), so a lesson added to
 // the content is walked without a line here; the lessons' own tests keep
 // what a pupil reads at each stage.
 
@@ -10,23 +10,24 @@
 
 #include "support/lesson_walk.h"
 
-#include "content/content.h"
+#include "shipped.h"
 #include "lessons/validation.h"
 
 #include <map>
 
 namespace walk = testek::walk;
 using namespace testek;
+using namespace testek::model;
 using walk::Way;
 
 namespace {
 
-walk::Lesson walkOf(const lessons::Lesson& lesson)
+walk::Lesson walkOf(const model::lessons::Lesson& lesson)
 {
     return walk::lessonFrom(lesson.screens.front().name);
 }
 
-QString chainName(const lessons::Lesson& lesson)
+QString chainName(const model::lessons::Lesson& lesson)
 {
     return lesson.screens.front().name + QStringLiteral("..") + lesson.screens.back().name;
 }
@@ -38,59 +39,59 @@ struct Flags {
 
 // Each control of the screen as its declaration sets it out, then as the
 // steps clicked change it.
-std::map<QString, Flags> flagsAfter(const lessons::LessonScreen& screen, const QStringList& clicks)
+std::map<QString, Flags> flagsAfter(const model::lessons::LessonScreen& screen, const QStringList& clicks)
 {
     std::map<QString, Flags> flags;
-    for (const ui::Control& c : screen.controls)
+    for (const model::Control& c : screen.controls)
         flags[c.name] = {!c.hidden(), !c.disabled()};
     for (const QString& click : clicks)
-        for (const lessons::Step& step : screen.steps)
+        for (const model::lessons::Step& step : screen.steps)
             if (step.button == click)
-                for (const lessons::Change& change : step.changes) {
+                for (const model::lessons::Change& change : step.changes) {
                     Flags& f = flags[change.control];
                     switch (change.op) {
-                    case lessons::Change::Show: f.shown = true; break;
-                    case lessons::Change::Hide: f.shown = false; break;
-                    case lessons::Change::Enable: f.enabled = true; break;
-                    case lessons::Change::Disable: f.enabled = false; break;
+                    case model::lessons::Change::Show: f.shown = true; break;
+                    case model::lessons::Change::Hide: f.shown = false; break;
+                    case model::lessons::Change::Enable: f.enabled = true; break;
+                    case model::lessons::Change::Disable: f.enabled = false; break;
                     }
                 }
     return flags;
 }
 
 // The look (as walk::look() reads it) that the clicks leave.
-QStringList lookAfter(const lessons::LessonScreen& screen, const QStringList& clicks)
+QStringList lookAfter(const model::lessons::LessonScreen& screen, const QStringList& clicks)
 {
     const std::map<QString, Flags> flags = flagsAfter(screen, clicks);
     QStringList states;
-    for (const ui::Control& c : screen.controls) {
+    for (const model::Control& c : screen.controls) {
         const Flags& f = flags.at(c.name);
         states << c.name + (!f.shown ? " hidden" : f.enabled ? " shown" : " disabled");
     }
     return states;
 }
 
-QStringList captionsOf(const lessons::LessonScreen& screen, const QStringList& buttons)
+QStringList captionsOf(const model::lessons::LessonScreen& screen, const QStringList& buttons)
 {
     QStringList captions;
     for (const QString& button : buttons)
-        for (const ui::Control& c : screen.controls)
+        for (const model::Control& c : screen.controls)
             if (c.name == button)
                 captions << c.text;
     return captions;
 }
 
 // The navigation button of a way, if the screen has one.
-QString buttonOf(const lessons::LessonScreen& screen, lessons::Role role)
+QString buttonOf(const model::lessons::LessonScreen& screen, model::lessons::Role role)
 {
-    for (const lessons::Navigation& row : screen.navigation)
+    for (const model::lessons::Navigation& row : screen.navigation)
         if (row.role == role)
             return row.button;
     return {};
 }
 
 // Whether the way's button can be clicked after the clicks.
-bool usableAfter(const lessons::LessonScreen& screen, const QStringList& clicks, lessons::Role role)
+bool usableAfter(const model::lessons::LessonScreen& screen, const QStringList& clicks, model::lessons::Role role)
 {
     const QString button = buttonOf(screen, role);
     if (button.isEmpty())
@@ -107,9 +108,9 @@ QString described(const QStringList& clicks)
 // Every state a screen's steps reach on one visit, each with its clicks.
 template <typename Row> void forEveryState(Row row)
 {
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         for (size_t i = 0; i < lesson->screens.size(); ++i)
-            for (const QStringList& clicks : lessons::reachableStates(*lesson, i))
+            for (const QStringList& clicks : model::lessons::reachableStates(*lesson, i))
                 row(*lesson, lesson->screens[i], clicks);
 }
 
@@ -130,8 +131,8 @@ private slots:
 
 void LessonWalksTest::everyStepDoesWhatItsTableSays_data()
 {
-    QTest::addColumn<const lessons::Lesson*>("lesson");
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    QTest::addColumn<const model::lessons::Lesson*>("lesson");
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         QTest::addRow("%s", qPrintable(chainName(*lesson))) << lesson;
 }
 
@@ -142,19 +143,19 @@ void LessonWalksTest::everyStepDoesWhatItsTableSays_data()
 // screen, lead on.
 void LessonWalksTest::everyStepDoesWhatItsTableSays()
 {
-    QFETCH(const lessons::Lesson*, lesson);
+    QFETCH(const model::lessons::Lesson*, lesson);
     const walk::Lesson way = walkOf(*lesson);
     Driver d;
     const QString entered = walk::enter(d, way);
     QVERIFY2(entered.isEmpty(), qPrintable(entered));
-    for (const lessons::LessonScreen& screen : lesson->screens) {
+    for (const model::lessons::LessonScreen& screen : lesson->screens) {
         QCOMPARE(walk::shownScreen(d), screen.name);
         QCOMPARE(walk::look(d, screen.name), lookAfter(screen, {}));
         QStringList clicked;
         for (size_t round = 0; round <= screen.steps.size(); ++round) {
             QString next;
-            for (const ui::Control& c : screen.controls)
-                for (const lessons::Step& step : screen.steps)
+            for (const model::Control& c : screen.controls)
+                for (const model::lessons::Step& step : screen.steps)
                     if (next.isEmpty() && step.button == c.name && walk::clickable(d, screen.name, c.name))
                         next = c.name;
             if (next.isEmpty())
@@ -175,14 +176,15 @@ void LessonWalksTest::everyStepDoesWhatItsTableSays()
 void LessonWalksTest::leftScreenStartsAfresh_data()
 {
     walk::addLeaveColumns();
-    forEveryState([](const lessons::Lesson& lesson, const lessons::LessonScreen& screen, const QStringList& clicks) {
+    forEveryState([](const model::lessons::Lesson& lesson, const model::lessons::LessonScreen& screen,
+                     const QStringList& clicks) {
         if (clicks.isEmpty())
             return;
         const bool last = screen.name == lesson.screens.back().name;
-        for (auto [role, way, name] : {std::tuple{lessons::Role::Back, Way::Back, "Back"},
-                                       std::tuple{lessons::Role::Hub, Way::Hub, "hub button"},
-                                       last ? std::tuple{lessons::Role::Exercises, Way::Exercises, "Feladatok"}
-                                            : std::tuple{lessons::Role::Next, Way::Next, "Tovább"}})
+        for (auto [role, way, name] : {std::tuple{model::lessons::Role::Back, Way::Back, "Back"},
+                                       std::tuple{model::lessons::Role::Hub, Way::Hub, "hub button"},
+                                       last ? std::tuple{model::lessons::Role::Exercises, Way::Exercises, "Feladatok"}
+                                            : std::tuple{model::lessons::Role::Next, Way::Next, "Tovább"}})
             if (usableAfter(screen, clicks, role))
                 QTest::addRow("%s %s, %s", qPrintable(screen.name), qPrintable(described(clicks)), name)
                     << walkOf(lesson) << screen.name << captionsOf(screen, clicks) << way;
@@ -192,8 +194,9 @@ void LessonWalksTest::leftScreenStartsAfresh_data()
 void LessonWalksTest::wayToTheHub_data()
 {
     walk::addHubColumns();
-    forEveryState([](const lessons::Lesson& lesson, const lessons::LessonScreen& screen, const QStringList& clicks) {
-        if (usableAfter(screen, clicks, lessons::Role::Hub))
+    forEveryState([](const model::lessons::Lesson& lesson, const model::lessons::LessonScreen& screen,
+                     const QStringList& clicks) {
+        if (usableAfter(screen, clicks, model::lessons::Role::Hub))
             QTest::addRow("%s %s, hub button", qPrintable(screen.name), qPrintable(described(clicks)))
                 << walkOf(lesson) << screen.name << captionsOf(screen, clicks) << Way::Hub;
         // Back along the chain, from the first state of each screen.
@@ -206,7 +209,8 @@ void LessonWalksTest::wayToTheHub_data()
 void LessonWalksTest::exitEndsAtOnce_data()
 {
     walk::addExitColumns();
-    forEveryState([](const lessons::Lesson& lesson, const lessons::LessonScreen& screen, const QStringList& clicks) {
+    forEveryState([](const model::lessons::Lesson& lesson, const model::lessons::LessonScreen& screen,
+                     const QStringList& clicks) {
         QTest::addRow("%s %s", qPrintable(screen.name), qPrintable(described(clicks)))
             << walkOf(lesson) << screen.name << captionsOf(screen, clicks);
     });

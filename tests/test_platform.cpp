@@ -38,17 +38,17 @@ void PlatformTest::platformToSet()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, environment);
     QFETCH(QByteArray, expected);
-    QCOMPARE(testek::ui::platformToSet(arguments, environment, "windows:fontengine=freetype"), expected);
+    QCOMPARE(testek::view::platformToSet(arguments, environment, "windows:fontengine=freetype"), expected);
 }
 
 // Elsewhere than on Windows Qt's own choice stands.
 void PlatformTest::preferredOnThisSystem()
 {
 #ifdef Q_OS_WIN
-    QCOMPARE(testek::ui::preferredPlatform(), QByteArray("windows:fontengine=freetype"));
+    QCOMPARE(testek::view::preferredPlatform(), QByteArray("windows:fontengine=freetype"));
 #else
-    QCOMPARE(testek::ui::preferredPlatform(), QByteArray());
-    QCOMPARE(testek::ui::platformToSet({"testek"}, {}, testek::ui::preferredPlatform()), QByteArray());
+    QCOMPARE(testek::view::preferredPlatform(), QByteArray());
+    QCOMPARE(testek::view::platformToSet({"testek"}, {}, testek::view::preferredPlatform()), QByteArray());
 #endif
 }
 

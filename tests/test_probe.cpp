@@ -65,7 +65,7 @@ void ProbeTest::dumpPrintsTheLiveState()
     QCOMPARE(state["ended"].toBool(), false);
     QCOMPARE(state["shown"].toArray(), QJsonArray({"Form1"}));
     const QJsonArray screens = state["screens"].toArray();
-    QCOMPARE(screens.size(), testek::screenCount());
+    QCOMPARE(screens.size(), testek::content::screenCount());
     const QJsonObject form1 = screens[0].toObject();
     for (const char* key :
          {"name", "caption", "shown", "left", "top", "clientWidth", "clientHeight", "resizable", "controls", "menu"})
@@ -88,7 +88,7 @@ void ProbeTest::dumpReadsWhatAssistiveTechnologyReads_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonValue>("read");
-    const QString dice = QString::fromUtf8(testek::ui::figureText("dice-stacked")->description);
+    const QString dice = QString::fromUtf8(testek::view::figureText("dice-stacked")->description);
     QTest::newRow("label, its caption") << "Form1.Label1"
                                         << "accessibleName" << QJsonValue("TESTEK");
     QTest::newRow("label, with its exponent in place")
@@ -138,7 +138,7 @@ void ProbeTest::commandsAnswerOneLineEach_data()
     QTest::newRow("click of a shown button") << "click Form1.Button1" << true << "";
     QTest::newRow("control of a hidden screen") << "click Form2.Button1" << false << "screen not shown";
     QTest::newRow("unknown control") << "click Form1.Button9" << false << "unknown control";
-    QTest::newRow("unknown screen") << "click Form41.Button1" << false << "unknown screen";
+    QTest::newRow("unknown screen") << "click Form0.Button1" << false << "unknown screen";
     QTest::newRow("unknown command") << "jump Form1" << false << "unknown command";
     QTest::newRow("unknown key") << "key Form1.Button1 f1" << false << "unknown key";
     QTest::newRow("key where the focus is") << "key focus tab" << true << "";
@@ -246,7 +246,7 @@ void ProbeTest::shotsWriteEveryScreen()
 {
     QTemporaryDir dir;
     QCOMPARE(probe({"shots", dir.path()}).exitCode, 0);
-    for (int i = 1; i <= testek::screenCount(); ++i) {
+    for (int i = 1; i <= testek::content::screenCount(); ++i) {
         const QImage image(dir.filePath(QString("Form%1.png").arg(i)));
         QVERIFY2(!image.isNull(), qPrintable(QString("Form%1").arg(i)));
         QCOMPARE(image.width(), i == 9 ? 591 : 592);

@@ -3,6 +3,7 @@
 
 #include "support/test_main.h"
 #include "catalogue.h"
+#include "shipped.h"
 
 #include "program.h"
 #include "driver.h"
@@ -21,7 +22,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -78,7 +80,7 @@ void ProgramTest::startsWithOnlyTheMainScreen()
     QCOMPARE(state.ended, false);
     QCOMPARE(state.shown, QStringList({"Form1"}));
     QCOMPARE(state.active, QString("Form1"));
-    QCOMPARE(state.screens.size(), size_t(screenCount()));
+    QCOMPARE(state.screens.size(), size_t(content::screenCount()));
     for (size_t i = 0; i < state.screens.size(); ++i) {
         const ScreenSnapshot& s = state.screens[i];
         QCOMPARE(s.name, QString("Form%1").arg(i + 1));
@@ -224,7 +226,7 @@ void ProgramTest::ending()
     Driver driver;
     QVERIFY(probe::run(driver, how)["ok"].toBool());
     QVERIFY(driver.ended());
-    QCOMPARE(driver.destroyedScreens(), screenCount());
+    QCOMPARE(driver.destroyedScreens(), content::screenCount());
     const Snapshot state = driver.snapshot();
     QCOMPARE(state.ended, true);
     QCOMPARE(state.shown, QStringList());
@@ -272,14 +274,20 @@ void ProgramTest::windowsAreBuiltWhenFirstShown()
 {
     Driver driver;
     // Reading the state of every screen builds no window.
-    QCOMPARE(driver.snapshot().screens.size(), size_t(screenCount()));
+    QCOMPARE(driver.snapshot().screens.size(), size_t(content::screenCount()));
     QCOMPARE(builtWindows(driver), QStringList({"Form1", "Form2", "Form3", "Form4"}));
     QVERIFY2(!driver.click("Form5.Button2").ok, "a hidden screen takes no clicks");
     QVERIFY(driver.click("Form1.Button1").ok);
     // The volume hub and the exercises are two clicks away now: their
     // windows are given back.
-    QCOMPARE(builtWindows(driver),
-             QStringList({"Form1", "Form2", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}));
+    QStringList ready{"Form1", "Form2"};
+    for (const model::hubs::HubTab& tab : content::shippedContent().hubs.front().tabs)
+        ready << tab.lesson;
+    QStringList inOrder;
+    for (const auto& model : driver.program()->session().screens())
+        if (ready.contains(model->name()))
+            inOrder << model->name();
+    QCOMPARE(builtWindows(driver), inOrder);
     // A window made ready shows what its screen's state says when it opens.
     ScreenWindow* lesson = driver.program()->builtScreen(*driver.program()->session().screen("Form5"));
     QVERIFY(lesson && !lesson->isVisible());

@@ -16,7 +16,8 @@
 #include <QTabBar>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -308,7 +309,7 @@ void ScreenModelTest::lineBreaksFoundByText()
 // its box, within the lines the box holds.
 void ScreenModelTest::everyDeclaredLineBreakIsFound()
 {
-    Program program(catalogue());
+    Program program(content::catalogue());
     int checked = 0;
     for (ScreenWindow* s : program.screens())
         for (const Control& c : s->declaration().controls) {

@@ -9,6 +9,7 @@
 // written as a probe script: `testek-probe run FILE` replays it.
 
 #include "support/soak_pupil.h"
+#include "shipped.h"
 #include "catalogue.h"
 #include "exercises/question_set.h"
 #include "support/soak_snapshot.h"
@@ -30,6 +31,7 @@
 #include <set>
 
 using namespace testek;
+using namespace testek::model;
 using namespace testek::soak;
 
 namespace {
@@ -49,15 +51,15 @@ const QString noVerdict        = QStringLiteral(" ");
 const QString questionNumber   = QStringLiteral("%1. kérdés");
 const QString setOver          = QStringLiteral("Vége a feladatsornak.");
 const QString scoreText        = QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.");
-constexpr int questionsPerSet  = exercises::QuestionSet::setSize;
+constexpr int questionsPerSet  = model::exercises::QuestionSet::setSize;
 // clang-format on
 
 // The lesson tables, by screen name.
-std::map<QString, const lessons::LessonScreen*> lessonTables()
+std::map<QString, const model::lessons::LessonScreen*> lessonTables()
 {
-    std::map<QString, const lessons::LessonScreen*> tables;
-    for (const lessons::Lesson* lesson : lessons::allLessons())
-        for (const lessons::LessonScreen& screen : lesson->screens)
+    std::map<QString, const model::lessons::LessonScreen*> tables;
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        for (const model::lessons::LessonScreen& screen : lesson->screens)
             tables[screen.name] = &screen;
     return tables;
 }
@@ -73,7 +75,7 @@ struct QuestionSetState {
     bool running() const { return !drawOrder.empty(); }
 };
 
-QuestionSetState readQuestionSet(const std::optional<exercises::ExerciseState>& e)
+QuestionSetState readQuestionSet(const std::optional<model::exercises::ExerciseState>& e)
 {
     QuestionSetState s;
     if (!e)
@@ -125,7 +127,7 @@ public:
         if (driver.ended()) {
             if (!after.ended)
                 problems << "the driver ended but the state does not say so";
-            if (driver.destroyedScreens() != screenCount())
+            if (driver.destroyedScreens() != content::screenCount())
                 problems << QStringLiteral("%1 screens destroyed at the end").arg(driver.destroyedScreens());
             return problems;
         }
@@ -141,7 +143,7 @@ public:
     }
 
 private:
-    const lessons::LessonScreen* lessonTable(const ScreenSnapshot& s) const
+    const model::lessons::LessonScreen* lessonTable(const ScreenSnapshot& s) const
     {
         if (s.controls.empty())
             return nullptr;
@@ -177,9 +179,9 @@ private:
         // After a step, the control it leads to.
         if (sameScreen && action.press)
             if (const auto* table = lessonTable(*now))
-                for (const lessons::Step& step : table->steps)
+                for (const model::lessons::Step& step : table->steps)
                     if (step.button == action.control) {
-                        const QString next = lessons::nextFocus(*table, step);
+                        const QString next = model::lessons::nextFocus(*table, step);
                         const ControlSnapshot* target = now->control(next);
                         if (target && target->usable() && now->focus != next)
                             problem(QStringLiteral("after the step %1 the focus is on %2, not %3")
@@ -218,7 +220,7 @@ private:
             if (s.controls.empty())
                 continue;
             for (const ControlSnapshot& c : s.controls)
-                if (c.kind == ui::Kind::TabStrip)
+                if (c.kind == model::Kind::TabStrip)
                     hubRule(s, c, problems);
             if (s.exercise.has_value())
                 questionSetRules(s, problems);
@@ -255,7 +257,7 @@ private:
             for (size_t i = 0; i < was.controls.size(); ++i) {
                 const ControlSnapshot& a = was.controls[i];
                 const ControlSnapshot& b = now->controls[i];
-                const bool newCaption = a.kind == ui::Kind::Label && a.text != b.text;
+                const bool newCaption = a.kind == model::Kind::Label && a.text != b.text;
                 if (a.box != b.box && !(newCaption && a.box.topLeft() == b.box.topLeft()))
                     problems << QStringLiteral("%1.%2 moved or resized").arg(was.name, a.name);
             }
@@ -264,10 +266,10 @@ private:
 
     // A lesson screen is in its declared state, except that a button declared
     // hidden but enabled may be hidden and disabled.
-    static void declaredState(const lessons::LessonScreen& table, const ScreenSnapshot& s, const QString& when,
+    static void declaredState(const model::lessons::LessonScreen& table, const ScreenSnapshot& s, const QString& when,
                               QStringList& problems)
     {
-        for (const ui::Control& declared : table.controls) {
+        for (const model::Control& declared : table.controls) {
             const ControlSnapshot* c = s.control(declared.name);
             if (!c) {
                 problems << s.name + u'.' + declared.name + " is missing";
@@ -277,7 +279,7 @@ private:
             const bool enabled = !declared.disabled();
             if (c->visible == visible && c->enabled == enabled)
                 continue;
-            const bool hiddenButtonDisabled = declared.kind == ui::Kind::Button && !visible && enabled && !c->visible
+            const bool hiddenButtonDisabled = declared.kind == model::Kind::Button && !visible && enabled && !c->visible
                                               && !c->enabled;
             if (!hiddenButtonDisabled)
                 problems << QStringLiteral("%1.%2 is %3 and %4 %5, declared %6 and %7")
@@ -298,7 +300,7 @@ private:
 
         if (was && action.press && was->name == m_visit && now->name == m_visit)
             if (const auto* table = lessonTable(*was))
-                for (const lessons::Step& step : table->steps)
+                for (const model::lessons::Step& step : table->steps)
                     if (step.button == action.control)
                         m_clickedSteps.insert(step.button);
 
@@ -327,15 +329,15 @@ private:
         bool figureFound = tab == 0;
         const ControlSnapshot* next = nullptr;
         for (const ControlSnapshot& c : hub.controls) {
-            if (c.kind == ui::Kind::Button && c.text == nextCaption)
+            if (c.kind == model::Kind::Button && c.text == nextCaption)
                 next = &c;
             if (c.parent != strip.name)
                 continue;
-            if (c.kind == ui::Kind::Label && c.visible != (tab == 0))
+            if (c.kind == model::Kind::Label && c.visible != (tab == 0))
                 problems << QStringLiteral("%1.%2 is %3 on tab %4")
                                 .arg(hub.name, c.name, c.visible ? "shown" : "hidden")
                                 .arg(tab);
-            if (c.kind == ui::Kind::Figure) {
+            if (c.kind == model::Kind::Figure) {
                 figureFound |= c.name == figure;
                 if (c.visible != (c.name == figure))
                     problems << QStringLiteral("%1.%2 is %3 on tab %4")
@@ -366,9 +368,9 @@ private:
     {
         ExerciseControls e{s.control("KerdesLabel"), s.control("Label1"), s.control("Label2"), s.control("Label3")};
         for (const ControlSnapshot& c : s.controls) {
-            if (c.kind == ui::Kind::Button && (c.text == checkCaption || c.text == judgedCaption))
+            if (c.kind == model::Kind::Button && (c.text == checkCaption || c.text == judgedCaption))
                 e.check = &c;
-            if (c.kind == ui::Kind::RadioGroup)
+            if (c.kind == model::Kind::RadioGroup)
                 e.answers = &c;
         }
         return e;
@@ -512,7 +514,7 @@ private:
         }
     }
 
-    std::map<QString, const lessons::LessonScreen*> m_lessons;
+    std::map<QString, const model::lessons::LessonScreen*> m_lessons;
     QString m_visit;                  // the lesson screen being visited
     std::set<QString> m_clickedSteps; // its step buttons clicked on this visit
 };
@@ -566,9 +568,9 @@ private:
     {
         return QStringLiteral("%1 %2 \"%3\"%4")
             .arg(c.visible ? "shown" : "hidden", c.enabled ? "enabled" : "disabled", c.text,
-                 c.kind == ui::Kind::RadioGroup ? QStringLiteral(" item %1 tag %2").arg(c.itemIndex).arg(c.tag)
-                 : c.kind == ui::Kind::TabStrip ? QStringLiteral(" tab %1").arg(c.tabIndex)
-                                                : QString());
+                 c.kind == model::Kind::RadioGroup ? QStringLiteral(" item %1 tag %2").arg(c.itemIndex).arg(c.tag)
+                 : c.kind == model::Kind::TabStrip ? QStringLiteral(" tab %1").arg(c.tabIndex)
+                                                   : QString());
     }
 
     std::deque<QString> m_recent;

@@ -6,7 +6,7 @@
 #include "support/test_main.h"
 
 #include "driver.h"
-#include "content/content.h"
+#include "shipped.h"
 #include "figure_texts.h"
 #include "exercises/record.h"
 #include "probe_commands.h"
@@ -20,7 +20,8 @@
 #include <QTabBar>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 namespace {
 
@@ -164,9 +165,9 @@ void SpokenTextTest::everyCaptionReadsInWords()
 void SpokenTextTest::everyRecordReadsInWords()
 {
     QStringList faults;
-    for (const QuestionBank& bank : content::shippedContent().banks) {
+    for (const model::exercises::QuestionBank& bank : content::shippedContent().banks) {
         for (const QString& record : bank.records) {
-            const exercises::QuestionRecord split = exercises::splitRecord(record);
+            const model::exercises::QuestionRecord split = model::exercises::splitRecord(record);
             for (const QString& text : QStringList{split.question} + split.answers)
                 if (const QStringList left = symbolsLeft(spokenMaths(text)); !left.isEmpty())
                     faults << "\"" + text + "\" reads \"" + spokenMaths(text) + "\": " + left.join(u' ');
@@ -195,7 +196,7 @@ void SpokenTextTest::outOf()
 {
     QFETCH(int, count);
     QFETCH(QString, spoken);
-    QCOMPARE(ui::outOf(count), spoken);
+    QCOMPARE(view::outOf(count), spoken);
 }
 
 // Arriving at a lesson screen: the window's name says the lesson and the

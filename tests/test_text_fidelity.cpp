@@ -16,7 +16,8 @@
 #include "screen_window.h"
 #include "widgets.h"
 
-#include "content/content.h"
+#include "exercises/question_sheet.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -26,13 +27,15 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
+using namespace testek::view;
 
 class TextFidelityTest : public QObject {
     Q_OBJECT
@@ -52,7 +55,7 @@ namespace {
 // The tabs of a hub: its general tab and one for each row of its content.
 int tabCount(const QString& hub)
 {
-    for (const hubs::Hub& h : content::shippedContent().hubs)
+    for (const model::hubs::Hub& h : content::shippedContent().hubs)
         if (h.screen.name == hub)
             return 1 + int(h.tabs.size());
     return 0;
@@ -118,7 +121,8 @@ void TextFidelityTest::captionsAreSetAtNaturalWidth()
         if (!label || label->wordWrap() || label->caption().trimmed().isEmpty())
             continue;
         const TextLayout& layout = label->layout();
-        if (std::ranges::any_of(layout.overlays, [](const Placement& p) { return p.role != Role::Apart; }))
+        if (std::any_of(layout.overlays.begin(), layout.overlays.end(),
+                        [](const Placement& p) { return p.role != Role::Apart; }))
             continue;
         QString text = label->caption();
         text.replace(run, QStringLiteral(" "));
@@ -162,7 +166,7 @@ void TextFidelityTest::wrappedCaptionsFitTheirBoxes()
 
 namespace {
 
-using namespace testek::ui::typesetting;
+using namespace testek::view::typesetting;
 
 // A label's text drawn alone, where the text layer draws it, as a mask in
 // device pixels; `origin` is the mask's top-left in the face's coordinates.
@@ -259,6 +263,7 @@ public:
     {
         for (const LabelView* label : m_labels) {
             checkSetting(label);
+            checkExponents(label->objectName(), label->caption(), label->layout());
             checkWords(label);
             checkUnderline(label);
             if (label->readWithin())
@@ -266,6 +271,10 @@ public:
             if (label->continues())
                 checkContinuation(label);
         }
+        for (const AnswerButton* answer : m_form->findChildren<const AnswerButton*>())
+            if (answer->isVisibleTo(m_form))
+                checkExponents(answer->parentWidget()->objectName() + u'.' + answer->text(), answer->text(),
+                               answer->layout());
         checkNoOverlap(m_labels, m_ratio, m_form->name() + u' ' + m_state, m_faults);
     }
 
@@ -288,10 +297,15 @@ private:
             const TextLayout::Line& line = layout.lines[l];
             const int n = int(line.text.size());
             for (int c = 0; c + 1 < n; ++c) {
-                if (line.text[c] == u' ' || line.text[c + 1] == u' ')
+                // An exponent is set clear of its base's ink, in its own size.
+                if (line.text[c] == u' ' || line.text[c + 1] == u' ' || line.exponents[size_t(c)]
+                    || line.exponents[size_t(c) + 1])
                     continue;
+                // An arrowhead stands a word space from the text it points to.
+                const bool arrow = line.text[c] == u'>' && c > 0 && line.text[c - 1] == u'-'
+                                   && line.text[c + 1].isLetterOrNumber();
                 const qreal spacing = line.xs[size_t(c) + 1] - line.xs[size_t(c)]
-                                      - plain.horizontalAdvance(line.text[c]);
+                                      - plain.horizontalAdvance(line.text[c]) - (arrow ? space : 0);
                 if (qAbs(spacing) > 0.01)
                     fault(QStringLiteral("%1 \"%2\": '%3' set %4 px from its natural advance")
                               .arg(name, line.text)
@@ -306,9 +320,23 @@ private:
                     ++b;
                 if (b == n)
                     break;
-                const qreal from = line.xs[size_t(a) - 1] + plain.horizontalAdvance(line.text[a - 1]);
+                const qreal from = line.xs[size_t(a) - 1]
+                                   + (line.exponents[size_t(a) - 1] ? QFontMetricsF(layout.exponentFont) : plain)
+                                         .horizontalAdvance(line.text[a - 1]);
                 const qreal gap = (line.xs[size_t(b)] - from) / space;
-                if ((gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
+                // The definitions of a column of terms ("c:  a csúcsok száma;")
+                // start at one left edge, at least a word space after each term.
+                const bool column =
+                    line.text.left(a).trimmed().endsWith(u':') && !line.text.left(a).contains(u' ')
+                    && gap >= minWordSpace - 0.005
+                    && std::count_if(layout.lines.begin(), layout.lines.end(), [&](const TextLayout::Line& other) {
+                           const int i = int(other.text.indexOf(u':'));
+                           int d = i + 1;
+                           while (i > 0 && d < other.text.size() && other.text[d] == u' ')
+                               ++d;
+                           return i > 0 && d > i + 1 && qAbs(other.xs[size_t(d)] - line.xs[size_t(b)]) < 0.01;
+                       }) >= 2;
+                if (!column && (gap < minWordSpace - 0.005 || gap > maxWordSpace + 0.005)
                     && !holdsOverlay(label, int(l), from, line.xs[size_t(b)]))
                     fault(QStringLiteral("%1 \"%2\": %3 word spaces after \"%4\"")
                               .arg(name, line.text)
@@ -317,6 +345,26 @@ private:
                 a = b;
             }
         }
+    }
+
+    // A unit's exponent written in a text ("cm2", as the printed sheets set
+    // it raised) is drawn raised and smaller than its base, never as a digit
+    // on the baseline.
+    void checkExponents(const QString& name, const QString& text, const TextLayout& layout)
+    {
+        const QFontMetricsF plain(layout.font);
+        const qreal em = layout.font.pixelSize();
+        for (const qsizetype at : exercises::unitExponents(text))
+            for (const TextLayout::Line& line : layout.lines) {
+                const qsizetype i = at - line.start;
+                if (i < 0 || i >= line.text.size())
+                    continue;
+                const QRectF ink = inkBoxes(layout, line)[size_t(i)];
+                const qreal rise = (line.y + layout.ascent - ink.bottom()) / em;
+                if (rise < 0.3 || ink.height() > 0.85 * plain.boundingRect(line.text[i]).height())
+                    fault(QStringLiteral("%1 \"%2\": the exponent of \"%3\" is a digit on the baseline")
+                              .arg(name, line.text, text.mid(at - 2, 3).trimmed()));
+            }
     }
 
     // Whether a label set in a line of a caption, shown or not, lies
@@ -465,9 +513,11 @@ private:
             const TextLayout& layout = label->layout();
             if (lineIndex < 0 || lineIndex >= int(layout.lines.size()))
                 return;
-            const QFontMetricsF metrics(layout.font);
+            const QFontMetricsF plain(layout.font);
+            const QFontMetricsF raised(layout.exponentFont);
             const QPointF at = QPointF(label->pos()) + label->placement().shift;
             for (const auto& glyph : layout.glyphs(layout.lines[size_t(lineIndex)])) {
+                const QFontMetricsF& metrics = glyph.exponent ? raised : plain;
                 const QRectF ink = metrics.boundingRect(glyph.character);
                 const qreal x = at.x() + glyph.origin.x();
                 items.push_back({label, glyph.character, x, x + metrics.horizontalAdvance(glyph.character),
@@ -479,16 +529,24 @@ private:
             if (label != caption && label->beneath() == caption && label->placement().line == placed.line
                 && label->placement().role != Role::Apart)
                 add(label, 0);
-        std::ranges::sort(items, {}, &Item::penLeft);
-        const auto first = std::ranges::find(items, over, &Item::label);
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.penLeft < b.penLeft; });
+        const auto isOver = [over](const Item& item) { return item.label == over; };
+        const auto first = std::find_if(items.begin(), items.end(), isOver);
         if (first == items.end())
             return;
-        const auto last = std::prev(std::ranges::find(std::make_reverse_iterator(items.end()),
-                                                      std::make_reverse_iterator(items.begin()), over, &Item::label)
-                                        .base());
+        const auto last = std::prev(std::find_if(items.rbegin(), items.rend(), isOver).base());
         const qreal wordSpace = caption->layout().wordSpace;
         const QString name = over->objectName();
+        const TextLayout& captionLayout = caption->layout();
+        const qreal lineBaseline = caption->y() + caption->placement().shift.y()
+                                   + captionLayout.lines[size_t(placed.line)].y + captionLayout.ascent;
         if (placed.role == Role::Word || placed.role == Role::Operator) {
+            // Letters of one line stand on one baseline.
+            if (qAbs(first->baseline - lineBaseline) > 0.01)
+                fault(QStringLiteral("%1 stands %2 px off the baseline of %3")
+                          .arg(name)
+                          .arg(first->baseline - lineBaseline, 0, 'f', 2)
+                          .arg(caption->objectName()));
             if (first != items.begin()) {
                 const Item& before = *std::prev(first);
                 const qreal gap = (first->penLeft - before.penRight) / wordSpace;
@@ -541,11 +599,28 @@ private:
                       .arg(clear, 0, 'f', 1)
                       .arg(base.c)
                       .arg(base.label->objectName()));
-        const Font& baseFont = base.label->labelFont();
-        const qreal em = baseFont.size;
+        // Sized by role: a script smaller than its base, every script in
+        // one size for its base's, and a base letter the running text's size.
+        const QFont baseFont = base.label->layout().font;
+        const int baseSize = baseFont.pixelSize();
+        const int size = over->layout().font.pixelSize();
+        if (size >= baseSize)
+            fault(QStringLiteral("%1 %2 is as large as its base '%3' (%4 px)")
+                      .arg(placed.role == Role::Index ? "index" : "exponent", name)
+                      .arg(base.c)
+                      .arg(size));
+        else if (size != scriptPixelSize(baseSize))
+            fault(QStringLiteral("%1 is %2 px on a base of %3 px").arg(name).arg(size).arg(baseSize));
+        if (base.label != caption && baseSize > captionLayout.font.pixelSize())
+            fault(QStringLiteral("the base letter '%1' of %2 is %3 px in a line of %4 px")
+                      .arg(base.c)
+                      .arg(name)
+                      .arg(baseSize)
+                      .arg(captionLayout.font.pixelSize()));
+        const qreal em = baseSize;
         const qreal rise = (base.baseline - first->baseline) / em; // in ems of the base
         if (placed.role == Role::Exponent) {
-            const qreal xHeight = QFontMetricsF(qtFont(baseFont)).xHeight() / em;
+            const qreal xHeight = QFontMetricsF(baseFont).xHeight() / em;
             if (qAbs(rise - xHeight) > maxExponentOffset + 0.01)
                 fault(QStringLiteral("exponent %1 stands %2 em above the baseline of '%3' (x-height %4)")
                           .arg(name)
@@ -626,6 +701,19 @@ private:
                 over && over->beneath() == before && over->placement().role != Role::Apart
                 && over->placement().line == int(before->layout().lines.size()) - 1)
                 end = qMax(end, pen(over, true));
+        // On the baseline of the line it continues.
+        const qreal baseline = [](const LabelView* l, bool last) {
+            const TextLayout& layout = l->layout();
+            return l->y() + l->placement().shift.y() + (last ? layout.lines.back() : layout.lines.front()).y
+                   + layout.ascent;
+        }(label, false);
+        const qreal baselineBefore = before->y() + before->placement().shift.y() + before->layout().lines.back().y
+                                     + before->layout().ascent;
+        if (qAbs(baseline - baselineBefore) > 0.01)
+            fault(QStringLiteral("%1 stands %2 px off the baseline of %3")
+                      .arg(label->objectName())
+                      .arg(baseline - baselineBefore, 0, 'f', 2)
+                      .arg(before->objectName()));
         const qreal gap = (pen(label, false) - end) / before->layout().wordSpace;
         const bool oneWord = before->caption().back().isLetterOrNumber() && label->caption().front().isLetterOrNumber()
                              && label->x() <= before->geometry().right() + 2;
@@ -669,7 +757,7 @@ void TextFidelityTest::everyReachableStateReadsAsText_data()
     QTest::addColumn<QString>("part");
     for (const char* part : {"main menu", "surface hub", "volume hub", "exercises"})
         QTest::newRow(part) << QString::fromLatin1(part);
-    for (const lessons::Lesson* lesson : lessons::allLessons())
+    for (const model::lessons::Lesson* lesson : content::allLessons())
         QTest::newRow(qPrintable(QStringLiteral("lesson from ") + lesson->screens.front().name))
             << lesson->screens.front().name;
 }
@@ -694,17 +782,24 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         QVERIFY(driver.click("Form1.Button3").ok);
         ScreenWindow* form = program.screen("Form4");
         checkState(driver, form, "on arrival", faults);
+        // Every question of a set of each topic, asked and judged.
         for (QAction* command : form->commands()) {
             QVERIFY(driver.seed(7).ok);
             QVERIFY(driver.menu("Form4." + command->objectName()).ok);
-            checkState(driver, form, command->objectName() + " asked", faults);
-            QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
-            QVERIFY(driver.click("Form4.Button3").ok);
-            checkState(driver, form, command->objectName() + " judged", faults);
+            int question = 1;
+            for (; form->control("Button3")->isEnabled(); ++question) {
+                const QString state = QStringLiteral("%1 question %2").arg(command->objectName()).arg(question);
+                checkState(driver, form, state + " asked", faults);
+                QVERIFY(driver.choose("Form4.RadioGroup1", 0).ok);
+                QVERIFY(driver.click("Form4.Button3").ok);
+                checkState(driver, form, state + " judged", faults);
+                QVERIFY(driver.click("Form4.Button3").ok);
+            }
+            QVERIFY2(question > 2, qPrintable(command->objectName() + " asks one question at most"));
         }
     } else {
-        const lessons::Lesson* lesson = nullptr;
-        for (const lessons::Lesson* l : lessons::allLessons())
+        const model::lessons::Lesson* lesson = nullptr;
+        for (const model::lessons::Lesson* l : content::allLessons())
             if (l->screens.front().name == part)
                 lesson = l;
         QVERIFY(lesson);
@@ -732,12 +827,12 @@ void TextFidelityTest::everyReachableStateReadsAsText()
         path << next;
         // Along the chain: every screen in every state its steps reach.
         for (size_t i = 0; i < lesson->screens.size(); ++i) {
-            const lessons::LessonScreen& screen = lesson->screens[i];
+            const model::lessons::LessonScreen& screen = lesson->screens[i];
             QString nextButton;
-            for (const lessons::Navigation& row : screen.navigation)
-                if (row.role == lessons::Role::Next)
+            for (const model::lessons::Navigation& row : screen.navigation)
+                if (row.role == model::lessons::Role::Next)
                     nextButton = screen.name + u'.' + row.button;
-            const std::vector<QStringList> states = lessons::reachableStates(*lesson, i);
+            const std::vector<QStringList> states = model::lessons::reachableStates(*lesson, i);
             for (const QStringList& clicks : states) {
                 QStringList targets;
                 for (const QString& c : clicks)

@@ -13,6 +13,7 @@
 #include <QImage>
 
 using namespace testek;
+using namespace testek::model;
 
 class WindowIconTest : public QObject {
     Q_OBJECT
@@ -32,9 +33,9 @@ void WindowIconTest::everyScreenShowsTheIcon_data()
 void WindowIconTest::everyScreenShowsTheIcon()
 {
     QFETCH(int, size);
-    Program program(catalogue());
-    QCOMPARE(program.screens().size(), size_t(screenCount()));
-    for (ui::ScreenWindow* screen : program.screens()) {
+    view::Program program(content::catalogue());
+    QCOMPARE(program.screens().size(), size_t(content::screenCount()));
+    for (view::ScreenWindow* screen : program.screens()) {
         const QIcon icon = screen->windowIcon();
         QVERIFY2(!icon.isNull(), qPrintable(screen->objectName()));
         // Drawn, not an empty pixmap: the tile's silver at its centre-left,

@@ -17,6 +17,7 @@
 #include <QTabBar>
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 
@@ -32,12 +33,12 @@ bool showScreen(Driver& driver, const QString& name)
     if (from->name() != name)
         session.navigate(*from, name);
     QCoreApplication::processEvents();
-    ui::ScreenWindow* window = driver.program()->screen(name);
+    view::ScreenWindow* window = driver.program()->screen(name);
     return window && window->isVisible();
 }
 
 // A widget's centre as a pixel of its screen's shot.
-QPoint shotPixel(const ui::ScreenWindow& screen, const QWidget& widget, QPoint at)
+QPoint shotPixel(const view::ScreenWindow& screen, const QWidget& widget, QPoint at)
 {
     const QPoint logical = widget.mapTo(screen.client(), at);
     return (QPointF(logical) * screen.devicePixelRatioF()).toPoint();
@@ -68,8 +69,8 @@ qreal edgeDetail(const QImage& shot)
 class ZoomTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ui::setZoom(ui::minZoom); }
-    void cleanup() { ui::setZoom(ui::minZoom); }
+    void init() { view::setZoom(view::minZoom); }
+    void cleanup() { view::setZoom(view::minZoom); }
     void keysChangeTheZoom_data();
     void keysChangeTheZoom();
     void fittingZoom_data();
@@ -103,16 +104,16 @@ void ZoomTest::keysChangeTheZoom()
     Driver driver;
     for (const QString& key : keys)
         QVERIFY(driver.key("focus", key).ok);
-    QCOMPARE(ui::zoom(), zoom);
+    QCOMPARE(view::zoom(), zoom);
     // The window keeps its size in the program's pixels and is drawn at the new ratio.
-    ui::ScreenWindow* main = driver.program()->screen("Form1");
+    view::ScreenWindow* main = driver.program()->screen("Form1");
     QCOMPARE(main->devicePixelRatioF(), zoom / 100.0);
     QCOMPARE(main->client()->size(), QSize(592, 423));
     QCOMPARE(driver.shot("Form1").size(), (QSizeF(592, 423) * (zoom / 100.0)).toSize());
     // Keys work on every screen, not only the main one.
     QVERIFY(driver.click("Form1.Button3").ok);
     QVERIFY(driver.key("focus", "ctrl+0").ok);
-    QCOMPARE(ui::zoom(), 100);
+    QCOMPARE(view::zoom(), 100);
 }
 
 void ZoomTest::fittingZoom_data()
@@ -136,7 +137,7 @@ void ZoomTest::fittingZoom()
     QFETCH(QMargins, frame);
     QFETCH(QSize, available);
     QFETCH(int, zoom);
-    QCOMPARE(ui::fittingZoom(window, frame, available), zoom);
+    QCOMPARE(view::fittingZoom(window, frame, available), zoom);
 }
 
 // Every screen, the largest included, fits the display at the fitting zoom,
@@ -145,16 +146,16 @@ void ZoomTest::zoomToFitFitsEveryScreen()
 {
     Driver driver;
     QVERIFY(driver.zoomToFit().ok);
-    const int zoom = ui::zoom();
+    const int zoom = view::zoom();
     QVERIFY(zoom > 100);
     QScreen* display = driver.program()->screen("Form1")->screen();
     const QSizeF available = QSizeF(display->availableGeometry().size()) * display->devicePixelRatio();
     // The desktop's frame, unscaled, in device pixels.
-    ui::ScreenWindow* mainScreen = driver.program()->screen("Form1");
+    view::ScreenWindow* mainScreen = driver.program()->screen("Form1");
     const QRect outer = mainScreen->frameGeometry();
     const QSizeF frame = QSizeF(outer.size() - mainScreen->size()) * mainScreen->devicePixelRatioF();
     bool tight = false;
-    for (ui::ScreenWindow* window : driver.program()->screens()) {
+    for (view::ScreenWindow* window : driver.program()->screens()) {
         const qreal ratio = window->devicePixelRatioF();
         QCOMPARE(qRound(ratio * 100), zoom);
         const QSizeF size = QSizeF(window->size()) * ratio + frame;
@@ -173,7 +174,7 @@ void ZoomTest::fullScreenCentresTheScreen()
     Driver driver;
     QVERIFY(driver.key("focus", "ctrl+plus").ok);
     QVERIFY(driver.click("Form1.Button3").ok);
-    ui::ScreenWindow* form4 = driver.program()->screen("Form4");
+    view::ScreenWindow* form4 = driver.program()->screen("Form4");
     QVERIFY(form4->isVisible());
     QVERIFY(driver.key("focus", "f11").ok);
     QVERIFY(driver.program()->fullScreen());
@@ -185,26 +186,26 @@ void ZoomTest::fullScreenCentresTheScreen()
     QVERIFY(qAbs(content.top() - (form4->height() - content.bottom() - 1)) <= 1);
     QVERIFY(content.left() >= 0 && content.top() >= 0);
     // As large as the largest screen allows; the rest is the screen's background.
-    const int zoom = ui::zoom();
+    const int zoom = view::zoom();
     QVERIFY(zoom > 125);
     const QImage whole = form4->grab().toImage();
     for (QPoint corner : {QPoint(0, 0), QPoint(whole.width() - 1, whole.height() - 1)})
-        QCOMPARE(whole.pixelColor(corner), ui::buttonFace);
+        QCOMPARE(whole.pixelColor(corner), view::buttonFace);
     // A zoom key full screen keeps the screen filling the display, centred.
     QVERIFY(driver.key("focus", "ctrl+minus").ok);
-    QCOMPARE(ui::zoom(), ui::zoomStepDown(zoom));
+    QCOMPARE(view::zoom(), view::zoomStepDown(zoom));
     QCOMPARE(form4->geometry(), form4->screen()->geometry());
     const QRect smaller = form4->client()->geometry().united(form4->menuBar()->geometry());
     QVERIFY(qAbs(smaller.left() - (form4->width() - smaller.right() - 1)) <= 1);
     QVERIFY(qAbs(smaller.top() - (form4->height() - smaller.bottom() - 1)) <= 1);
     // A screen reached from it comes full screen as well.
     QVERIFY(driver.click("Form4.Button1").ok);
-    ui::ScreenWindow* main = driver.program()->screen("Form1");
+    view::ScreenWindow* main = driver.program()->screen("Form1");
     QVERIFY(main->isVisible() && main->isFullScreen());
     // F11 again: a window at the zoom it had.
     QVERIFY(driver.key("focus", "f11").ok);
     QVERIFY(!main->isFullScreen());
-    QCOMPARE(ui::zoom(), 125);
+    QCOMPARE(view::zoom(), 125);
     QCOMPARE(main->size(), QSize(592, 423));
 }
 
@@ -226,7 +227,7 @@ void ZoomTest::pressLandsOnTheControlDrawnThere()
     int pressed = 0;
     for (const QString& name : driver.screenNames()) {
         QVERIFY2(showScreen(driver, name), qPrintable(name));
-        ui::ScreenWindow* screen = driver.program()->screen(name);
+        view::ScreenWindow* screen = driver.program()->screen(name);
         QCOMPARE(screen->devicePixelRatioF(), zoom / 100.0);
         const auto& decls = screen->declaration().controls;
         for (size_t i = 0; i < decls.size(); ++i) {
@@ -235,12 +236,12 @@ void ZoomTest::pressLandsOnTheControlDrawnThere()
                 continue;
             const QString control = name + u'.' + decls[i].name;
             std::vector<std::pair<QWidget*, QPoint>> targets;
-            if (qobject_cast<ui::ButtonView*>(w)) {
+            if (qobject_cast<view::ButtonView*>(w)) {
                 targets.push_back({w, w->rect().center()});
-            } else if (auto* strip = qobject_cast<ui::TabStripView*>(w)) {
+            } else if (auto* strip = qobject_cast<view::TabStripView*>(w)) {
                 for (int tab = 0; tab < strip->tabBar()->count(); ++tab)
                     targets.push_back({strip->tabBar(), strip->tabBar()->tabRect(tab).center()});
-            } else if (auto* group = qobject_cast<ui::RadioGroupView*>(w)) {
+            } else if (auto* group = qobject_cast<view::RadioGroupView*>(w)) {
                 for (int item = 0; group->item(item); ++item)
                     targets.push_back({group->item(item), group->item(item)->rect().center()});
             }
@@ -278,7 +279,7 @@ void ZoomTest::tapActsAsAClick()
     QCOMPARE(driver.lastHit(), "Form1.Button1");
     QVERIFY(driver.snapshot().screen("Form2")->shown);
 
-    ui::TabStripView* strip = driver.program()->screen("Form2")->tabStrip("TabControl1");
+    view::TabStripView* strip = driver.program()->screen("Form2")->tabStrip("TabControl1");
     const QPoint tab = strip->tabBar()->mapTo(driver.program()->screen("Form2")->client(),
                                               strip->tabBar()->tabRect(3).center());
     QVERIFY(driver.tap("Form2", (QPointF(tab) * ratio).toPoint()).ok);
@@ -287,7 +288,7 @@ void ZoomTest::tapActsAsAClick()
     QVERIFY(driver.click("Form2.Button1").ok); // back to the main screen
     QVERIFY(driver.tap("Form1", centreOf("Form1", "Button3")).ok);
     QVERIFY(driver.menu("Form4.Kocka1").ok);
-    ui::RadioGroupView* group = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
+    view::RadioGroupView* group = driver.program()->screen("Form4")->radioGroup("RadioGroup1");
     const QPoint item = group->item(2)->mapTo(driver.program()->screen("Form4")->client(),
                                               QPoint(8, group->item(2)->height() / 2));
     QVERIFY(driver.tap("Form4", (QPointF(item) * ratio).toPoint()).ok);

@@ -28,15 +28,15 @@ namespace testek {
 // The exercise screen's draws: from the clock, as in the program, until a
 // seed is given.
 struct Driver::Draws {
-    std::unique_ptr<exercises::RandomSource> fixed;
-    exercises::ClockSeededSource clock;
+    std::unique_ptr<model::exercises::RandomSource> fixed;
+    model::exercises::ClockSeededSource clock;
 
-    exercises::RandomSource& source() { return fixed ? *fixed : clock; }
+    model::exercises::RandomSource& source() { return fixed ? *fixed : clock; }
 };
 
 // The name of what holds the screen's keyboard focus: a control, the menu
 // bar, or the menu open on it; empty when nothing does.
-QString focusName(const ui::ScreenWindow& screen)
+QString focusName(const view::ScreenWindow& screen)
 {
     if (QMenuBar* bar = screen.menuBar()) {
         for (const QAction* action : bar->actions())
@@ -49,7 +49,7 @@ QString focusName(const ui::ScreenWindow& screen)
     const auto& decls = screen.declaration().controls;
     for (size_t i = 0; focus && i < decls.size(); ++i) {
         QWidget* w = screen.controls()[i];
-        const auto* group = qobject_cast<ui::RadioGroupView*>(w);
+        const auto* group = qobject_cast<view::RadioGroupView*>(w);
         if (group ? group->holdsFocus() : focus == w || focus == w->focusProxy())
             return decls[i].name;
     }
@@ -58,7 +58,7 @@ QString focusName(const ui::ScreenWindow& screen)
 
 namespace {
 
-class DriverSource final : public exercises::RandomSource {
+class DriverSource final : public model::exercises::RandomSource {
 public:
     explicit DriverSource(std::shared_ptr<Driver::Draws> draws) : m_draws(std::move(draws)) {}
     void startDraw() override { m_draws->source().startDraw(); }
@@ -68,44 +68,44 @@ private:
     std::shared_ptr<Driver::Draws> m_draws;
 };
 
-ControlSnapshot fromDeclaration(const ui::Screen& screen, const ui::Control& decl)
+ControlSnapshot fromDeclaration(const model::Screen& screen, const model::Control& decl)
 {
     ControlSnapshot c{.name = decl.name,
                       .parent = decl.parent.isEmpty() ? screen.name : decl.parent,
                       .kind = decl.kind,
                       .box = decl.box};
-    if (decl.kind != ui::Kind::Figure)
+    if (decl.kind != model::Kind::Figure)
         c.font = decl.font.value_or(screen.font);
     return c;
 }
 
-ControlSnapshot fromModel(const ScreenModel& screen, size_t i)
+ControlSnapshot fromModel(const model::ScreenModel& screen, size_t i)
 {
-    const ui::Control& decl = screen.declaration().controls[i];
-    const ControlState& state = screen.controls()[i];
+    const model::Control& decl = screen.declaration().controls[i];
+    const model::ControlState& state = screen.controls()[i];
     ControlSnapshot c = fromDeclaration(screen.declaration(), decl);
     c.visible = state.shown;
     c.enabled = state.enabled;
     switch (decl.kind) {
-    case ui::Kind::Label:
+    case model::Kind::Label:
         c.text = state.caption;
-        c.box = ui::LabelView::boxFor(decl, *c.font, state.caption);
-        c.wordWrap = decl.state & ui::wordWrap;
-        c.autoSize = !(decl.state & ui::fixedSize);
-        c.centred = decl.state & ui::centred;
+        c.box = view::LabelView::boxFor(decl, *c.font, state.caption);
+        c.wordWrap = decl.state & model::wordWrap;
+        c.autoSize = !(decl.state & model::fixedSize);
+        c.centred = decl.state & model::centred;
         c.background = decl.background();
         break;
-    case ui::Kind::Button: c.text = state.caption; break;
-    case ui::Kind::Figure:
+    case model::Kind::Button: c.text = state.caption; break;
+    case model::Kind::Figure:
         c.figure = decl.figure;
-        c.naturalSize = ui::figureNaturalSize(decl.figure);
+        c.naturalSize = view::figureNaturalSize(decl.figure);
         break;
-    case ui::Kind::TabStrip:
+    case model::Kind::TabStrip:
         for (const QString& tab : decl.items)
             c.tabs << tab;
         c.tabIndex = state.tabIndex;
         break;
-    case ui::Kind::RadioGroup:
+    case model::Kind::RadioGroup:
         c.text = state.caption;
         c.items = state.items;
         c.itemIndex = state.itemIndex;
@@ -115,33 +115,33 @@ ControlSnapshot fromModel(const ScreenModel& screen, size_t i)
     return c;
 }
 
-ControlSnapshot fromWidget(const ui::ScreenWindow& screen, size_t i)
+ControlSnapshot fromWidget(const view::ScreenWindow& screen, size_t i)
 {
-    const ui::Control& decl = screen.declaration().controls[i];
+    const model::Control& decl = screen.declaration().controls[i];
     QWidget* w = screen.controls()[i];
     ControlSnapshot c = fromDeclaration(screen.declaration(), decl);
     c.box = w->geometry();
     c.visible = !w->isHidden();
     c.enabled = !w->testAttribute(Qt::WA_Disabled);
-    if (auto* label = qobject_cast<ui::LabelView*>(w)) {
+    if (auto* label = qobject_cast<view::LabelView*>(w)) {
         c.text = label->caption();
         c.font = label->labelFont();
         c.wordWrap = label->wordWrap();
         c.autoSize = label->autoSize();
         c.centred = label->centred();
         c.background = label->background();
-    } else if (auto* button = qobject_cast<ui::ButtonView*>(w)) {
+    } else if (auto* button = qobject_cast<view::ButtonView*>(w)) {
         c.text = button->text();
         c.font = button->buttonFont();
         c.focused = screen.focusWidget() == button;
-    } else if (auto* figure = qobject_cast<ui::FigureView*>(w)) {
+    } else if (auto* figure = qobject_cast<view::FigureView*>(w)) {
         c.figure = figure->resource();
-        c.naturalSize = ui::figureNaturalSize(figure->resource());
-    } else if (auto* strip = qobject_cast<ui::TabStripView*>(w)) {
+        c.naturalSize = view::figureNaturalSize(figure->resource());
+    } else if (auto* strip = qobject_cast<view::TabStripView*>(w)) {
         c.font = strip->stripFont();
         c.tabs = strip->tabs();
         c.tabIndex = strip->tabIndex();
-    } else if (auto* group = qobject_cast<ui::RadioGroupView*>(w)) {
+    } else if (auto* group = qobject_cast<view::RadioGroupView*>(w)) {
         c.text = group->caption();
         c.font = group->groupFont();
         c.items = group->items();
@@ -156,17 +156,17 @@ ControlSnapshot fromWidget(const ui::ScreenWindow& screen, size_t i)
     return c;
 }
 
-ScreenSnapshot screenSnapshot(const ScreenModel& model, const ui::ScreenWindow* window)
+ScreenSnapshot screenSnapshot(const model::ScreenModel& model, const view::ScreenWindow* window)
 {
-    const ui::Screen& decl = model.declaration();
+    const model::Screen& decl = model.declaration();
     ScreenSnapshot s{.name = decl.name,
                      .caption = decl.caption,
                      .shown = model.shown(),
-                     .place = ui::screenPlace,
-                     .clientSize = ui::clientSize(decl),
+                     .place = model::screenPlace,
+                     .clientSize = model::clientSize(decl),
                      .resizable = decl.resizable,
                      .menu = decl.menu,
-                     .exercise = exercises::exerciseState(model)};
+                     .exercise = model::exercises::exerciseState(model)};
     s.controls.reserve(decl.controls.size());
     if (window) {
         s.caption = window->windowTitle();
@@ -216,9 +216,9 @@ Driver::Driver() : m_draws(std::make_shared<Draws>())
         return true;
     }();
     Q_UNUSED(installed);
-    CatalogueOptions options;
+    content::CatalogueOptions options;
     options.exerciseRandomSource = [draws = m_draws] { return std::make_unique<DriverSource>(draws); };
-    m_program = std::make_unique<Program>(catalogue(options));
+    m_program = std::make_unique<view::Program>(content::catalogue(options));
     m_program->start();
     settle();
 }
@@ -256,7 +256,7 @@ Driver::Target Driver::find(const QString& target, bool mustBeUsable) const
     const qsizetype dot = target.indexOf(u'.');
     const QString screenName = dot < 0 ? target : target.left(dot);
     const QString controlName = dot < 0 ? QString() : target.mid(dot + 1);
-    const ScreenModel* model = m_program->session().screen(screenName);
+    const model::ScreenModel* model = m_program->session().screen(screenName);
     if (!model) {
         t.result = failure("unknown screen " + screenName);
         return t;
@@ -356,7 +356,7 @@ Driver::Result Driver::keyAtFocus(const QString& keyName)
     // active window, or to the window itself when no control has the focus.
     QWidget* receiver = QApplication::activePopupWidget();
     if (!receiver) {
-        auto* active = qobject_cast<ui::ScreenWindow*>(QApplication::activeWindow());
+        auto* active = qobject_cast<view::ScreenWindow*>(QApplication::activeWindow());
         if (!active || !active->isVisible())
             return failure("no screen is active");
         receiver = active->focusWidget() ? active->focusWidget() : active;
@@ -379,7 +379,7 @@ Driver::Result Driver::key(const QString& target, const QString& keyName)
     if (!t.control)
         return failure("not a control: " + target);
     QWidget* focusTarget = t.control->focusProxy() ? t.control->focusProxy() : t.control;
-    if (auto* group = qobject_cast<ui::RadioGroupView*>(t.control))
+    if (auto* group = qobject_cast<view::RadioGroupView*>(t.control))
         focusTarget = group->currentItem();
     if (!focusTarget || focusTarget->focusPolicy() == Qt::NoFocus)
         return failure("takes no focus: " + target);
@@ -396,7 +396,7 @@ Driver::Result Driver::tab(const QString& target, int index)
     Target t = find(target, true);
     if (!t.result.ok)
         return t.result;
-    auto* strip = qobject_cast<ui::TabStripView*>(t.control);
+    auto* strip = qobject_cast<view::TabStripView*>(t.control);
     if (!strip)
         return failure("not a tab strip: " + target);
     if (index < 0 || index >= strip->tabBar()->count())
@@ -413,7 +413,7 @@ Driver::Result Driver::choose(const QString& target, int index)
     Target t = find(target, true);
     if (!t.result.ok)
         return t.result;
-    auto* group = qobject_cast<ui::RadioGroupView*>(t.control);
+    auto* group = qobject_cast<view::RadioGroupView*>(t.control);
     if (!group)
         return failure("not a radio group: " + target);
     QRadioButton* item = group->item(index);
@@ -457,7 +457,7 @@ Driver::Result Driver::seed(quint32 value)
 {
     if (m_program->ended())
         return failure("ended");
-    m_draws->fixed = std::make_unique<exercises::FixedSeedSource>(value);
+    m_draws->fixed = std::make_unique<model::exercises::FixedSeedSource>(value);
     return {};
 }
 Driver::Result Driver::pause()
@@ -486,8 +486,8 @@ Driver::Result Driver::zoom(int percent)
 {
     if (m_program->ended())
         return failure("ended");
-    if (percent < ui::minZoom || percent > ui::maxZoom)
-        return failure(QString("zoom from %1 to %2").arg(ui::minZoom).arg(ui::maxZoom));
+    if (percent < view::minZoom || percent > view::maxZoom)
+        return failure(QString("zoom from %1 to %2").arg(view::minZoom).arg(view::maxZoom));
     m_program->setZoom(percent);
     settle();
     return {};
@@ -521,7 +521,7 @@ protected:
 };
 
 // The control a widget is part of, by its declared name.
-QString controlOf(const ui::ScreenWindow& screen, const QWidget* widget)
+QString controlOf(const view::ScreenWindow& screen, const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
         const auto& controls = screen.controls();
@@ -577,7 +577,7 @@ Snapshot Driver::snapshot() const
         if (snap.screens.back().shown)
             snap.shown << model->name();
     }
-    auto* active = qobject_cast<ui::ScreenWindow*>(QApplication::activeWindow());
+    auto* active = qobject_cast<view::ScreenWindow*>(QApplication::activeWindow());
     if (active && !m_program->ended())
         snap.active = active->name();
     return snap;
@@ -585,13 +585,13 @@ Snapshot Driver::snapshot() const
 
 ScreenSnapshot Driver::modelSnapshot(const QString& screen) const
 {
-    const ScreenModel* model = m_program->session().screen(screen);
+    const model::ScreenModel* model = m_program->session().screen(screen);
     return model ? screenSnapshot(*model, nullptr) : ScreenSnapshot{};
 }
 
 QImage Driver::shot(const QString& screen) const
 {
-    ui::ScreenWindow* s = m_program->screen(screen);
+    view::ScreenWindow* s = m_program->screen(screen);
     if (!s)
         return {};
     return s->client()->grab().toImage();
@@ -600,7 +600,7 @@ QImage Driver::shot(const QString& screen) const
 std::vector<QString> Driver::screenNames() const
 {
     std::vector<QString> names;
-    const Session& session = m_program->session();
+    const model::Session& session = m_program->session();
     for (int i = 0; i < session.screenCount(); ++i)
         names.push_back(session.screenName(i));
     return names;

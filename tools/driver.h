@@ -15,15 +15,14 @@
 
 namespace testek {
 
+namespace view {
 class Program;
-
-namespace ui {
 class ScreenWindow;
-}
+} // namespace view
 
 // The name of what holds a screen's keyboard focus: a control, the menu
 // bar "MainMenu1", or the menu open on it; empty when nothing does.
-QString focusName(const ui::ScreenWindow& screen);
+QString focusName(const view::ScreenWindow& screen);
 
 class Driver {
 public:
@@ -38,7 +37,7 @@ public:
     Driver();
     ~Driver();
 
-    Program* program() const { return m_program.get(); }
+    view::Program* program() const { return m_program.get(); }
     bool ended() const;
     // Screens destroyed when the program ended.
     int destroyedScreens() const { return m_destroyed; }
@@ -79,7 +78,7 @@ public:
 
 private:
     struct Target {
-        ui::ScreenWindow* screen = nullptr;
+        view::ScreenWindow* screen = nullptr;
         QWidget* control = nullptr;
         Result result;
     };
@@ -90,7 +89,7 @@ private:
     void afterAction();
 
     std::shared_ptr<Draws> m_draws;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<view::Program> m_program;
     int m_destroyed = 0;
     QString m_lastHit;
 };

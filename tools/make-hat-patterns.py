@@ -3,16 +3,19 @@
 """The two party-hat figures, src/figures/party-hats-ovals.svg and
 src/figures/party-hats-dots.svg, written whole from the table below.
 
-Qt Svg has no clip paths or patterns, so each hat's paper is one PNG picture,
+Qt Svg has no clip paths or patterns, so the paper is drawn in one of two
+ways.  Striped paper (rings, bands, pinstripes, zigzags) is vector drawing:
+each stripe is a band between two curves of the cone's surface, so it stays
+crisp at any scale; its shading (darker towards the edges, a light streak at
+the left front) is laid over it as translucent fans from the tip, which is
+exactly how the shading of the picture is made.  Marbled and mosaic paper,
+which have no straight stripes to keep sharp, are one PNG picture each,
 written into the figure as a data URI: the pattern, cut to the cone's shape
-(transparent outside, antialiased edge), with its shading (darker towards
-the edges, a light streak at the left front).  Everything with a sharp edge
-is vector drawing over it, so that it stays crisp at any scale: the spots
-down the front, the cone's outline (which covers the picture's soft edge)
-and the ball on the tip.  The soft floor shadows are one more picture.  The
-pictures have one pixel per unit of the drawing, the size at which they are
-shown, and nothing translucent is laid over them: a figure is cheap to read
-and to paint.
+(transparent outside, antialiased edge), with its shading.  Everything else
+with a sharp edge is vector drawing over it: the spots down the front, the
+cone's outline (which covers the picture's soft edge) and the ball on the
+tip.  The soft floor shadows are one more picture.  The pictures have one
+pixel per unit of the drawing, the size at which they are shown.
 
 A <title> or <desc> that a figure already holds is kept.
 
@@ -351,6 +354,190 @@ PATTERNS = dict(zigzag=pat_zigzag, marble=pat_marble, mosaic=pat_mosaic,
                 rings=pat_rings, bands=pat_bands, pinstripe=pat_pinstripe)
 
 
+# ------------------------------------------------------- striped paper
+#
+# A striped paper is told by a stripe coordinate s(ell, theta) that grows
+# along the slant from the tip (ell, in drawing units) at every angle round
+# the axis (theta, radians: 0 right, pi/2 front, pi left), and by the
+# colours of the intervals of s: its stripes lie between the curves where s
+# takes their bounds.  The ground colour fills the cone first.
+
+def stripes_rings(cone, h):
+    ink = "#%02X%02X%02X" % h["opts"]["ink"]
+    ring, width = h["opts"]["ring"], h["opts"]["width"]
+    cap = width * 0.9
+    bands = [(0.0, cap, ink)]
+    k = 0
+    while cap + k * ring + ring - width < cone.L:
+        bands.append((cap + k * ring + ring - width, cap + (k + 1) * ring, ink))
+        k += 1
+    return (lambda ell, th: ell), "#FFFFFF", bands
+
+
+def stripes_bands(cone, h):
+    cols = ("#E53935", "#FB8C00", "#FDD835", "#43A047", "#00ACC1", "#1E63D6",
+            "#8E24AA", "#EC407A")
+    period, turn = 13.0, 12.0
+    top = cone.L + turn * math.pi
+    # each band reaches a little into the next, which is drawn over it, so
+    # that no seam of the ground shows between them
+    bands = [(k * period, (k + 1) * period + 0.4, cols[k % len(cols)])
+             for k in range(int(top // period) + 1)]
+    return (lambda ell, th: ell + turn * th), cols[0], bands
+
+
+def stripes_pinstripe(cone, h):
+    ground = "#%02X%02X%02X" % h["opts"]["ground"]
+    ink = "#%02X%02X%02X" % h["opts"]["ink"]
+    turn = h["opts"]["turn"]
+    period, width = 9.0, 2.6
+    R, L = cone.R, cone.L
+
+    def s(ell, th):
+        return ell * (1.0 + turn * 0.6 * th * R / L)
+    top = max(s(L, 0.0), s(L, math.pi))
+    bands = [(k * period, k * period + width, ink)
+             for k in range(int(top // period) + 1)]
+    return s, ground, bands
+
+
+def stripes_zigzag(cone, h):
+    red, green = "#E2231A", "#2C9B3C"
+    period, amp, zig = 26.0, 3.2, 11.0
+    R, L = cone.R, cone.L
+
+    def s(ell, th):
+        arc = ell * th * R / L
+        tri = abs(((arc / zig) % 2.0) - 1.0) * 2.0 - 1.0
+        return ell + amp * tri
+    bands = []
+    for k in range(int((L + amp) // period) + 1):
+        bands.append((k * period, k * period + 0.2 * period, red))
+        bands.append((k * period + 0.5 * period, k * period + 0.7 * period, green))
+    return s, "#FFD61F", bands
+
+
+STRIPES = dict(rings=stripes_rings, bands=stripes_bands,
+               pinstripe=stripes_pinstripe, zigzag=stripes_zigzag)
+
+# Steps round the visible half of the cone; each curve is then thinned to
+# the points that keep it within three hundredths of a unit (an eighth of a
+# pixel at 400 %).
+STEPS = 360
+TOLERANCE = 0.03
+
+
+def visible_angles(cone):
+    """The angle round the axis where the outline touches the base ellipse,
+    a little behind the right end of its horizontal axis."""
+    return math.asin(max(-1.0, min(1.0, cone.ty / cone.r)))
+
+
+def surface_point(cone, ell, th):
+    """Local (x, y) of the surface point at slant distance ell, angle th."""
+    f = ell / cone.L
+    return cone.R * f * math.cos(th), -cone.H + f * (cone.H + cone.r * math.sin(th))
+
+
+def solve_ell(s, c, th, L):
+    """The slant distance at which s(., th) = c, clamped to [0, L]; s grows
+    along the slant."""
+    if s(0.0, th) >= c:
+        return 0.0
+    if s(L, th) <= c:
+        return L
+    lo, hi = 0.0, L
+    for _ in range(40):
+        mid = (lo + hi) / 2
+        if s(mid, th) < c:
+            lo = mid
+        else:
+            hi = mid
+    return (lo + hi) / 2
+
+
+def thinned(points, tol=TOLERANCE):
+    """The points of a polyline that keep it within `tol` (Douglas-Peucker)."""
+    if len(points) < 3:
+        return points
+    keep = [False] * len(points)
+    keep[0] = keep[-1] = True
+    stack = [(0, len(points) - 1)]
+    while stack:
+        a, b = stack.pop()
+        (ax, ay), (bx, by) = points[a], points[b]
+        dx, dy = bx - ax, by - ay
+        norm = math.hypot(dx, dy)
+        worst, at = -1.0, -1
+        for i in range(a + 1, b):
+            px, py = points[i]
+            if norm < 1e-12:
+                d = math.hypot(px - ax, py - ay)
+            else:
+                d = abs(dx * (py - ay) - dy * (px - ax)) / norm
+            if d > worst:
+                worst, at = d, i
+        if worst > tol:
+            keep[at] = True
+            stack.append((a, at))
+            stack.append((at, b))
+    return [p for p, k in zip(points, keep) if k]
+
+
+def fmt2(v):
+    s = "%.2f" % v
+    return "0" if s in ("0.00", "-0.00") else s.rstrip("0").rstrip(".")
+
+
+def path_of(points):
+    return "M " + " L ".join("%s,%s" % (fmt2(x), fmt2(y)) for x, y in points) + " Z"
+
+
+def stripe_paths(cone, h):
+    """(colour, path) of the ground and of every stripe, in local units."""
+    s, ground, bands = STRIPES[h["pattern"]](cone, h)
+    t0 = visible_angles(cone)
+    angles = [t0 + (math.pi - 2 * t0) * i / STEPS for i in range(STEPS + 1)]
+    L = cone.L
+    tx, ty = cone.tx, cone.ty
+    out = [(ground, "M %s,%s L 0,%s L %s,%s A %s,%s 0 1 1 %s,%s Z"
+            % (fmt2(-tx), fmt2(ty), fmt2(-cone.H), fmt2(tx), fmt2(ty),
+               fmt2(cone.R), fmt2(cone.r), fmt2(-tx), fmt2(ty)))]
+    for lo, hi, colour in bands:
+        near = [solve_ell(s, lo, th, L) for th in angles]
+        far = [solve_ell(s, hi, th, L) for th in angles]
+        if all(b - a < 1e-6 for a, b in zip(near, far)):
+            continue
+        lower = thinned([surface_point(cone, e, th) for e, th in zip(near, angles)])
+        upper = thinned([surface_point(cone, e, th) for e, th in zip(far, angles)])
+        out.append((colour, path_of(lower + upper[::-1])))
+    return out
+
+
+def fan_path(cone, a, b):
+    """The fan from the tip to the base ellipse between angles a and b."""
+    R, r = cone.R, cone.r
+    large = 1 if b - a > math.pi else 0
+    return "M 0,%s L %s,%s A %s,%s 0 %d 1 %s,%s Z" % (
+        fmt2(-cone.H), fmt2(R * math.cos(a)), fmt2(r * math.sin(a)),
+        fmt2(R), fmt2(r), large, fmt2(R * math.cos(b)), fmt2(r * math.sin(b)))
+
+
+def shading_fans(cone):
+    """(colour, opacity, path) of the shading fans: each dark fan darkens
+    what lies under it by DARK, each light one lightens it by LIGHTEN, as
+    the shading of the pictures does."""
+    t0 = visible_angles(cone)
+    out = []
+    for deg in DARK_RIGHT:
+        out.append(("#000000", DARK, fan_path(cone, t0, math.radians(deg))))
+    for deg in DARK_LEFT:
+        out.append(("#000000", DARK, fan_path(cone, math.radians(deg), math.pi - t0)))
+    for a, b in LIGHT:
+        out.append(("#FFFFFF", LIGHTEN, fan_path(cone, math.radians(a), math.radians(b))))
+    return out
+
+
 # ------------------------------------------------------------------- PNG
 #
 # The pictures are palette PNGs (one byte a pixel, with a transparency
@@ -653,23 +840,40 @@ def figure_svg(name, fig, kept):
     for i, h in enumerate(fig["hats"], 1):
         cone = Cone(h)
         H, R, r = cone.H, cone.R, cone.r
-        box, data = render_paper(h)
-        x, y, w, hh = box
-        if x < 0 or y < 0 or x + w > W or y + hh > Hc:
-            print("  warning: %s reaches outside the canvas: %r"
-                  % (h["id"], box), file=sys.stderr)
-        print("  %s %s: %dx%d at %d,%d, %d bytes of PNG"
-              % (name, h["id"], w, hh, x, y, len(data)))
         add("")
         add("  <!-- %s: %s -->" % (h["id"].replace("hat", "hat "), h["what"]))
         add('  <g id="%s">' % h["id"])
         texts(h["id"], "    ")
-        add("    <!-- the paper: its pattern and shading -->")
-        add('    <image id="%s-pattern" x="%d" y="%d" width="%d" height="%d" '
-            'xlink:href="data:image/png;base64,%s"/>'
-            % (h["id"], x, y, w, hh, base64.b64encode(data).decode("ascii")))
+        striped = h["pattern"] in STRIPES
+        if not striped:
+            box, data = render_paper(h)
+            x, y, w, hh = box
+            if x < 0 or y < 0 or x + w > W or y + hh > Hc:
+                print("  warning: %s reaches outside the canvas: %r"
+                      % (h["id"], box), file=sys.stderr)
+            print("  %s %s: %dx%d at %d,%d, %d bytes of PNG"
+                  % (name, h["id"], w, hh, x, y, len(data)))
+            add("    <!-- the paper: its pattern and shading -->")
+            add('    <image id="%s-pattern" x="%d" y="%d" width="%d" height="%d" '
+                'xlink:href="data:image/png;base64,%s"/>'
+                % (h["id"], x, y, w, hh, base64.b64encode(data).decode("ascii")))
         add('    <g transform="translate(%s %s) rotate(%s)">'
             % (fmt(h["cx"]), fmt(h["cy"]), fmt(h["tilt"])))
+        if striped:
+            paths = stripe_paths(cone, h)
+            print("  %s %s: %d stripes" % (name, h["id"], len(paths) - 1))
+            add("      <!-- the paper: its ground, then its stripes -->")
+            add('      <g id="%s-pattern" stroke="none">' % h["id"])
+            for colour, d in paths:
+                add('        <path d="%s" fill="%s"/>' % (d, colour))
+            add("      </g>")
+            add("      <!-- its shading: darker towards the edges, a light "
+                "streak at the left front -->")
+            add('      <g id="%s-shading" stroke="none">' % h["id"])
+            for colour, opacity, d in shading_fans(cone):
+                add('        <path d="%s" fill="%s" fill-opacity="%s"/>'
+                    % (d, colour, fmt2(opacity) if opacity >= 0.01 else opacity))
+            add("      </g>")
         add("      <!-- spots down the front, top first -->")
         for (cy, rx, ry), (fill, stroke) in zip(spots(cone, shape), h["spots"]):
             add('      <ellipse cx="0" cy="%s" rx="%s" ry="%s" fill="%s" '

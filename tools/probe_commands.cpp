@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace testek::probe {
 
 namespace {
@@ -16,13 +18,13 @@ QJsonValue text(const QString& s)
     return s.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(s);
 }
 
-QJsonValue colour(ui::Colour c)
+QJsonValue colour(model::Colour c)
 {
-    const QString name = ui::colourName(c);
+    const QString name = view::colourName(c);
     return name.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(name);
 }
 
-QJsonValue font(const std::optional<ui::Font>& f)
+QJsonValue font(const std::optional<model::Font>& f)
 {
     if (!f)
         return QJsonValue::Null;
@@ -47,31 +49,31 @@ QJsonObject toJson(const ControlSnapshot& c)
                   {"font", font(c.font)},
                   {"accessibleName", text(c.accessibleName)}};
     switch (c.kind) {
-    case ui::Kind::Label:
+    case model::Kind::Label:
         o["kind"] = "label";
         o["wordWrap"] = c.wordWrap;
         o["autoSize"] = c.autoSize;
         o["alignment"] = c.centred ? "centre" : "left";
         o["background"] = colour(c.background);
         break;
-    case ui::Kind::Button:
+    case model::Kind::Button:
         o["kind"] = "button";
         o["focused"] = c.focused;
         break;
-    case ui::Kind::Figure:
+    case model::Kind::Figure:
         o["kind"] = "figure";
         o["figure"] = c.figure;
         o["naturalWidth"] = c.naturalSize.width();
         o["naturalHeight"] = c.naturalSize.height();
         o["accessibleDescription"] = text(c.accessibleDescription);
         break;
-    case ui::Kind::TabStrip:
+    case model::Kind::TabStrip:
         o["kind"] = "tabstrip";
         o["text"] = QJsonValue::Null;
         o["tabs"] = QJsonArray::fromStringList(c.tabs);
         o["tabIndex"] = c.tabIndex;
         break;
-    case ui::Kind::RadioGroup:
+    case model::Kind::RadioGroup:
         o["kind"] = "radiogroup";
         o["items"] = QJsonArray::fromStringList(c.items);
         o["itemIndex"] = c.itemIndex;
@@ -87,9 +89,9 @@ QJsonObject toJson(const ScreenSnapshot& s)
     for (const ControlSnapshot& c : s.controls)
         controls.append(toJson(c));
     QJsonArray menus;
-    for (const ui::Menu& m : s.menu) {
+    for (const model::Menu& m : s.menu) {
         QJsonArray commands;
-        for (const ui::MenuCommand& command : m.commands)
+        for (const model::MenuCommand& command : m.commands)
             commands.append(QJsonObject{{"name", command.name}, {"caption", command.caption}});
         menus.append(QJsonObject{{"name", m.name}, {"caption", m.caption}, {"commands", commands}});
     }
@@ -203,7 +205,7 @@ QJsonObject run(Driver& driver, const QString& rawLine)
     }
     if (cmd == u"shot" && words.size() == 3) {
         const auto names = driver.screenNames();
-        if (std::ranges::find(names, words[1]) == names.end())
+        if (std::find(names.begin(), names.end(), words[1]) == names.end())
             return answer(failure("unknown screen " + words[1]));
         if (driver.ended())
             return answer(failure("ended"));

@@ -22,17 +22,17 @@ namespace testek {
 struct ControlSnapshot {
     QString name;
     QString parent; // the screen's name, or the tab strip's
-    ui::Kind kind = ui::Kind::Label;
+    model::Kind kind = model::Kind::Label;
     QRect box;
     bool visible = true;
     bool enabled = true;
-    QString text;                 // label and button caption, radio group title
-    std::optional<ui::Font> font; // none for figures
+    QString text;                    // label and button caption, radio group title
+    std::optional<model::Font> font; // none for figures
     // Labels.
     bool wordWrap = false;
     bool autoSize = true;
     bool centred = false;
-    ui::Colour background = ui::Colour::ButtonFace;
+    model::Colour background = model::Colour::ButtonFace;
     // Buttons.
     bool focused = false;
     // Figures.
@@ -63,8 +63,8 @@ struct ScreenSnapshot {
     QSize clientSize;
     bool resizable = false;
     std::vector<ControlSnapshot> controls;
-    std::vector<ui::Menu> menu;
-    std::optional<exercises::ExerciseState> exercise; // the exercise screen only
+    std::vector<model::Menu> menu;
+    std::optional<model::exercises::ExerciseState> exercise; // the exercise screen only
     // What holds the keyboard focus (a control, the menu bar "MainMenu1" or
     // the menu open on it; empty when nothing does), and whether the focused
     // control shows its focus frame. Only a window has a focus.
@@ -81,8 +81,8 @@ struct ScreenSnapshot {
     QStringList commands() const
     {
         QStringList names;
-        for (const ui::Menu& m : menu)
-            for (const ui::MenuCommand& c : m.commands)
+        for (const model::Menu& m : menu)
+            for (const model::MenuCommand& c : m.commands)
                 names << c.name;
         return names;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sheet_printer.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,7 +14,9 @@ struct SheetRequest {
     QString topic; // the topic's menu path
     int questions = 0;
     quint32 seed = 0;
-    QString output; // the PDF file to write
+    QString output;    // the PDF file to write
+    QString keyOutput; // the keys' own PDF file, or empty for the keys on the sheet's last pages
+    view::SheetOptions options;
 };
 
 // What start-up does after reading the command line.

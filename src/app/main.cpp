@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
+#include "console.h"
 #include "sheet_command.h"
 #include "window_system.h"
 #include "program.h"
@@ -9,20 +10,24 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+#include <new>
+
+namespace {
+
+int run(int argc, char** argv)
 {
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
     if (startUp.sheet)
-        return testek::writeSheet(*startUp.sheet, argc, argv);
+        return testek::writeSheet(*startUp.sheet, argv[0]);
     if (!startUp.run)
         return startUp.exitCode;
-    testek::ui::choosePlatform(argc, argv);
+    testek::view::choosePlatform(argc, argv);
     testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
     guard.release();
     app.setQuitOnLastWindowClosed(false);
-    testek::ui::setUpAppearance(app);
-    testek::Program program(testek::catalogue());
+    testek::view::setUpAppearance(app);
+    testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);
     program.start();
     if (startUp.zoomToFit)
@@ -30,4 +35,18 @@ int main(int argc, char** argv)
     app.exec();
     program.destroyScreens();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testek::openClosedStandardStreams();
+    // Too little memory is told in one line, as any other failure to start.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        testek::printLine(stderr, QStringLiteral("testek: elfogyott a memória."));
+        return testek::badInput;
+    }
 }

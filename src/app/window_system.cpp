@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_system.h"
 
+#include "console.h"
+
 #include <qpa/qplatformintegrationfactory_p.h>
 
 #include <QByteArray>
@@ -105,9 +107,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
             std::lock_guard lock(h.mutex);
             chosen = h.chosenPlatform;
         }
-        const QString line = QStringLiteral("testek: cannot open its windows: %1.\n").arg(failure(chosen));
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        printLine(stderr, QStringLiteral("testek: cannot open its windows: %1.").arg(failure(chosen)));
         std::_Exit(1);
     }
     // With QT_FATAL_WARNINGS or QT_FATAL_CRITICALS set, Qt aborts as soon as
@@ -140,6 +140,17 @@ WindowSystemGuard::WindowSystemGuard(const QString& chosenPlatform)
 WindowSystemGuard::~WindowSystemGuard()
 {
     release();
+}
+
+void WindowSystemGuard::discard()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    Hold& h = hold();
+    std::lock_guard lock(h.mutex);
+    qInstallMessageHandler(h.previous);
+    h.messages.clear();
 }
 
 void WindowSystemGuard::release()

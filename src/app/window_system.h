@@ -24,6 +24,10 @@ public:
     // The application object exists: Qt's own handling of messages again.
     void release();
 
+    // The same, dropping the messages held: for a run that only writes a
+    // file, whose one line of output Qt's notes would bury.
+    void discard();
+
 private:
     bool held_ = true;
 };

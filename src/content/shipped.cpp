@@ -1,29 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled-in content as the model's lists.
-#include "content/content.h"
-#include "exercises/exercise_screen.h"
-#include "lessons/lessons.h"
+#include "shipped.h"
 
-namespace testek::lessons {
+namespace testek::content {
 
-const std::vector<const Lesson*>& allLessons()
+const std::vector<const model::lessons::Lesson*>& allLessons()
 {
-    static const std::vector<const Lesson*> lessons = [] {
-        std::vector<const Lesson*> all;
-        for (const Lesson& lesson : content::shippedContent().lessons)
+    static const std::vector<const model::lessons::Lesson*> lessons = [] {
+        std::vector<const model::lessons::Lesson*> all;
+        for (const model::lessons::Lesson& lesson : shippedContent().lessons)
             all.push_back(&lesson);
         return all;
     }();
     return lessons;
 }
 
-} // namespace testek::lessons
-
-namespace testek::exercises {
-
-std::vector<ExerciseTopic> exerciseTopics()
+std::vector<model::exercises::ExerciseTopic> exerciseTopics()
 {
-    return exerciseTopics(content::shippedContent().banks);
+    return model::exercises::exerciseTopics(shippedContent().banks);
 }
 
-} // namespace testek::exercises
+} // namespace testek::content

@@ -24,22 +24,22 @@ QSize Reader::size()
     return {width, number()};
 }
 
-ui::Font Reader::font()
+model::Font Reader::font()
 {
-    ui::Font f;
+    model::Font f;
     f.size = number();
     f.bold = number();
     f.italic = number();
     f.underline = number();
-    f.colour = ui::Colour(number());
+    f.colour = model::Colour(number());
     return f;
 }
 
-std::vector<ui::Control> Reader::controls()
+std::vector<model::Control> Reader::controls()
 {
-    std::vector<ui::Control> all(static_cast<size_t>(number()));
-    for (ui::Control& c : all) {
-        c.kind = ui::Kind(number());
+    std::vector<model::Control> all(static_cast<size_t>(number()));
+    for (model::Control& c : all) {
+        c.kind = model::Kind(number());
         c.name = text();
         const int x = number();
         const int y = number();
@@ -48,7 +48,7 @@ std::vector<ui::Control> Reader::controls()
         c.text = text();
         if (number())
             c.font = font();
-        c.state = ui::State(number());
+        c.state = model::State(number());
         c.figure = text();
         c.items = texts();
         c.tag = number();
@@ -61,9 +61,9 @@ std::vector<ui::Control> Reader::controls()
     return all;
 }
 
-ui::Screen Reader::screen()
+model::Screen Reader::screen()
 {
-    ui::Screen s;
+    model::Screen s;
     s.name = text();
     s.caption = text();
     s.size = size();
@@ -73,32 +73,32 @@ ui::Screen Reader::screen()
     return s;
 }
 
-std::vector<lessons::Change> Reader::changes()
+std::vector<model::lessons::Change> Reader::changes()
 {
-    std::vector<lessons::Change> all(static_cast<size_t>(number()));
-    for (lessons::Change& c : all) {
-        c.op = lessons::Change::Op(number());
+    std::vector<model::lessons::Change> all(static_cast<size_t>(number()));
+    for (model::lessons::Change& c : all) {
+        c.op = model::lessons::Change::Op(number());
         c.control = text();
     }
     return all;
 }
 
-lessons::LessonScreen Reader::lessonScreen()
+model::lessons::LessonScreen Reader::lessonScreen()
 {
-    lessons::LessonScreen s;
+    model::lessons::LessonScreen s;
     s.name = text();
     s.caption = text();
     s.size = size();
     s.font = font();
     s.controls = controls();
     s.navigation.resize(static_cast<size_t>(number()));
-    for (lessons::Navigation& n : s.navigation) {
+    for (model::lessons::Navigation& n : s.navigation) {
         n.button = text();
-        n.role = lessons::Role(number());
+        n.role = model::lessons::Role(number());
         n.target = text();
     }
     s.steps.resize(static_cast<size_t>(number()));
-    for (lessons::Step& step : s.steps) {
+    for (model::lessons::Step& step : s.steps) {
         step.button = text();
         step.changes = changes();
     }
@@ -106,9 +106,9 @@ lessons::LessonScreen Reader::lessonScreen()
     return s;
 }
 
-hubs::Hub Reader::hub()
+model::hubs::Hub Reader::hub()
 {
-    hubs::Hub h;
+    model::hubs::Hub h;
     h.screen = screen();
     h.strip = text();
     h.nextButton = text();
@@ -116,7 +116,7 @@ hubs::Hub Reader::hub()
     h.exitButton = text();
     h.generalCaption = text();
     h.tabs.resize(static_cast<size_t>(number()));
-    for (hubs::HubTab& tab : h.tabs) {
+    for (model::hubs::HubTab& tab : h.tabs) {
         tab.caption = text();
         tab.figure = text();
         tab.lesson = text();
@@ -124,12 +124,12 @@ hubs::Hub Reader::hub()
     return h;
 }
 
-menu::MainMenu Reader::mainMenu()
+model::menu::MainMenu Reader::mainMenu()
 {
-    menu::MainMenu m;
+    model::menu::MainMenu m;
     m.screen = screen();
     m.links.resize(static_cast<size_t>(number()));
-    for (menu::MenuLink& link : m.links) {
+    for (model::menu::MenuLink& link : m.links) {
         link.button = text();
         link.target = text();
     }
@@ -137,9 +137,9 @@ menu::MainMenu Reader::mainMenu()
     return m;
 }
 
-QuestionBank Reader::bank()
+model::exercises::QuestionBank Reader::bank()
 {
-    QuestionBank b;
+    model::exercises::QuestionBank b;
     b.topic = text();
     b.menu = text();
     b.menuCaption = text();
@@ -148,8 +148,8 @@ QuestionBank Reader::bank()
     for (QString& record : texts())
         b.records << std::move(record);
     b.solutions.resize(size_t(number()));
-    for (exercises::Solution& s : b.solutions) {
-        s.kind = exercises::Solution::Kind(number());
+    for (model::exercises::Solution& s : b.solutions) {
+        s.kind = model::exercises::Solution::Kind(number());
         s.symbol = text();
         s.expression = text();
         s.unit = text();

@@ -9,7 +9,7 @@
 // runs for a screen that is not made. testek-compile-content writes them in
 // the order this reader reads them.
 
-#include "content/content.h"
+#include "reader/content_reader.h"
 
 namespace testek::content::tables {
 
@@ -31,17 +31,17 @@ public:
     }
     QString text();
     std::vector<QString> texts();
-    ui::Font font();
-    ui::Screen screen();
-    lessons::LessonScreen lessonScreen();
-    hubs::Hub hub();
-    menu::MainMenu mainMenu();
-    QuestionBank bank();
+    model::Font font();
+    model::Screen screen();
+    model::lessons::LessonScreen lessonScreen();
+    model::hubs::Hub hub();
+    model::menu::MainMenu mainMenu();
+    model::exercises::QuestionBank bank();
 
 private:
     QSize size();
-    std::vector<ui::Control> controls();
-    std::vector<lessons::Change> changes();
+    std::vector<model::Control> controls();
+    std::vector<model::lessons::Change> changes();
 
     const char* m_texts;
     const unsigned char* m_numbers;

@@ -42,7 +42,7 @@ endforeach()
 set(source "// Generated from src/figures/*.svg by figure_texts.cmake; do not edit.
 #include \"figure_texts.h\"
 
-namespace testek::ui {
+namespace testek::view {
 
 const std::vector<FigureText>& figureTexts()
 {
@@ -51,7 +51,7 @@ ${rows}    };
     return table;
 }
 
-} // namespace testek::ui
+} // namespace testek::view
 ")
 
 # Rewritten only when it changes, so that an unrelated SVG edit rebuilds little.

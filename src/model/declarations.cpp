@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "declarations.h"
 
-namespace testek::ui {
+namespace testek::model {
 
 const Control* Screen::control(const QString& controlName) const
 {
@@ -92,4 +92,4 @@ Control breakingBefore(Control c, std::vector<QString> texts)
     return c;
 }
 
-} // namespace testek::ui
+} // namespace testek::model

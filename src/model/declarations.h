@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace testek::ui {
+namespace testek::model {
 
 // The named palette colours; WindowText and ButtonFace come from the desktop.
 enum class Colour { WindowText, Black, Maroon, Green, Teal, Gray, Red, Yellow, Blue, Fuchsia, White, ButtonFace };
@@ -84,10 +84,10 @@ struct Control {
     std::vector<QString> breaksBefore; // word-wrapped label: the texts its lines after the first start with, when given
     std::vector<int> lineStarts;       // where those lines start in `text` (-1: not found)
 
-    bool hidden() const { return state & ui::hidden; }
+    bool hidden() const { return state & model::hidden; }
     // A label's background: the screen's face unless another is declared.
     Colour background() const;
-    bool disabled() const { return state & ui::disabled; }
+    bool disabled() const { return state & model::disabled; }
 };
 
 struct MenuCommand {
@@ -151,4 +151,4 @@ std::vector<int> lineStartsBefore(const QString& text, const std::vector<QString
 
 inline constexpr std::optional<Font> screenFont = std::nullopt;
 
-} // namespace testek::ui
+} // namespace testek::model

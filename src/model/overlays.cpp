@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace testek::ui {
+namespace testek::model {
 
 namespace {
 
@@ -16,7 +16,7 @@ int commonArea(const QRect& a, const QRect& b)
 bool isExponent(const Control& c)
 {
     const QString caption = c.text.trimmed();
-    return !caption.isEmpty() && std::ranges::all_of(caption, [](QChar ch) { return ch.isDigit(); });
+    return !caption.isEmpty() && std::all_of(caption.begin(), caption.end(), [](QChar ch) { return ch.isDigit(); });
 }
 
 } // namespace
@@ -61,26 +61,33 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
 {
     const std::vector<int> beneath = captionsBeneath(controls, screenFont);
     const int n = int(controls.size());
-    auto isLabel = [&](int i) { return controls[size_t(i)].kind == Kind::Label; };
+    auto em = [&](const Control& c) { return c.font.value_or(screenFont).size; };
+    // A label of one line: not word-wrapped, or wrapped in a box one line high.
+    auto oneLine = [&](int i) {
+        const Control& c = controls[size_t(i)];
+        return c.kind == Kind::Label && beneath[size_t(i)] < 0 && (!(c.state & wordWrap) || c.box.height() < 2 * em(c));
+    };
     std::vector<int> continued(size_t(n), -1);
     for (int j = 0; j < n; ++j) {
         const Control& next = controls[size_t(j)];
-        if (!isLabel(j) || beneath[size_t(j)] >= 0 || (next.state & wordWrap))
+        if (!oneLine(j))
             continue;
-        const bool aligned = std::ranges::any_of(controls, [&](const Control& c) {
-            return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left();
+        // Another label starting at its left edge on a row near it: a column.
+        const bool aligned = std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
+            return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left()
+                   && qAbs(c.box.top() - next.box.top()) <= 3 * em(next);
         });
         int best = -1;
         for (int i = 0; i < n; ++i) {
             const Control& before = controls[size_t(i)];
-            if (i == j || !isLabel(i) || before.parent != next.parent || beneath[size_t(i)] >= 0
-                || (before.state & wordWrap))
+            if (i == j || !oneLine(i) || before.parent != next.parent)
                 continue;
             const int gap = next.box.left() - before.box.right() - 1;
-            const int em = before.font.value_or(screenFont).size;
+            // A term ("Alapélek:") reaches its definition further along.
+            const int reach = (before.text.trimmed().endsWith(u':') ? 3 : 2) * em(before);
             // Set apart by more than an em and aligned with another label:
             // a column.
-            if (gap < 0 || gap > 2 * em || (aligned && gap > em)
+            if (gap < 0 || gap > reach || (aligned && gap > em(before))
                 || qAbs(before.box.center().y() - next.box.center().y()) > 3)
                 continue;
             if (best < 0 || before.box.right() > controls[size_t(best)].box.right())
@@ -91,4 +98,4 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
     return continued;
 }
 
-} // namespace testek::ui
+} // namespace testek::model

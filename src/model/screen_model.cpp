@@ -3,16 +3,16 @@
 
 #include <stdexcept>
 
-namespace testek {
+namespace testek::model {
 
 namespace {
 
-ControlState initialState(const ui::Control& c)
+ControlState initialState(const model::Control& c)
 {
     ControlState s{.shown = !c.hidden(), .enabled = !c.disabled(), .caption = c.text, .tag = c.tag};
-    if (c.kind == ui::Kind::TabStrip)
+    if (c.kind == model::Kind::TabStrip)
         s.tabIndex = 0;
-    if (c.kind == ui::Kind::RadioGroup)
+    if (c.kind == model::Kind::RadioGroup)
         for (const QString& item : c.items)
             s.items << item;
     return s;
@@ -20,10 +20,10 @@ ControlState initialState(const ui::Control& c)
 
 } // namespace
 
-ScreenModel::ScreenModel(ui::Screen declaration) : m_decl(std::move(declaration))
+ScreenModel::ScreenModel(model::Screen declaration) : m_decl(std::move(declaration))
 {
     m_controls.reserve(m_decl.controls.size());
-    for (const ui::Control& c : m_decl.controls) {
+    for (const model::Control& c : m_decl.controls) {
         if (indexOf(c.name) >= 0)
             throw std::invalid_argument(qPrintable(m_decl.name + QStringLiteral(": two controls named ") + c.name));
         m_controls.push_back(initialState(c));
@@ -111,9 +111,9 @@ void ScreenModel::requestFocus(const QString& control)
 
 void ScreenModel::requestFirstFocus()
 {
-    for (const ui::Control& c : m_decl.controls) {
-        const bool windowed = c.kind == ui::Kind::Button || c.kind == ui::Kind::TabStrip
-                              || c.kind == ui::Kind::RadioGroup;
+    for (const model::Control& c : m_decl.controls) {
+        const bool windowed = c.kind == model::Kind::Button || c.kind == model::Kind::TabStrip
+                              || c.kind == model::Kind::RadioGroup;
         if (windowed && usable(c.name)) {
             requestFocus(c.name);
             return;
@@ -139,7 +139,7 @@ bool ScreenModel::usable(const QString& control) const
     return parent.isEmpty() || usable(parent);
 }
 
-int ScreenModel::pupilCanUse(const QString& control, ui::Kind kind) const
+int ScreenModel::pupilCanUse(const QString& control, model::Kind kind) const
 {
     const int i = indexOf(control);
     if (!m_shown || i < 0 || m_decl.controls[size_t(i)].kind != kind || !usable(control))
@@ -149,7 +149,7 @@ int ScreenModel::pupilCanUse(const QString& control, ui::Kind kind) const
 
 bool ScreenModel::click(const QString& button)
 {
-    if (pupilCanUse(button, ui::Kind::Button) < 0)
+    if (pupilCanUse(button, model::Kind::Button) < 0)
         return false;
     auto it = m_clicks.find(button);
     if (it != m_clicks.end())
@@ -159,7 +159,7 @@ bool ScreenModel::click(const QString& button)
 
 bool ScreenModel::selectTab(const QString& strip, int index)
 {
-    const int i = pupilCanUse(strip, ui::Kind::TabStrip);
+    const int i = pupilCanUse(strip, model::Kind::TabStrip);
     if (i < 0)
         return false;
     ControlState& s = m_controls[size_t(i)];
@@ -178,7 +178,7 @@ bool ScreenModel::selectTab(const QString& strip, int index)
 
 bool ScreenModel::chooseItem(const QString& group, int index)
 {
-    const int i = pupilCanUse(group, ui::Kind::RadioGroup);
+    const int i = pupilCanUse(group, model::Kind::RadioGroup);
     if (i < 0)
         return false;
     ControlState& s = m_controls[size_t(i)];
@@ -224,8 +224,8 @@ void ScreenModel::onClick(const QString& button, std::function<void()> handler)
 void ScreenModel::onCommand(const QString& command, std::function<void()> handler)
 {
     bool declared = false;
-    for (const ui::Menu& menu : m_decl.menu)
-        for (const ui::MenuCommand& c : menu.commands)
+    for (const model::Menu& menu : m_decl.menu)
+        for (const model::MenuCommand& c : menu.commands)
             declared = declared || c.name == command;
     if (!declared)
         throw std::invalid_argument(qPrintable(m_decl.name + QStringLiteral(" has no menu command ") + command));
@@ -238,4 +238,4 @@ void ScreenModel::onTabChange(const QString& strip, std::function<void()> handle
     m_tabChanges[strip] = std::move(handler);
 }
 
-} // namespace testek
+} // namespace testek::model

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace testek {
+namespace testek::model {
 
 // What a handler or the pupil can change of a control.
 struct ControlState {
@@ -51,12 +51,12 @@ public:
 
 class ScreenModel {
 public:
-    explicit ScreenModel(ui::Screen declaration);
+    explicit ScreenModel(model::Screen declaration);
     ScreenModel(const ScreenModel&) = delete;
     ScreenModel& operator=(const ScreenModel&) = delete;
     ~ScreenModel();
 
-    const ui::Screen& declaration() const { return m_decl; }
+    const model::Screen& declaration() const { return m_decl; }
     const QString& name() const { return m_decl.name; }
     bool shown() const { return m_shown; }
     // The screens its handlers can lead to.
@@ -138,10 +138,10 @@ private:
     void setLinks(std::vector<QString> links) { m_links = std::move(links); }
     int checkedIndex(const QString& control) const;
     // The index of a control of that kind that the pupil can use now, or -1.
-    int pupilCanUse(const QString& control, ui::Kind kind) const;
+    int pupilCanUse(const QString& control, model::Kind kind) const;
     void changed(int index);
 
-    ui::Screen m_decl;
+    model::Screen m_decl;
     std::vector<QString> m_links;
     std::vector<ControlState> m_controls;
     std::map<QString, std::function<void()>> m_clicks;
@@ -157,4 +157,4 @@ private:
     bool m_shown = false;
 };
 
-} // namespace testek
+} // namespace testek::model

@@ -3,11 +3,12 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
-namespace testek {
+namespace testek::model {
 
 Session::Session(std::vector<ScreenSlot> screenSlots)
 {
@@ -39,6 +40,51 @@ std::vector<ScreenSlot> slotsOf(std::vector<ScreenDefinition> definitions)
                                [d = std::move(d)]() mutable { return std::exchange(d, ScreenDefinition{}); }});
     }
     return screenSlots;
+}
+
+std::vector<size_t> creationOrder(const std::vector<QString>& names, QStringList& faults)
+{
+    const int count = int(names.size());
+    std::vector<std::optional<size_t>> ordered(static_cast<size_t>(count));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        bool ok = false;
+        const int number = name.startsWith(u"Form") ? name.mid(4).toInt(&ok) : 0;
+        if (!ok || number < 1 || number > count || name != QStringLiteral("Form%1").arg(number)) {
+            faults << QStringLiteral("%1 is not a screen Form1..Form%2").arg(name).arg(count);
+            continue;
+        }
+        std::optional<size_t>& place = ordered[size_t(number - 1)];
+        if (place) {
+            faults << QStringLiteral("%1 is given twice").arg(name);
+            continue;
+        }
+        place = i;
+    }
+    std::vector<size_t> order;
+    for (int n = 1; n <= count; ++n) {
+        if (ordered[size_t(n - 1)])
+            order.push_back(*ordered[size_t(n - 1)]);
+        else
+            faults << QStringLiteral("Form%1 is missing").arg(n);
+    }
+    return order;
+}
+
+std::vector<ScreenDefinition> inCreationOrder(std::vector<ScreenDefinition> definitions)
+{
+    std::vector<QString> names;
+    for (const ScreenDefinition& definition : definitions)
+        names.push_back(definition.screen.name);
+    QStringList faults;
+    const std::vector<size_t> order = creationOrder(names, faults);
+    if (!faults.isEmpty())
+        throw std::invalid_argument(qPrintable(QStringLiteral("The screen catalogue is wrong: ") + faults.join(u"; ")));
+    std::vector<ScreenDefinition> screens;
+    screens.reserve(order.size());
+    for (size_t index : order)
+        screens.push_back(std::move(definitions[index]));
+    return screens;
 }
 
 Session::Session(std::vector<ScreenDefinition> definitions) : Session(slotsOf(std::move(definitions))) {}
@@ -160,4 +206,4 @@ void Session::destroyScreens()
     }
 }
 
-} // namespace testek
+} // namespace testek::model

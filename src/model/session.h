@@ -10,11 +10,13 @@
 
 #include "screen_model.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace testek {
+namespace testek::model {
 
 class Session;
 
@@ -22,7 +24,7 @@ class Session;
 // lead to, and the code that gives it behaviour (its handlers and creation
 // hook) once its state exists.
 struct ScreenDefinition {
-    ui::Screen screen;
+    model::Screen screen;
     std::vector<QString> links;
     std::function<void(ScreenModel&, Session&)> attach;
 };
@@ -38,6 +40,17 @@ struct ScreenSlot {
 
 // Definitions made already, as slots that hand them over.
 std::vector<ScreenSlot> slotsOf(std::vector<ScreenDefinition> definitions);
+
+// The creation order of screens by name: Form1, Form2, … by number, each
+// place the index of its name in `names`. A name that is not Form<number>
+// up to the count of names, a name given twice and a number missing each
+// add a fault to `faults`; the order is then incomplete.
+std::vector<size_t> creationOrder(const std::vector<QString>& names, QStringList& faults);
+
+// Puts the definitions in the order Form1 … Form<their number>. A screen
+// missing, given twice or of another name throws std::invalid_argument
+// naming it.
+std::vector<ScreenDefinition> inCreationOrder(std::vector<ScreenDefinition> definitions);
 
 class SessionView {
 public:
@@ -113,4 +126,4 @@ private:
     int m_destroyed = 0;
 };
 
-} // namespace testek
+} // namespace testek::model

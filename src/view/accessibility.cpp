@@ -9,7 +9,7 @@
 #include <QAccessibleWidget>
 #include <QTabBar>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -169,4 +169,4 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

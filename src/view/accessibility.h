@@ -6,10 +6,10 @@
 // over it are not read again), each figure its name and description, the
 // radio group its title.
 
-namespace testek::ui {
+namespace testek::view {
 
 // Installs the accessible interfaces of the screens and their controls; once
 // is enough, more calls do nothing.
 void installAccessibility();
 
-} // namespace testek::ui
+} // namespace testek::view

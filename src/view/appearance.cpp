@@ -16,7 +16,7 @@
 
 #include <deque>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 const QString family = QStringLiteral("DejaVu Sans Condensed");
@@ -149,7 +149,7 @@ void setUpAppearance(QApplication& app)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, buttonShadow);
     palette.setColor(QPalette::Disabled, QPalette::Text, buttonShadow);
     app.setPalette(palette);
-    app.setFont(qtFont(regular(11)));
+    app.setFont(qtFont(model::regular(11)));
     // The style keeps the pictures of button faces, tabs and radio buttons
     // it has drawn, 10 MiB of them by default; a few screens' worth do.
     QPixmapCache::setCacheLimit(pixmapCacheKiB);
@@ -160,7 +160,7 @@ void setUpAppearance(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral(TESTEK_APP_ID));
 }
 
-QFont qtFont(const Font& font)
+QFont qtFont(const model::Font& font)
 {
     QFont f(family);
     f.setPixelSize(font.size);
@@ -172,42 +172,42 @@ QFont qtFont(const Font& font)
     return f;
 }
 
-QColor qtColour(Colour colour)
+QColor qtColour(model::Colour colour)
 {
     switch (colour) {
-    case Colour::WindowText:
-    case Colour::Black: return {0, 0, 0};
-    case Colour::Maroon: return {128, 0, 0};
-    case Colour::Green: return {0, 128, 0};
-    case Colour::Teal: return {0, 128, 128};
-    case Colour::Gray: return {128, 128, 128};
-    case Colour::Red: return {255, 0, 0};
-    case Colour::Yellow: return {255, 255, 0};
-    case Colour::Blue: return {0, 0, 255};
-    case Colour::Fuchsia: return {255, 0, 255};
-    case Colour::White: return {255, 255, 255};
-    case Colour::ButtonFace: return buttonFace;
+    case model::Colour::WindowText:
+    case model::Colour::Black: return {0, 0, 0};
+    case model::Colour::Maroon: return {128, 0, 0};
+    case model::Colour::Green: return {0, 128, 0};
+    case model::Colour::Teal: return {0, 128, 128};
+    case model::Colour::Gray: return {128, 128, 128};
+    case model::Colour::Red: return {255, 0, 0};
+    case model::Colour::Yellow: return {255, 255, 0};
+    case model::Colour::Blue: return {0, 0, 255};
+    case model::Colour::Fuchsia: return {255, 0, 255};
+    case model::Colour::White: return {255, 255, 255};
+    case model::Colour::ButtonFace: return buttonFace;
     }
     return {0, 0, 0};
 }
 
-QString colourName(Colour colour)
+QString colourName(model::Colour colour)
 {
     switch (colour) {
-    case Colour::Black: return QStringLiteral("black");
-    case Colour::Maroon: return QStringLiteral("maroon");
-    case Colour::Green: return QStringLiteral("green");
-    case Colour::Teal: return QStringLiteral("teal");
-    case Colour::Gray: return QStringLiteral("gray");
-    case Colour::Red: return QStringLiteral("red");
-    case Colour::Yellow: return QStringLiteral("yellow");
-    case Colour::Blue: return QStringLiteral("blue");
-    case Colour::Fuchsia: return QStringLiteral("fuchsia");
-    case Colour::White: return QStringLiteral("white");
-    case Colour::WindowText:
-    case Colour::ButtonFace: return {};
+    case model::Colour::Black: return QStringLiteral("black");
+    case model::Colour::Maroon: return QStringLiteral("maroon");
+    case model::Colour::Green: return QStringLiteral("green");
+    case model::Colour::Teal: return QStringLiteral("teal");
+    case model::Colour::Gray: return QStringLiteral("gray");
+    case model::Colour::Red: return QStringLiteral("red");
+    case model::Colour::Yellow: return QStringLiteral("yellow");
+    case model::Colour::Blue: return QStringLiteral("blue");
+    case model::Colour::Fuchsia: return QStringLiteral("fuchsia");
+    case model::Colour::White: return QStringLiteral("white");
+    case model::Colour::WindowText:
+    case model::Colour::ButtonFace: return {};
     }
     return {};
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -9,7 +9,7 @@
 class QApplication;
 class QPainter;
 
-namespace testek::ui {
+namespace testek::view {
 
 // Loads the bundled fonts and sets the style and palette every screen uses,
 // so that every machine draws the same pixels; sets the window icon and
@@ -19,9 +19,9 @@ inline constexpr int pixmapCacheKiB = 1024;
 // Loads the bundled fonts only, for drawing without windows.
 void loadBundledFonts();
 
-QFont qtFont(const Font& font);
-QColor qtColour(Colour colour);
-QString colourName(Colour colour); // empty for the desktop's own colours
+QFont qtFont(const model::Font& font);
+QColor qtColour(model::Colour colour);
+QString colourName(model::Colour colour); // empty for the desktop's own colours
 
 inline const QColor buttonFace{192, 192, 192};
 inline const QColor buttonHighlight{255, 255, 255};
@@ -33,4 +33,4 @@ inline constexpr int focusFrameWidth = 2;
 inline const QColor focusFrameColour{0, 0, 0};
 void drawFocusFrame(QPainter& painter, const QRect& rect);
 
-} // namespace testek::ui
+} // namespace testek::view

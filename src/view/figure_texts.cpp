@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_texts.h"
 
-namespace testek::ui {
+namespace testek::view {
 
 const FigureText* figureText(const QString& drawing)
 {
@@ -17,4 +17,4 @@ QSize figureNaturalSize(const QString& drawing)
     return text ? QSize(text->width, text->height) : QSize();
 }
 
-} // namespace testek::ui
+} // namespace testek::view

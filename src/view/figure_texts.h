@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace testek::ui {
+namespace testek::view {
 
 struct FigureText {
     const char* drawing;     // resource name without ".svg"
@@ -27,4 +27,4 @@ const FigureText* figureText(const QString& drawing);
 // Its natural size, as its SVG states it; empty for an unknown drawing.
 QSize figureNaturalSize(const QString& drawing);
 
-} // namespace testek::ui
+} // namespace testek::view

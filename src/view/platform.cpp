@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-namespace testek::ui {
+namespace testek::view {
 
 QByteArray preferredPlatform()
 {
@@ -36,4 +36,4 @@ void choosePlatform(int argc, char** argv, const QByteArray& preferred)
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

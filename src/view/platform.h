@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace testek::ui {
+namespace testek::view {
 
 // The platform, with its options, that the program asks for when none is
 // named: "windows:fontengine=freetype" on Windows, empty (Qt's default)
@@ -25,4 +25,4 @@ QByteArray platformToSet(const QStringList& arguments, const QByteArray& environ
 // arguments and environment.
 void choosePlatform(int argc, char** argv, const QByteArray& preferred = preferredPlatform());
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -18,9 +18,10 @@
 #include <malloc.h>
 #endif
 
-namespace testek {
+namespace testek::view {
 
-Program::Program(std::vector<ScreenSlot> screenSlots) : m_session(std::make_unique<Session>(std::move(screenSlots)))
+Program::Program(std::vector<model::ScreenSlot> screenSlots)
+    : m_session(std::make_unique<model::Session>(std::move(screenSlots)))
 {
     m_windows.resize(size_t(m_session->screenCount()), nullptr);
     m_readiness.resize(m_windows.size(), 0);
@@ -41,19 +42,19 @@ void Program::start()
     m_session->start();
 }
 
-int Program::indexOf(const ScreenModel& model) const
+int Program::indexOf(const model::ScreenModel& model) const
 {
     return m_session->indexOf(model);
 }
 
-ui::ScreenWindow* Program::screen(const ScreenModel& model)
+view::ScreenWindow* Program::screen(const model::ScreenModel& model)
 {
     const int i = indexOf(model);
     if (i < 0)
         return nullptr;
-    ui::ScreenWindow*& window = m_windows[size_t(i)];
+    view::ScreenWindow*& window = m_windows[size_t(i)];
     if (!window) {
-        window = new ui::ScreenWindow(*m_session->madeScreen(i));
+        window = new view::ScreenWindow(*m_session->madeScreen(i));
         window->onCloseRequest = [this] { m_session->requestClose(); };
         addProjectorKeys(*window);
         // Built again, it stands where its last window stood, at the size
@@ -64,37 +65,37 @@ ui::ScreenWindow* Program::screen(const ScreenModel& model)
     return window;
 }
 
-ui::ScreenWindow* Program::screen(const QString& name)
+view::ScreenWindow* Program::screen(const QString& name)
 {
-    const ScreenModel* model = m_session->screen(name);
+    const model::ScreenModel* model = m_session->screen(name);
     return model ? screen(*model) : nullptr;
 }
 
-ui::ScreenWindow* Program::builtScreen(const ScreenModel& model) const
+view::ScreenWindow* Program::builtScreen(const model::ScreenModel& model) const
 {
     const int i = indexOf(model);
     return i < 0 ? nullptr : m_windows[size_t(i)];
 }
 
-ui::ScreenWindow* Program::mainScreen()
+view::ScreenWindow* Program::mainScreen()
 {
-    const ScreenModel* main = m_session->mainScreen();
+    const model::ScreenModel* main = m_session->mainScreen();
     return main ? screen(*main) : nullptr;
 }
 
-std::vector<ui::ScreenWindow*> Program::screens()
+std::vector<view::ScreenWindow*> Program::screens()
 {
     m_keepAll = true;
-    std::vector<ui::ScreenWindow*> all;
+    std::vector<view::ScreenWindow*> all;
     for (const auto& model : m_session->screens())
         all.push_back(screen(*model));
     return all;
 }
 
-std::vector<ui::ScreenWindow*> Program::shownScreens() const
+std::vector<view::ScreenWindow*> Program::shownScreens() const
 {
-    std::vector<ui::ScreenWindow*> shown;
-    for (ui::ScreenWindow* window : m_windows)
+    std::vector<view::ScreenWindow*> shown;
+    for (view::ScreenWindow* window : m_windows)
         if (window && window->isVisible())
             shown.push_back(window);
     return shown;
@@ -171,12 +172,12 @@ private:
 
 } // namespace
 
-void Program::screenShown(ScreenModel& model)
+void Program::screenShown(model::ScreenModel& model)
 {
-    ui::ScreenWindow* window = screen(model);
+    view::ScreenWindow* window = screen(model);
     // The screen it replaces: the one on the desktop now.
-    ui::ScreenWindow* from = nullptr;
-    for (ui::ScreenWindow* shown : shownScreens())
+    view::ScreenWindow* from = nullptr;
+    for (view::ScreenWindow* shown : shownScreens())
         if (shown != window)
             from = shown;
     // The toolkit knows the widths of a window's frame only while the window
@@ -197,7 +198,7 @@ void Program::screenShown(ScreenModel& model)
         // The target takes the place of the screen it replaces, on its display.
         window->setGeometry(QRect(from->geometry().topLeft(), window->size()));
         // Reached by a key, it shows its focus frame at once.
-        if (ui::ScreenWindow::keyboardInUse())
+        if (view::ScreenWindow::keyboardInUse())
             window->showFocusFrame();
     }
     if (window->fullScreen() != m_fullScreen)
@@ -226,7 +227,7 @@ enum Readiness { NotReady, ArrivalReady, AllReady };
 
 void Program::prepareNext()
 {
-    const ScreenModel* reading = m_session->screen(m_reading);
+    const model::ScreenModel* reading = m_session->screen(m_reading);
     if (m_session->ended() || !reading || !reading->shown())
         return;
     releaseFarWindows(*reading);
@@ -235,32 +236,32 @@ void Program::prepareNext()
     std::vector<QString> ahead{reading->name()};
     ahead.insert(ahead.end(), reading->links().begin(), reading->links().end());
     for (const QString& link : ahead) {
-        const ScreenModel* next = m_session->screen(link);
+        const model::ScreenModel* next = m_session->screen(link);
         const int i = next ? indexOf(*next) : -1;
         const int wanted = next == reading ? AllReady : ArrivalReady;
         if (i < 0 || m_readiness[size_t(i)] >= wanted)
             continue;
         m_readiness[size_t(i)] = wanted;
-        screen(*next)->prepare(wanted == AllReady ? ui::ScreenWindow::Reach::Everything
-                                                  : ui::ScreenWindow::Reach::Arrival);
+        screen(*next)->prepare(wanted == AllReady ? view::ScreenWindow::Reach::Everything
+                                                  : view::ScreenWindow::Reach::Arrival);
         // One screen a turn, so that the pupil's next click waits for none.
         m_prepare.start(0);
         return;
     }
 }
 
-void Program::releaseFarWindows(const ScreenModel& reading)
+void Program::releaseFarWindows(const model::ScreenModel& reading)
 {
     if (m_keepAll)
         return;
     std::vector<bool> near(m_windows.size(), false);
     near[size_t(indexOf(reading))] = true;
     for (const QString& link : reading.links())
-        if (const ScreenModel* next = m_session->screen(link))
+        if (const model::ScreenModel* next = m_session->screen(link))
             near[size_t(indexOf(*next))] = true;
     [[maybe_unused]] bool deleted = false; // read only where the allocator can trim
     for (size_t i = 0; i < m_windows.size(); ++i) {
-        ui::ScreenWindow*& window = m_windows[i];
+        view::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
             continue;
         if (!near[i]) {
@@ -285,14 +286,14 @@ void Program::releaseFarWindows(const ScreenModel& reading)
 #endif
 }
 
-void Program::addProjectorKeys(ui::ScreenWindow& window)
+void Program::addProjectorKeys(view::ScreenWindow& window)
 {
     // Ctrl+plus comes as "+" with Shift on most layouts and as "=" on some.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { setZoom(ui::zoomStepUp(ui::zoom())); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(ui::zoomStepUp(ui::zoom())); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(ui::zoomStepDown(ui::zoom())); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(ui::minZoom); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { setZoom(view::zoomStepUp(view::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(view::zoomStepUp(view::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(view::zoomStepDown(view::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(view::minZoom); }},
         {QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); }},
     };
     for (const auto& [sequence, action] : keys) {
@@ -304,7 +305,7 @@ void Program::addProjectorKeys(ui::ScreenWindow& window)
 
 QScreen* Program::display() const
 {
-    for (ui::ScreenWindow* window : shownScreens())
+    for (view::ScreenWindow* window : shownScreens())
         if (window->screen())
             return window->screen();
     return QGuiApplication::primaryScreen();
@@ -314,10 +315,11 @@ QSize Program::largestWindow() const
 {
     // Every screen's size counts, so every screen is made.
     QSize largest;
-    for (const ScreenModel* model : m_session->screens()) {
-        const ui::Screen& decl = model->declaration();
-        const QSize client = ui::clientSize(decl);
-        largest = largest.expandedTo({client.width(), client.height() + (decl.menu.empty() ? 0 : ui::menuBarHeight)});
+    for (const model::ScreenModel* model : m_session->screens()) {
+        const model::Screen& decl = model->declaration();
+        const QSize client = model::clientSize(decl);
+        largest = largest.expandedTo(
+            {client.width(), client.height() + (decl.menu.empty() ? 0 : model::menuBarHeight)});
     }
     return largest;
 }
@@ -326,18 +328,18 @@ int Program::fittingZoom() const
 {
     QScreen* screen = display();
     if (!screen)
-        return ui::minZoom;
+        return view::minZoom;
     // The frame the desktop draws around a window, as last seen.
     QMargins frame;
     const qreal ratio = screen->devicePixelRatio();
-    for (ui::ScreenWindow* window : shownScreens())
+    for (view::ScreenWindow* window : shownScreens())
         frame = deviceFrame(*window);
     for (const std::optional<QMargins>& last : m_frameMargins)
         if (frame.isNull() && last)
             frame = *last;
-    const qreal desktop = ui::desktopScale(screen);
+    const qreal desktop = view::desktopScale(screen);
     const QSizeF window = QSizeF(largestWindow()) * desktop;
-    return ui::fittingZoom(window.toSize(), frame, (QSizeF(screen->availableGeometry().size()) * ratio).toSize());
+    return view::fittingZoom(window.toSize(), frame, (QSizeF(screen->availableGeometry().size()) * ratio).toSize());
 }
 
 namespace {
@@ -370,9 +372,10 @@ private:
 
 void Program::zoomToFit()
 {
-    const std::vector<ui::ScreenWindow*> shown = shownScreens();
+    const std::vector<view::ScreenWindow*> shown = shownScreens();
     QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
-    const bool framed = std::ranges::any_of(m_frameMargins, [](const auto& last) { return last.has_value(); });
+    const bool framed = std::any_of(m_frameMargins.begin(), m_frameMargins.end(),
+                                    [](const auto& last) { return last.has_value(); });
     if (handle && !handle->isExposed() && !framed)
         new OnceExposed(*handle, [this] { setZoom(fittingZoom()); });
     else
@@ -382,9 +385,9 @@ void Program::zoomToFit()
 void Program::setZoom(int percent)
 {
     std::map<const QWidget*, QMargins> frames;
-    for (ui::ScreenWindow* window : shownScreens())
+    for (view::ScreenWindow* window : shownScreens())
         frames[window] = deviceFrame(*window);
-    ui::setZoom(percent, [&](QWidget& window) {
+    view::setZoom(percent, [&](QWidget& window) {
         const auto frame = frames.find(&window);
         if (m_fullScreen || frame == frames.end())
             return window.pos();
@@ -399,16 +402,16 @@ void Program::toggleFullScreen()
         return;
     m_fullScreen = !m_fullScreen;
     if (m_fullScreen) {
-        m_windowedZoom = ui::zoom();
+        m_windowedZoom = view::zoom();
         const qreal ratio = screen->devicePixelRatio();
-        const QSizeF window = QSizeF(largestWindow()) * ui::desktopScale(screen);
-        ui::setZoom(ui::fittingZoom(window.toSize(), {}, (QSizeF(screen->geometry().size()) * ratio).toSize()));
-        for (ui::ScreenWindow* window : shownScreens())
+        const QSizeF window = QSizeF(largestWindow()) * view::desktopScale(screen);
+        view::setZoom(view::fittingZoom(window.toSize(), {}, (QSizeF(screen->geometry().size()) * ratio).toSize()));
+        for (view::ScreenWindow* window : shownScreens())
             window->setFullScreen(true);
     } else {
         // Back to the zoom first: the window's own place and size are in its pixels.
-        ui::setZoom(m_windowedZoom);
-        for (ui::ScreenWindow* window : shownScreens())
+        view::setZoom(m_windowedZoom);
+        for (view::ScreenWindow* window : shownScreens())
             window->setFullScreen(false);
     }
 }
@@ -421,9 +424,9 @@ void Program::prepareAhead()
     } while (m_prepare.isActive());
 }
 
-void Program::screenHidden(ScreenModel& model)
+void Program::screenHidden(model::ScreenModel& model)
 {
-    if (ui::ScreenWindow* window = builtScreen(model)) {
+    if (view::ScreenWindow* window = builtScreen(model)) {
         m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
         window->hide();
     }
@@ -439,11 +442,11 @@ void Program::destroyScreens()
 {
     // The windows go first, then the screens' state in creation order.
     m_prepare.stop();
-    std::vector<ui::ScreenWindow*> windows;
+    std::vector<view::ScreenWindow*> windows;
     windows.swap(m_windows);
-    for (ui::ScreenWindow* window : windows)
+    for (view::ScreenWindow* window : windows)
         delete window;
     m_session->destroyScreens();
 }
 
-} // namespace testek
+} // namespace testek::view

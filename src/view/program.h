@@ -15,11 +15,9 @@ class QScreen;
 #include <memory>
 #include <vector>
 
-namespace testek {
+namespace testek::view {
 
-namespace ui {
 class ScreenWindow;
-}
 
 // The program on the desktop: a pupil's session and the windows that show
 // it. A screen's window is built when the screen is shown or asked for.
@@ -31,32 +29,32 @@ class ScreenWindow;
 // deleted, its native window, backing store and drawings with it; its
 // screen's state stays in the session, and the window is built again from it
 // when the screen is next needed.
-class Program : public QObject, private SessionView {
+class Program : public QObject, private model::SessionView {
     Q_OBJECT
 public:
     // The screens in creation order, the first being the main screen.
     // Each is made when first asked for.
-    explicit Program(std::vector<ScreenSlot> screenSlots);
-    explicit Program(std::vector<ScreenDefinition> definitions) : Program(slotsOf(std::move(definitions))) {}
+    explicit Program(std::vector<model::ScreenSlot> screenSlots);
+    explicit Program(std::vector<model::ScreenDefinition> definitions) : Program(slotsOf(std::move(definitions))) {}
     ~Program() override;
 
-    Session& session() { return *m_session; }
-    const Session& session() const { return *m_session; }
+    model::Session& session() { return *m_session; }
+    const model::Session& session() const { return *m_session; }
 
     // Shows the main screen.
     void start();
 
     // A screen's window, built now if it was not yet; null for a name that
     // is no screen, or once the screens are destroyed.
-    ui::ScreenWindow* screen(const QString& name);
-    ui::ScreenWindow* screen(const ScreenModel& model);
+    view::ScreenWindow* screen(const QString& name);
+    view::ScreenWindow* screen(const model::ScreenModel& model);
     // A screen's window if it has been built.
-    ui::ScreenWindow* builtScreen(const ScreenModel& model) const;
-    ui::ScreenWindow* mainScreen();
+    view::ScreenWindow* builtScreen(const model::ScreenModel& model) const;
+    view::ScreenWindow* mainScreen();
     // Every screen's window, building those not built yet. From then on no
     // window is deleted, so that the caller's pointers stay good.
-    std::vector<ui::ScreenWindow*> screens();
-    std::vector<ui::ScreenWindow*> shownScreens() const;
+    std::vector<view::ScreenWindow*> screens();
+    std::vector<view::ScreenWindow*> shownScreens() const;
 
     // How long a screen has been shown before the screens it leads to are
     // made ready: longer than a start-up or a click, shorter than reading.
@@ -67,7 +65,7 @@ public:
     // for a caller that must reach the same state however fast it runs.
     void prepareAhead();
 
-    // Projector mode. Draws every screen at `percent` (see ui::setZoom) and
+    // Projector mode. Draws every screen at `percent` (see view::setZoom) and
     // keeps the shown ones inside their display.
     void setZoom(int percent);
     // The largest zoom at which every screen, frame included, fits the
@@ -96,19 +94,19 @@ private:
     // A screen shown in place of another takes that screen's place on its
     // display, its frame kept inside the display's available area; reached
     // by a key, it shows its focus frame at once.
-    void screenShown(ScreenModel& screen) override;
-    void screenHidden(ScreenModel& screen) override;
+    void screenShown(model::ScreenModel& screen) override;
+    void screenHidden(model::ScreenModel& screen) override;
     void sessionEnded() override;
-    int indexOf(const ScreenModel& model) const;
+    int indexOf(const model::ScreenModel& model) const;
     void prepareNext();
-    void releaseFarWindows(const ScreenModel& reading);
-    void addProjectorKeys(ui::ScreenWindow& window);
+    void releaseFarWindows(const model::ScreenModel& reading);
+    void addProjectorKeys(view::ScreenWindow& window);
     QSize largestWindow() const;
     QScreen* display() const;
 
-    std::unique_ptr<Session> m_session;
-    std::vector<ui::ScreenWindow*> m_windows; // by creation order; null until built
-    std::vector<int> m_readiness;             // how much of each window is made ready: 0, arrival, everything
+    std::unique_ptr<model::Session> m_session;
+    std::vector<view::ScreenWindow*> m_windows; // by creation order; null until built
+    std::vector<int> m_readiness;               // how much of each window is made ready: 0, arrival, everything
     std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown, in device pixels
     std::vector<std::optional<QRect>> m_geometry;        // of each deleted window, for the next one
     QTimer m_prepare;
@@ -123,4 +121,4 @@ private:
 // when it is larger than the area.
 QPoint placeInside(const QRect& frame, const QRect& area);
 
-} // namespace testek
+} // namespace testek::view

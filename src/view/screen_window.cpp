@@ -21,7 +21,7 @@
 
 #include <map>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -93,7 +93,7 @@ std::vector<size_t> readingOrder(const std::vector<QRect>& boxes)
 
 } // namespace
 
-ScreenWindow::ScreenWindow(ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
+ScreenWindow::ScreenWindow(model::ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
 {
     installAccessibility();
     setObjectName(m_decl.name);
@@ -127,10 +127,10 @@ void ScreenWindow::buildMenuBar()
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("MainMenu1"));
     m_menuBar->setNativeMenuBar(false);
-    for (const Menu& menu : m_decl.menu) {
+    for (const model::Menu& menu : m_decl.menu) {
         QMenu* qmenu = m_menuBar->addMenu(menu.caption);
         qmenu->setObjectName(menu.name);
-        for (const MenuCommand& command : menu.commands) {
+        for (const model::MenuCommand& command : menu.commands) {
             QAction* action = qmenu->addAction(command.caption);
             action->setObjectName(command.name);
             connect(action, &QAction::triggered, this, [this, action] { m_lastCommand = action; });
@@ -150,8 +150,8 @@ void ScreenWindow::buildMenuBar()
 void ScreenWindow::placeClient()
 {
     // The client area lies below the menu bar; the window is their sum.
-    const int menuHeight = m_menuBar ? menuBarHeight : 0;
-    const QSize clientSize = ui::clientSize(m_decl);
+    const int menuHeight = m_menuBar ? model::menuBarHeight : 0;
+    const QSize clientSize = model::clientSize(m_decl);
     m_client = new QWidget(this);
     m_client->setObjectName(m_decl.name + QStringLiteral("Client"));
     m_client->setAutoFillBackground(true);
@@ -172,18 +172,18 @@ std::vector<QWidget*> ScreenWindow::buildControls()
     // Controls in declaration order: creation order is paint order for labels
     // and figures, and keyboard order for windowed controls.
     std::vector<QWidget*> windowed;
-    for (const Control& c : m_decl.controls) {
+    for (const model::Control& c : m_decl.controls) {
         QWidget* parent = c.parent.isEmpty() ? m_client : m_byName.at(c.parent);
-        const Font font = c.font.value_or(m_decl.font);
+        const model::Font font = c.font.value_or(m_decl.font);
         QWidget* widget = nullptr;
         switch (c.kind) {
-        case Kind::Label: widget = new LabelView(c, font, parent); break;
-        case Kind::Button: widget = new ButtonView(c, font, parent); break;
-        case Kind::Figure: widget = new FigureView(c, parent); break;
-        case Kind::TabStrip: widget = new TabStripView(c, font, parent); break;
-        case Kind::RadioGroup: widget = new RadioGroupView(c, font, parent); break;
+        case model::Kind::Label: widget = new LabelView(c, font, parent); break;
+        case model::Kind::Button: widget = new ButtonView(c, font, parent); break;
+        case model::Kind::Figure: widget = new FigureView(c, parent); break;
+        case model::Kind::TabStrip: widget = new TabStripView(c, font, parent); break;
+        case model::Kind::RadioGroup: widget = new RadioGroupView(c, font, parent); break;
         }
-        if (c.kind == Kind::Button || c.kind == Kind::TabStrip || c.kind == Kind::RadioGroup)
+        if (c.kind == model::Kind::Button || c.kind == model::Kind::TabStrip || c.kind == model::Kind::RadioGroup)
             windowed.push_back(widget);
         m_controls.push_back(widget);
         m_byName[c.name] = widget;
@@ -196,7 +196,7 @@ void ScreenWindow::linkOverlays()
     // A label laid over another's caption is set within that caption's line
     // and read within its sentence; a label beside another on its line
     // follows it.
-    const std::vector<int> beneath = captionsBeneath(m_decl.controls, m_decl.font);
+    const std::vector<int> beneath = model::captionsBeneath(m_decl.controls, m_decl.font);
     std::map<LabelView*, std::vector<const LabelView*>> overlays;
     std::map<QWidget*, std::vector<LabelView*>> labelsOf; // by face, in declaration order
     for (size_t j = 0; j < m_controls.size(); ++j) {
@@ -213,7 +213,7 @@ void ScreenWindow::linkOverlays()
     for (auto& [caption, overs] : overlays)
         caption->setOverlays(std::move(overs));
     // A label that continues another's line follows its text.
-    const std::vector<int> continued = linesContinued(m_decl.controls, m_decl.font);
+    const std::vector<int> continued = model::linesContinued(m_decl.controls, m_decl.font);
     for (size_t j = 0; j < m_controls.size(); ++j)
         if (continued[j] >= 0)
             static_cast<LabelView*>(m_controls[j])
@@ -298,8 +298,8 @@ void ScreenWindow::connectToModel()
         controlChanged(int(i));
         bind(int(i));
     }
-    for (const auto& [name, action] : m_commands)
-        connect(action, &QAction::triggered, this, [this, name] {
+    for (const auto& command : m_commands)
+        connect(command.second, &QAction::triggered, this, [this, name = command.first] {
             Action running(*this);
             m_model.trigger(name);
         });
@@ -368,7 +368,7 @@ void ScreenWindow::bind(int index)
 
 void ScreenWindow::controlChanged(int index)
 {
-    const ControlState& state = m_model.controls()[size_t(index)];
+    const model::ControlState& state = m_model.controls()[size_t(index)];
     QWidget* widget = m_controls[size_t(index)];
     const bool wasSyncing = m_syncing;
     m_syncing = true;
@@ -378,9 +378,9 @@ void ScreenWindow::controlChanged(int index)
     if (m_acting && isVisible() && (qobject_cast<LabelView*>(widget) || qobject_cast<FigureView*>(widget))) {
         const auto* label = qobject_cast<LabelView*>(widget);
         const bool revealed = widget->isHidden() && state.shown;
-        const bool message = label && (m_decl.controls[size_t(index)].state & ui::announced)
+        const bool message = label && (m_decl.controls[size_t(index)].state & model::announced)
                              && label->caption() != state.caption && !state.caption.trimmed().isEmpty();
-        if ((revealed || message) && std::ranges::find(m_revealed, widget) == m_revealed.end())
+        if ((revealed || message) && std::find(m_revealed.begin(), m_revealed.end(), widget) == m_revealed.end())
             m_revealed.push_back(widget);
     }
     // A control that loses the focus by the action leaves it free; where it
@@ -421,12 +421,12 @@ QString ScreenWindow::buttonName(int index, const QString& caption) const
 {
     // Buttons declared with one caption (two steps of one name) are told
     // apart by the step each stands for, counted down the screen.
-    const std::vector<ui::Control>& controls = m_decl.controls;
-    const ui::Control& own = controls[size_t(index)];
+    const std::vector<model::Control>& controls = m_decl.controls;
+    const model::Control& own = controls[size_t(index)];
     int same = 0;
     int place = 0;
-    for (const ui::Control& other : controls) {
-        if (other.kind != Kind::Button || other.text.trimmed() != own.text.trimmed())
+    for (const model::Control& other : controls) {
+        if (other.kind != model::Kind::Button || other.text.trimmed() != own.text.trimmed())
             continue;
         ++same;
         if (std::pair(other.box.top(), other.box.left()) <= std::pair(own.box.top(), own.box.left()))
@@ -553,13 +553,13 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             const LabelView* reading = label;
             while (reading->readWithin())
                 reading = reading->beneath();
-            if (std::ranges::find(read, reading) != read.end())
+            if (std::find(read.begin(), read.end(), reading) != read.end())
                 continue;
             read.push_back(reading);
             // A caption without a word or a number (a dash for a verdict to
             // come) says nothing.
             const QString text = spokenMaths(reading->spokenCaption());
-            if (std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); }))
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
                 placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))
@@ -567,7 +567,7 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
         }
     }
     // The text first, so that no drawing breaks a sentence, then the drawings.
-    std::ranges::stable_sort(placed, [](const Item& a, const Item& b) {
+    std::stable_sort(placed.begin(), placed.end(), [](const Item& a, const Item& b) {
         return std::pair(a.figure, a.box.top()) < std::pair(b.figure, b.box.top());
     });
     // Lines of labels: a label whose middle lies within the first label of a
@@ -586,7 +586,8 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
     }
     QStringList words;
     for (std::vector<Item>& line : lines) {
-        std::ranges::stable_sort(line, [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
+        std::stable_sort(line.begin(), line.end(),
+                         [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
         for (const Item& item : line)
             words << item.text;
     }
@@ -755,8 +756,8 @@ QAction* ScreenWindow::command(const QString& name) const
 std::vector<QAction*> ScreenWindow::commands() const
 {
     std::vector<QAction*> all;
-    for (const Menu& menu : m_decl.menu)
-        for (const MenuCommand& command : menu.commands)
+    for (const model::Menu& menu : m_decl.menu)
+        for (const model::MenuCommand& command : menu.commands)
             all.push_back(m_commands.at(command.name));
     return all;
 }
@@ -800,7 +801,7 @@ void ScreenWindow::placeContent()
 {
     // In a window the menu bar spans it and the controls keep their places
     // and sizes; full screen, the menu bar and the client area are centred.
-    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    const int menuHeight = m_menuBar ? model::menuBarHeight : 0;
     QPoint origin;
     if (m_fullScreen)
         origin = QPoint((width() - m_client->width()) / 2, (height() - m_client->height() - menuHeight) / 2);
@@ -814,7 +815,7 @@ void ScreenWindow::setFullScreen(bool on)
     if (on == m_fullScreen)
         return;
     m_fullScreen = on;
-    const int menuHeight = m_menuBar ? menuBarHeight : 0;
+    const int menuHeight = m_menuBar ? model::menuBarHeight : 0;
     const QSize windowSize(m_client->width(), m_client->height() + menuHeight);
     if (on) {
         m_windowedGeometry = geometry();
@@ -839,4 +840,4 @@ void ScreenWindow::closeEvent(QCloseEvent* event)
         onCloseRequest();
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -13,7 +13,7 @@
 class QAction;
 class QMenuBar;
 
-namespace testek::ui {
+namespace testek::view {
 
 class AnnouncementView;
 class ButtonView;
@@ -26,16 +26,16 @@ class TabStripView;
 // caption, place, client size, frame, optional menu bar and its controls in
 // declaration order. It draws the screen's state as it changes and hands the
 // pupil's clicks, tab and item choices and menu commands to the screen.
-class ScreenWindow : public QWidget, private ScreenView {
+class ScreenWindow : public QWidget, private model::ScreenView {
     Q_OBJECT
 public:
-    static constexpr QPoint place = screenPlace;
+    static constexpr QPoint place = model::screenPlace;
 
-    explicit ScreenWindow(ScreenModel& model);
+    explicit ScreenWindow(model::ScreenModel& model);
     ~ScreenWindow() override;
 
-    ScreenModel& model() const { return m_model; }
-    const Screen& declaration() const { return m_decl; }
+    model::ScreenModel& model() const { return m_model; }
+    const model::Screen& declaration() const { return m_decl; }
     QString name() const { return m_decl.name; }
     QWidget* client() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -148,8 +148,8 @@ private:
     // reading order: by lines from the top, left to right in a line.
     QString readingOf(std::vector<QWidget*> items) const;
 
-    ScreenModel& m_model;
-    const Screen& m_decl;
+    model::ScreenModel& m_model;
+    const model::Screen& m_decl;
     bool m_syncing = false; // drawing the state: the widgets' own signals are not the pupil's
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
@@ -173,4 +173,4 @@ private:
     QRect m_windowedGeometry; // before full screen
 };
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -69,7 +69,7 @@ struct SpokenForm {
 std::function<bool(const QString&)> holding(const QStringList& needs)
 {
     return [needs](const QString& text) {
-        return std::ranges::any_of(needs, [&text](const QString& need) { return text.contains(need); });
+        return std::any_of(needs.begin(), needs.end(), [&text](const QString& need) { return text.contains(need); });
     };
 }
 
@@ -321,4 +321,4 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
     return withoutSpaceBeforeStops(out.simplified());
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace testek::ui {
+namespace testek::view {
 
 // One line of a laid-out caption.
 struct CaptionLine {
@@ -44,4 +44,4 @@ QString outOf(int count);
 QString superscripted(QStringView text);
 QString subscripted(QStringView text);
 
-} // namespace testek::ui
+} // namespace testek::view

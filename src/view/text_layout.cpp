@@ -2,6 +2,7 @@
 #include "text_layout.h"
 
 #include "appearance.h"
+#include "exercises/question_sheet.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +12,7 @@
 #include <algorithm>
 #include <map>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Spacing {
     qreal space = 0;
 };
 
-Spacing classicSpacing(const Font& font)
+Spacing classicSpacing(const model::Font& font)
 {
     struct Row {
         int size;
@@ -59,11 +60,17 @@ Spacing classicSpacing(const Font& font)
     return {};
 }
 
+QFont exponentFontOf(QFont font)
+{
+    font.setPixelSize(scriptPixelSize(font.pixelSize()));
+    return font;
+}
+
 // Plain advances and ink boxes of the characters of one font, cached, and
 // the advances the screens' boxes were declared with.
 class Face {
 public:
-    Face(const QFont& font, Spacing classic) : m_metrics(font), m_classic(classic) {}
+    Face(const QFont& font, Spacing classic) : m_metrics(font), m_exponent(exponentFontOf(font)), m_classic(classic) {}
     qreal advance(QChar c)
     {
         auto it = m_advances.find(c.unicode());
@@ -73,9 +80,12 @@ public:
     }
     qreal classicAdvance(QChar c) { return advance(c) + m_classic.letter + (c == u' ' ? m_classic.space : 0); }
     QRectF ink(QChar c) { return m_metrics.boundingRect(c); }
+    qreal exponentAdvance(QChar c) { return m_exponent.horizontalAdvance(c); }
+    QRectF exponentInk(QChar c) { return m_exponent.boundingRect(c); }
 
 private:
     QFontMetricsF m_metrics;
+    QFontMetricsF m_exponent;
     Spacing m_classic;
     std::map<char16_t, qreal> m_advances;
 };
@@ -101,6 +111,13 @@ qreal naturalWidth(Face& face, QStringView text, bool classic = false)
     return w;
 }
 
+// Whether character i is the head of an arrow ("-->") that touches the
+// text it points to ("---------->1 cm"): a word space is set between them.
+bool pointsAtText(QStringView text, qsizetype i)
+{
+    return text[i] == u'>' && i > 0 && text[i - 1] == u'-' && i + 1 < text.size() && text[i + 1].isLetterOrNumber();
+}
+
 // The width of a piece of text at the face's natural advances, every space
 // taking its room.
 qreal fullWidth(Face& face, QStringView text)
@@ -112,17 +129,30 @@ qreal fullWidth(Face& face, QStringView text)
 }
 
 // Places characters [a, b) of a line from `origin` at the face's natural
-// advances, each run of spaces one word space; returns where b starts.
-// `classic` places them as the classic face did instead (where the declared
-// boxes of the labels laid over a line are matched with its runs).
+// advances, each run of spaces one word space, a unit's exponent in its size
+// clear of its base's ink, an arrowhead a word space from the text it
+// points to; returns where b starts. `classic` places them as
+// the classic face did instead (where the declared boxes of the labels laid
+// over a line are matched with its runs).
 qreal place(Face& face, TextLayout::Line& line, int a, int b, qreal origin, bool classic)
 {
+    using typesetting::scriptClearance;
     for (int i = a; i < b; ++i) {
-        line.xs[size_t(i)] = origin;
-        if (classic)
-            origin += face.classicAdvance(line.text[i]);
-        else if (!inRun(line.text, i))
-            origin += face.advance(line.text[i]);
+        const QChar c = line.text[i];
+        if (classic) {
+            line.xs[size_t(i)] = origin;
+            origin += face.classicAdvance(c);
+        } else if (line.exponents[size_t(i)] && i > 0) {
+            const qreal baseInk = line.xs[size_t(i) - 1] + face.ink(line.text[i - 1]).right();
+            line.xs[size_t(i)] = baseInk + scriptClearance - face.exponentInk(c).left();
+            origin = line.xs[size_t(i)] + face.exponentAdvance(c);
+        } else {
+            line.xs[size_t(i)] = origin;
+            if (!inRun(line.text, i))
+                origin += face.advance(c);
+            if (pointsAtText(line.text, i))
+                origin += face.advance(u' ');
+        }
     }
     line.xs[size_t(b)] = origin;
     return origin;
@@ -205,8 +235,9 @@ Role roleOf(const Overlay& overlay, const Base& base)
             return offset < 0 ? Role::Exponent : Role::Index;
     }
     const QString trimmed = overlay.text.trimmed();
-    const bool sign = !trimmed.isEmpty()
-                      && std::ranges::all_of(trimmed, [](QChar c) { return QStringView(u"+-*=/:×·").contains(c); });
+    const bool sign = !trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return QStringView(u"+-*=/:×·").contains(c);
+    });
     return sign ? Role::Operator : Role::Word;
 }
 
@@ -309,7 +340,7 @@ Run runBesideSign(const TextLayout::Line& line, const Overlay& overlay)
 // smaller than the caption or its middle lies within the line; mostly over
 // letters, a script of the word it starts at or a term beside a sign, else
 // none (a factor written above an arrow stays where it is declared).
-Run runOf(const TextLayout& layout, const TextLayout::Line& line, const Font& font, const Overlay& overlay)
+Run runOf(const TextLayout& layout, const TextLayout::Line& line, const model::Font& font, const Overlay& overlay)
 {
     const int n = int(line.text.size());
     const auto [under, overlap] = runUnder(line, overlay.box);
@@ -336,7 +367,7 @@ using Runs = std::map<int, std::pair<int, std::vector<size_t>>>;
 // Finds the run of the line's spaces that each overlay on it is set in. A
 // label over letters whose box touches that of a label set in a run goes
 // with it (a term declared over the sign before its index).
-Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::vector<Overlay>& overlays)
+Runs runsOfLine(TextLayout& layout, int lineIndex, const model::Font& font, const std::vector<Overlay>& overlays)
 {
     const TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     Runs runs;
@@ -357,7 +388,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::
     }
     for (const size_t k : overLetters)
         for (auto& [start, entry] : runs)
-            if (std::ranges::any_of(entry.second, [&](size_t other) {
+            if (std::any_of(entry.second.begin(), entry.second.end(), [&](size_t other) {
                     return overlays[other].box.adjusted(-1, 0, 1, 0).intersects(overlays[k].box);
                 })) {
                 entry.second.push_back(k);
@@ -368,7 +399,7 @@ Runs runsOfLine(TextLayout& layout, int lineIndex, const Font& font, const std::
 }
 
 // The last glyph of the caption's own text before a run, as a base.
-Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& line, int c, const Font& font)
+Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& line, int c, const model::Font& font)
 {
     const QChar ch = line.text[c];
     const qreal baseline = line.y + layout.ascent;
@@ -383,22 +414,52 @@ Base captionBase(Face& face, const TextLayout& layout, const TextLayout::Line& l
                 .last = ch};
 }
 
-// Sets one overlay after `base`: an exponent or index 1 px clear of its
-// base's ink, at the height its base's metrics give; a word or operator one
-// word space after it, on the line's baseline (at the line's start it keeps
-// its declared place along the line). Returns what the next piece follows.
-Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base base, Placement& placed)
+// An overlay's extents as drawn at `size` pixels: its declared ones scaled
+// about its box's top-left corner, as glyphs set without hinting scale, and
+// its baseline that size's ascent below its top.
+Overlay atSize(const Overlay& o, int size)
+{
+    if (size == o.font.size || o.font.size <= 0)
+        return o;
+    const qreal s = qreal(size) / o.font.size;
+    const QPointF at = o.box.topLeft();
+    auto x = [&](qreal v) { return at.x() + (v - at.x()) * s; };
+    auto y = [&](qreal v) { return at.y() + (v - at.y()) * s; };
+    Overlay r = o;
+    r.box = QRectF(at, o.box.size() * s);
+    r.ink = QRectF(QPointF(x(o.ink.left()), y(o.ink.top())), QPointF(x(o.ink.right()), y(o.ink.bottom())));
+    r.penLeft = x(o.penLeft);
+    r.penRight = x(o.penRight);
+    r.font.size = size;
+    // Its first line's baseline lies its font's ascent below its top.
+    r.baseline = o.baseline - QFontMetricsF(qtFont(o.font)).ascent() + QFontMetricsF(qtFont(r.font)).ascent();
+    return r;
+}
+
+// Sets an exponent or index after its base, in the scripts' size for that
+// base, 1 px clear of the base's ink, its baseline at the base's x-height or
+// indexDrop below the base's baseline. Returns what the next piece follows.
+Base setScript(const Overlay& declared, Base base, Placement& placed)
 {
     using namespace typesetting;
-    placed.role = roleOf(o, base);
-    if (placed.role == Role::Exponent || placed.role == Role::Index) {
-        const qreal targetBaseline = placed.role == Role::Exponent ? base.baseline - base.xHeight
-                                                                   : base.baseline + indexDrop * base.size;
-        placed.shift = {base.inkRight + scriptClearance - o.ink.left(), targetBaseline - o.baseline};
-        base.inkRight = o.ink.right() + placed.shift.x();
-        base.penEnd = qMax(base.penEnd, o.penRight + placed.shift.x());
-        return base;
-    }
+    placed.size = scriptPixelSize(base.size);
+    const Overlay o = atSize(declared, placed.size);
+    const qreal targetBaseline = placed.role == Role::Exponent ? base.baseline - base.xHeight
+                                                               : base.baseline + indexDrop * base.size;
+    placed.shift = {base.inkRight + scriptClearance - o.ink.left(), targetBaseline - o.baseline};
+    base.inkRight = o.ink.right() + placed.shift.x();
+    base.penEnd = qMax(base.penEnd, o.penRight + placed.shift.x());
+    return base;
+}
+
+// Sets a word or operator at `size` pixels one word space after `base`, on
+// the line's baseline (at the line's start it keeps its declared place
+// along the line). Returns what the next piece follows.
+Base setWord(const TextLayout& layout, qreal baseline, const Overlay& declared, const Base& base, int size,
+             Placement& placed)
+{
+    placed.size = size;
+    const Overlay o = atSize(declared, size);
     const qreal dx = base.valid ? base.penEnd + layout.wordSpace - o.penLeft : 0;
     placed.shift = {dx, baseline - o.baseline};
     return Base{.valid = true,
@@ -408,8 +469,38 @@ Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base
                 .middle = o.box.center().y() + placed.shift.y(),
                 .halfHeight = o.box.height() / 2,
                 .xHeight = QFontMetricsF(qtFont(o.font)).xHeight(),
-                .size = o.font.size,
+                .size = size,
                 .last = o.last};
+}
+
+// Sets the overlays of one run after `base`, in the order of their ink:
+// scripts after their bases, words and operators one word space apart. A
+// word that carries a script is a base letter: one declared larger than the
+// running text is set at the running text's size (its script keeps the role
+// its declared place gave it). Returns what the text after the run follows.
+Base setOverlays(TextLayout& layout, qreal baseline, const model::Font& font, const std::vector<Overlay>& overlays,
+                 const std::vector<size_t>& run, Base base)
+{
+    Base beforeWord;
+    int word = -1;
+    for (const size_t k : run) {
+        Placement& placed = layout.overlays[k];
+        placed.role = roleOf(overlays[k], base);
+        const bool script = placed.role == Role::Exponent || placed.role == Role::Index;
+        if (script && word >= 0 && overlays[size_t(word)].font.size > font.size
+            && layout.overlays[size_t(word)].size != font.size) {
+            base = setWord(layout, baseline, overlays[size_t(word)], beforeWord, font.size,
+                           layout.overlays[size_t(word)]);
+        }
+        if (placed.role == Role::Exponent || placed.role == Role::Index) {
+            base = setScript(overlays[k], base, placed);
+            continue;
+        }
+        beforeWord = base;
+        word = int(k);
+        base = setWord(layout, baseline, overlays[k], base, overlays[k].font.size, placed);
+    }
+    return base;
 }
 
 // Sets one line of a caption with the labels laid over its runs of spaces,
@@ -419,8 +510,8 @@ Base setOverlay(const TextLayout& layout, qreal baseline, const Overlay& o, Base
 // them; the text after a run one word space after the last overlay on it
 // (closing punctuation closes up). The spaces of a run share the room that
 // is left between.
-void setLine(Face& face, TextLayout& layout, int lineIndex, const Font& font, const std::vector<Overlay>& overlays,
-             int boxWidth)
+void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& font,
+             const std::vector<Overlay>& overlays, int boxWidth)
 {
     TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     const int n = int(line.text.size());
@@ -436,16 +527,17 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const Font& font, co
     qreal origin = line.x;
     for (auto& [start, entry] : runs) {
         auto& [end, over] = entry;
-        std::ranges::sort(over, {}, [&](size_t k) { return overlays[k].ink.left(); });
+        std::sort(over.begin(), over.end(),
+                  [&](size_t a, size_t b) { return overlays[a].ink.left() < overlays[b].ink.left(); });
         origin = place(face, line, a, start, origin, false);
         Base base;
         if (start > 0 && line.text[start - 1] != u' ')
             base = captionBase(face, layout, line, start - 1, font);
-        for (const size_t k : over)
-            base = setOverlay(layout, baseline, overlays[k], base, layout.overlays[k]);
+        base = setOverlays(layout, baseline, font, overlays, over, base);
         const qreal runStart = origin;
-        const bool closing = std::ranges::all_of(QStringView(line.text).mid(end),
-                                                 [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
+        const QStringView rest = QStringView(line.text).mid(end);
+        const bool closing = std::all_of(rest.begin(), rest.end(),
+                                         [](QChar ch) { return QStringView(u".,;:!? ").contains(ch); });
         origin = qMax(runStart, base.penEnd + (end < n && !closing ? layout.wordSpace : 0));
         for (int i = start; i <= end && i <= n; ++i)
             line.xs[size_t(i)] = end == start ? origin
@@ -454,6 +546,48 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const Font& font, co
     }
     if (a < n)
         place(face, line, a, n, origin, false);
+}
+
+// Where the term that starts a line ends (past its colon: "c:", "l :"),
+// when a run of spaces follows it, or -1.
+int termEnd(const TextLayout::Line& line)
+{
+    const int colon = int(line.text.indexOf(u':'));
+    if (colon < 1 || colon > 3 || line.text.left(colon).trimmed().isEmpty() || colon + 1 >= line.text.size()
+        || line.text[colon + 1] != u' ')
+        return -1;
+    return colon + 1;
+}
+
+// The lines of a caption that pair a term with its definition ("c:  a
+// csúcsok száma;", "n:  az alaplap ...") form a column: where two or more
+// do, their definitions start at one left edge, one word space after the
+// longest term.
+void alignDefinitions(TextLayout& layout)
+{
+    std::vector<std::pair<TextLayout::Line*, int>> rows;
+    qreal column = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        const int end = termEnd(line);
+        if (end < 0 || std::any_of(layout.overlays.begin(), layout.overlays.end(), [&](const Placement& p) {
+                return p.role != Role::Apart && &layout.lines[size_t(p.line)] == &line;
+            }))
+            continue;
+        rows.emplace_back(&line, end);
+        column = qMax(column, line.xs[size_t(end)] + layout.wordSpace);
+    }
+    if (rows.size() < 2)
+        return;
+    for (const auto& [line, end] : rows) {
+        int start = end;
+        while (start < line->text.size() && line->text[start] == u' ')
+            ++start;
+        const qreal move = column - line->xs[size_t(start)];
+        for (size_t i = size_t(start); i < line->xs.size(); ++i)
+            line->xs[i] += move;
+        for (int i = end + 1; i < start; ++i)
+            line->xs[size_t(i)] = column;
+    }
 }
 
 // Whether every line that `starts` breaks a text into fits `width` as the
@@ -528,7 +662,7 @@ qreal TextLayout::advance(QStringView text) const
     return naturalWidth(face, text);
 }
 
-int textHeight(const Font& font)
+int textHeight(const model::Font& font)
 {
     if (const int classic = classicLineHeight(font.size))
         return classic;
@@ -545,8 +679,13 @@ TextLayout layOutText(const TextRequest& request)
     layout.lineHeight = textHeight(request.font);
     layout.ascent = QFontMetricsF(layout.font).ascent();
     layout.overlays.resize(request.overlays.size());
+    layout.exponentFont = exponentFontOf(layout.font);
+    layout.exponentRise = QFontMetricsF(layout.font).xHeight();
     Face face(layout.font, classicSpacing(request.font));
     layout.wordSpace = face.advance(u' ');
+    std::vector<bool> exponents(size_t(text.size()), false);
+    for (const qsizetype at : model::exercises::unitExponents(text))
+        exponents[size_t(at)] = true;
 
     const std::vector<int> starts = lineStarts(request, text, face, layout.lineHeight);
     for (size_t i = 0; i < starts.size(); ++i) {
@@ -555,6 +694,7 @@ TextLayout layOutText(const TextRequest& request)
         // Spaces that end a line stay in it: a label laid over them lands there.
         TextLayout::Line line{.start = start, .text = text.mid(start, end - start), .y = qreal(i) * layout.lineHeight};
         line.xs.assign(size_t(line.text.size()) + 1, 0);
+        line.exponents.assign(exponents.begin() + start, exponents.begin() + end);
         layout.lines.push_back(std::move(line));
     }
     const int width = request.wordWrap ? request.width : qCeil(naturalWidth(face, text) - 0.01);
@@ -566,6 +706,7 @@ TextLayout layOutText(const TextRequest& request)
     }
     for (size_t i = 0; i < layout.lines.size(); ++i)
         setLine(face, layout, int(i), request.font, request.overlays, request.width);
+    alignDefinitions(layout);
     return layout;
 }
 
@@ -589,7 +730,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
     bandPath.addRect(band.adjusted(0, -0.5, 0, 0.5));
     for (const TextLayout::Glyph& glyph : layout.glyphs(line)) {
         QPainterPath path;
-        path.addText(0, 0, font, QString(glyph.character));
+        path.addText(0, 0, glyph.exponent ? exponentFontOf(font) : font, QString(glyph.character));
         const QPainterPath placed = QTransform::fromTranslate(glyph.origin.x(), glyph.origin.y()).map(path);
         if (!placed.boundingRect().intersects(band))
             continue;
@@ -597,7 +738,7 @@ std::vector<QRectF> underlinePieces(const TextLayout& layout, const TextLayout::
         if (!crossing.isEmpty())
             breaks.emplace_back(crossing.left() - 1, crossing.right() + 1);
     }
-    std::ranges::sort(breaks);
+    std::sort(breaks.begin(), breaks.end());
     std::vector<QRectF> pieces;
     qreal from = band.left();
     for (const auto& [left, right] : breaks) {
@@ -615,26 +756,42 @@ std::vector<TextLayout::Glyph> TextLayout::glyphs(const Line& line) const
     std::vector<Glyph> result;
     for (int i = 0; i < line.text.size(); ++i)
         if (line.text[i] != u' ')
-            result.push_back({QPointF(line.xs[size_t(i)], line.y + ascent), line.text[i]});
+            result.push_back(
+                {QPointF(line.xs[size_t(i)], line.y + ascent - (line.exponents[size_t(i)] ? exponentRise : 0)),
+                 line.text[i], line.exponents[size_t(i)]});
     return result;
 }
 
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset)
 {
+    if (!glyph.exponent) {
+        painter.drawText(glyph.origin + offset, QString(glyph.character));
+        return;
+    }
+    const QFont font = painter.font();
+    painter.setFont(exponentFontOf(font));
     painter.drawText(glyph.origin + offset, QString(glyph.character));
+    painter.setFont(font);
+}
+
+int scriptPixelSize(int size)
+{
+    return qRound(typesetting::scriptSize * size);
 }
 
 std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line)
 {
     std::vector<QRectF> boxes;
     const QFontMetricsF plain(layout.font);
+    const QFontMetricsF exponent(layout.exponentFont);
     for (int i = 0; i < line.text.size(); ++i) {
         if (line.text[i].isSpace()) {
             boxes.emplace_back();
             continue;
         }
-        const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent);
-        QRectF box = plain.boundingRect(line.text[i]).translated(origin);
+        const bool raised = line.exponents[size_t(i)];
+        const QPointF origin(line.xs[size_t(i)], line.y + layout.ascent - (raised ? layout.exponentRise : 0));
+        QRectF box = (raised ? exponent : plain).boundingRect(line.text[i]).translated(origin);
         box.setBottom(qMin(box.bottom(), origin.y()));
         boxes.push_back(box);
     }
@@ -651,4 +808,4 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout)
     return boxes;
 }
 
-} // namespace testek::ui
+} // namespace testek::view

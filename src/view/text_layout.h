@@ -11,7 +11,7 @@ class QPainter;
 #include <utility>
 #include <vector>
 
-namespace testek::ui {
+namespace testek::view {
 
 // How a caption is set. Every caption is set at its face's natural width
 // and size: no letter spacing, no scaled glyphs, each run of spaces that no
@@ -21,6 +21,7 @@ namespace testek::ui {
 // pixels, so they scale with the ratio); raises and drops are in ems of the
 // base an exponent or index belongs to.
 namespace typesetting {
+inline constexpr qreal scriptSize = 0.7;         // an exponent's or index's size, in ems of its base (whole pixels)
 inline constexpr qreal scriptClearance = 1.0;    // clear space between a glyph and its exponent or index
 inline constexpr qreal maxScriptClearance = 2.0; // a script sits at most this far from its glyph
 inline constexpr qreal indexDrop = 0.2;          // an index's baseline this far below its base's
@@ -42,7 +43,7 @@ struct Overlay {
     qreal penLeft = 0;
     qreal penRight = 0;
     qreal baseline = 0;
-    Font font;
+    model::Font font;
     QString text;
     QChar last;
 };
@@ -61,6 +62,7 @@ struct Placement {
     QPointF shift;
     Role role = Role::Apart;
     int line = -1; // the caption's line it is set in
+    int size = 0;  // the pixel size it is drawn at: a script's by its base, a base letter's the line's (0: its own)
 };
 
 // Where a label's caption goes: its lines, the font they are drawn in
@@ -69,16 +71,20 @@ struct TextLayout {
     struct Line {
         int start = 0; // index of the line's first character in the caption
         QString text;
-        qreal x = 0;           // left of the line within the box
-        qreal y = 0;           // top of the line within the box
-        std::vector<qreal> xs; // left of each character within the box, and the line's end
+        qreal x = 0;                 // left of the line within the box
+        qreal y = 0;                 // top of the line within the box
+        std::vector<qreal> xs;       // left of each character within the box, and the line's end
+        std::vector<bool> exponents; // whether each character is a unit's exponent ("cm2"), set raised
     };
     // One visible character and where its baseline starts.
     struct Glyph {
         QPointF origin;
         QChar character;
+        bool exponent = false; // drawn in the exponent's size
     };
     QFont font;
+    QFont exponentFont;     // the caption's font at the exponent's size
+    qreal exponentRise = 0; // an exponent's baseline above the line's: the font's x-height
     std::vector<Line> lines;
     qreal lineHeight = 0;
     qreal ascent = 0;
@@ -94,7 +100,7 @@ struct TextLayout {
 
 struct TextRequest {
     QString text;
-    Font font;
+    model::Font font;
     int width = 0;  // the box width (the declared one when the caption is the declared one)
     int height = 0; // the box height a word-wrapped caption should keep to (0: any)
     bool wordWrap = false;
@@ -110,8 +116,12 @@ TextLayout layOutText(const TextRequest& request);
 // resting on top of it (-1: none).
 int lineOf(const TextLayout& layout, const QRectF& box);
 
-// Draws one character of a layout, at its place and width, moved by offset.
+// Draws one character of a layout, at its place, moved by offset, in the
+// painter's font (or that font at the exponent's size for an exponent).
 void drawGlyph(QPainter& painter, const TextLayout::Glyph& glyph, QPointF offset = {});
+
+// The pixel size of an exponent or index of a base `size` pixels large.
+int scriptPixelSize(int size);
 
 // The pieces of the underline of a line: from the font's underline position
 // and thickness, under the line from its first character to its last
@@ -127,6 +137,6 @@ std::vector<QRectF> inkBoxes(const TextLayout& layout);
 std::vector<QRectF> inkBoxes(const TextLayout& layout, const TextLayout::Line& line);
 
 // The height of one line of text in a font (the text height of radio items).
-int textHeight(const Font& font);
+int textHeight(const model::Font& font);
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -9,17 +9,19 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QtMath>
 
 #include <algorithm>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
-void applyInitialState(QWidget* widget, const Control& declaration)
+void applyInitialState(QWidget* widget, const model::Control& declaration)
 {
     widget->setObjectName(declaration.name);
     widget->setGeometry(declaration.box);
@@ -29,7 +31,7 @@ void applyInitialState(QWidget* widget, const Control& declaration)
         widget->setEnabled(false);
 }
 
-void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
+void setTextColour(QWidget* widget, const model::Font& font, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, qtColour(font.colour));
@@ -38,6 +40,60 @@ void setTextColour(QWidget* widget, const Font& font, QPalette::ColorRole role)
 }
 
 } // namespace
+
+// ---- AnswerButton
+
+AnswerButton::AnswerButton(const QString& text, const model::Font& font, QWidget* parent)
+    : QRadioButton(text, parent), m_font(font)
+{
+    setFont(qtFont(font));
+}
+
+const TextLayout& AnswerButton::layout() const
+{
+    if (m_laidOut != text() || m_layout.lines.empty()) {
+        m_laidOut = text();
+        m_layout = layOutText({.text = m_laidOut, .font = m_font});
+    }
+    return m_layout;
+}
+
+void AnswerButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton indicator(option);
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+    const TextLayout& layout = this->layout();
+    const QPointF at = textOrigin();
+    painter.setFont(layout.font);
+    for (const TextLayout::Line& line : layout.lines)
+        for (const TextLayout::Glyph& glyph : layout.glyphs(line))
+            drawGlyph(painter, glyph, at);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Round the raised exponents too.
+        QRectF ink;
+        for (const QRectF& letter : inkBoxes(layout))
+            ink = ink.isNull() ? letter : ink.united(letter);
+        focus.rect = style()
+                         ->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this)
+                         .united(ink.translated(at).adjusted(-2, -2, 2, 2).toAlignedRect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+QPointF AnswerButton::textOrigin() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Centred in the button's contents as the style centres its text.
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    return {qreal(contents.left()), contents.top() + (contents.height() - QFontMetricsF(font()).height()) / 2};
+}
 
 // ---- AnnouncementView
 
@@ -68,7 +124,7 @@ void AnnouncementView::clear()
 
 // ---- LabelView
 
-LabelView::LabelView(const Control& declaration, const Font& font, QWidget* parent)
+LabelView::LabelView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_decl(declaration), m_font(font), m_background(declaration.background()),
       m_caption(declaration.text)
 {
@@ -138,16 +194,21 @@ QString LabelView::spokenCaption() const
         return m_spoken;
     std::vector<OverlayText> overlays;
     for (const LabelView* over : m_overlays)
-        if (!over->isHidden())
-            overlays.push_back({over->spokenCaption(),
-                                QRectF(over->geometry().translated(-pos())).translated(placementOf(over).shift)});
+        if (!over->isHidden()) {
+            // Its box where it is drawn, at the size it is drawn.
+            const Placement placed = placementOf(over);
+            QRectF box(over->geometry().translated(-pos()));
+            if (placed.size > 0)
+                box.setSize(box.size() * placed.size / over->m_font.size);
+            overlays.push_back({over->spokenCaption(), box.translated(placed.shift)});
+        }
     std::vector<CaptionLine> lines;
     if (!overlays.empty()) {
         const TextLayout& layout = this->layout();
         for (const TextLayout::Line& line : layout.lines)
             lines.push_back({line.start, line.y, layout.lineHeight, line.xs});
     }
-    return ui::spokenCaption(m_caption, lines, std::move(overlays));
+    return view::spokenCaption(m_caption, lines, std::move(overlays));
 }
 
 void LabelView::setOverlays(std::vector<const LabelView*> overlays)
@@ -158,8 +219,8 @@ void LabelView::setOverlays(std::vector<const LabelView*> overlays)
 
 Placement LabelView::placementOf(const LabelView* over) const
 {
-    const auto it = std::ranges::find(m_overlays, over);
-    const TextLayout& layout = this->layout();
+    const auto it = std::find(m_overlays.begin(), m_overlays.end(), over);
+    const TextLayout& layout = declaredLayout();
     const size_t k = size_t(it - m_overlays.begin());
     return it != m_overlays.end() && k < layout.overlays.size() ? layout.overlays[k] : Placement{};
 }
@@ -221,10 +282,10 @@ QPointF LabelView::lineShift() const
     return {dx, qAbs(dy) <= 4 ? dy : 0};
 }
 
-QRectF LabelView::ink() const
+QRectF LabelView::inkOf(const TextLayout& layout) const
 {
     QRectF ink;
-    for (const QRectF& letter : inkBoxes(layout()))
+    for (const QRectF& letter : inkBoxes(layout))
         ink = ink.isNull() ? letter : ink.united(letter);
     for (const LabelView* over : m_overlays) {
         const QRectF own = over->ink();
@@ -237,6 +298,7 @@ QRectF LabelView::ink() const
 void LabelView::relayout()
 {
     m_layout.reset();
+    m_resized.reset();
     // The declared caption keeps the declared box, so its layout can wait
     // for the first paint; another caption sizes an auto-size box now.
     const bool declared = m_caption == m_decl.text;
@@ -247,46 +309,62 @@ void LabelView::relayout()
     textChanged();
 }
 
-QRect LabelView::boxFor(const Control& declaration, const Font& font, const QString& caption)
+QRect LabelView::boxFor(const model::Control& declaration, const model::Font& font, const QString& caption)
 {
-    if (caption == declaration.text || (declaration.state & ui::fixedSize))
+    if (caption == declaration.text || (declaration.state & model::fixedSize))
         return declaration.box;
     const QSize size = layOutText(request(declaration, font, caption, {})).size;
     return QRect(declaration.box.topLeft(), size.expandedTo(QSize(1, 1)));
 }
 
-TextRequest LabelView::request(const Control& declaration, const Font& font, const QString& caption,
+TextRequest LabelView::request(const model::Control& declaration, const model::Font& font, const QString& caption,
                                std::vector<Overlay> overlays)
 {
     const bool declared = caption == declaration.text;
-    const bool autoSize = !(declaration.state & ui::fixedSize);
-    const bool wordWrap = declaration.state & ui::wordWrap;
-    return TextRequest{
-        .text = caption,
-        .font = font,
-        .width = declaration.box.width(),
-        .height = declared || !autoSize ? declaration.box.height() : 0,
-        .wordWrap = wordWrap,
-        .centred = bool(declaration.state & ui::centred),
-        .inDeclaredBox = declared && autoSize && !wordWrap,
-        .lineStarts = declared && std::ranges::all_of(declaration.lineStarts, [](int s) { return s >= 0; })
-                          ? declaration.lineStarts
-                          : std::vector<int>{},
-        .overlays = std::move(overlays)};
+    const bool autoSize = !(declaration.state & model::fixedSize);
+    const bool wordWrap = declaration.state & model::wordWrap;
+    return TextRequest{.text = caption,
+                       .font = font,
+                       .width = declaration.box.width(),
+                       .height = declared || !autoSize ? declaration.box.height() : 0,
+                       .wordWrap = wordWrap,
+                       .centred = bool(declaration.state & model::centred),
+                       .inDeclaredBox = declared && autoSize && !wordWrap,
+                       .lineStarts = declared
+                                             && std::all_of(declaration.lineStarts.begin(),
+                                                            declaration.lineStarts.end(), [](int s) { return s >= 0; })
+                                         ? declaration.lineStarts
+                                         : std::vector<int>{},
+                       .overlays = std::move(overlays)};
 }
 
 const TextLayout& LabelView::layout() const
+{
+    const int size = m_beneath ? m_beneath->placementOf(this).size : 0;
+    if (size <= 0 || size == m_font.size)
+        return declaredLayout();
+    if (!m_resized || m_resized->font.pixelSize() != size) {
+        model::Font font = m_font;
+        font.size = size;
+        TextRequest request = LabelView::request(m_decl, font, m_caption, {});
+        request.inDeclaredBox = false;
+        m_resized = layOutText(request);
+    }
+    return *m_resized;
+}
+
+const TextLayout& LabelView::declaredLayout() const
 {
     if (!m_layout) {
         std::vector<Overlay> overlays;
         if (m_caption == m_decl.text) {
             for (const LabelView* over : m_overlays) {
                 const QPointF offset = over->pos() - pos();
-                const TextLayout& own = over->layout();
+                const TextLayout& own = over->declaredLayout();
                 Overlay overlay{.box = QRectF(over->geometry()).translated(-QPointF(pos())),
                                 .font = over->m_font,
                                 .text = over->m_caption};
-                const QRectF ink = over->ink();
+                const QRectF ink = over->inkOf(own);
                 overlay.ink = ink.isNull() ? overlay.box : ink.translated(offset);
                 overlay.baseline = offset.y() + own.ascent;
                 overlay.penLeft = overlay.penRight = offset.x();
@@ -376,7 +454,7 @@ void TextLayer::paintEvent(QPaintEvent*)
 
 // ---- ButtonView
 
-ButtonView::ButtonView(const Control& declaration, const Font& font, QWidget* parent)
+ButtonView::ButtonView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QPushButton(declaration.text, parent), m_font(font)
 {
     setFont(qtFont(font));
@@ -408,7 +486,8 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 
 // ---- FigureView
 
-FigureView::FigureView(const Control& declaration, QWidget* parent) : QWidget(parent), m_resource(declaration.figure)
+FigureView::FigureView(const model::Control& declaration, QWidget* parent)
+    : QWidget(parent), m_resource(declaration.figure)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -525,7 +604,7 @@ protected:
 
 } // namespace
 
-TabStripView::TabStripView(const Control& declaration, const Font& font, QWidget* parent)
+TabStripView::TabStripView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_bar(new ClassicTabBar(this)), m_font(font)
 {
     applyInitialState(this, declaration);
@@ -589,7 +668,7 @@ void TabStripView::paintEvent(QPaintEvent*)
 
 // ---- RadioGroupView
 
-RadioGroupView::RadioGroupView(const Control& declaration, const Font& font, QWidget* parent)
+RadioGroupView::RadioGroupView(const model::Control& declaration, const model::Font& font, QWidget* parent)
     : QWidget(parent), m_caption(declaration.text), m_font(font), m_tag(declaration.tag),
       m_group(new QButtonGroup(this))
 {
@@ -635,8 +714,7 @@ void RadioGroupView::setItems(const QStringList& items)
             m_items[size_t(i)]->setText(items[i]);
             continue;
         }
-        auto* item = new QRadioButton(items[i], this);
-        item->setFont(qtFont(m_font));
+        auto* item = new AnswerButton(items[i], m_font, this);
         setTextColour(item, m_font, QPalette::WindowText);
         item->installEventFilter(this);
         // A new item follows the others in the keyboard order.
@@ -790,4 +868,4 @@ void RadioGroupView::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(8, metrics.ascent()), m_caption);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -8,17 +8,17 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
 class QButtonGroup;
-class QRadioButton;
 class QSvgRenderer;
 class QTabBar;
 
-namespace testek::ui {
+namespace testek::view {
 
 // An opaque box filled with its background. Its caption is drawn by the
 // text layer of its face, above every label's background, at the place its
@@ -27,21 +27,25 @@ namespace testek::ui {
 class LabelView : public QWidget {
     Q_OBJECT
 public:
-    LabelView(const Control& declaration, const Font& font, QWidget* parent);
+    LabelView(const model::Control& declaration, const model::Font& font, QWidget* parent);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    const Font& labelFont() const { return m_font; }
-    Colour background() const { return m_background; }
-    bool wordWrap() const { return m_decl.state & ui::wordWrap; }
-    bool autoSize() const { return !(m_decl.state & ui::fixedSize); }
-    bool centred() const { return m_decl.state & ui::centred; }
-    // Where its caption goes; worked out when first needed.
+    const model::Font& labelFont() const { return m_font; }
+    model::Colour background() const { return m_background; }
+    bool wordWrap() const { return m_decl.state & model::wordWrap; }
+    bool autoSize() const { return !(m_decl.state & model::fixedSize); }
+    bool centred() const { return m_decl.state & model::centred; }
+    // Where its caption goes, as drawn; worked out when first needed. A
+    // label laid over a caption that sets it at another size (a script, a
+    // base letter) is laid out at that size.
     const TextLayout& layout() const;
+    // Its caption laid out in its declared font, as the caption beneath measures it.
+    const TextLayout& declaredLayout() const;
     // The box a label of this declaration takes for a caption: the declared
     // one, or at the declared place the caption's own size when the label
     // sizes itself to a caption other than the declared.
-    static QRect boxFor(const Control& declaration, const Font& font, const QString& caption);
+    static QRect boxFor(const model::Control& declaration, const model::Font& font, const QString& caption);
     // The labels laid over this one's caption (exponents, indices, words over
     // runs of spaces): they are set within its lines and read within its
     // sentence.
@@ -59,9 +63,9 @@ public:
     // text is moved from the declared place (the moves of the captions
     // beneath that one included).
     Placement placement() const;
-    // The extent of its ink, its overlays' as set included, in its own
-    // coordinates before any move.
-    QRectF ink() const;
+    // The extent of its ink as drawn, its overlays' as set included, in its
+    // own coordinates before any move.
+    QRectF ink() const { return inkOf(layout()); }
     // Draws its text with its top-left at `origin` (in its face's coordinates).
     void paintText(QPainter& painter, QPointF origin) const;
     void setTextLayer(QWidget* layer) { m_layer = layer; }
@@ -86,22 +90,25 @@ private:
     void textChanged();
     // The placement of one of its overlays in its own layout.
     Placement placementOf(const LabelView* over) const;
+    // The extent of the ink of a layout of its caption, its overlays' included.
+    QRectF inkOf(const TextLayout& layout) const;
     // How far its text moves to follow the label whose line it continues.
     QPointF lineShift() const;
-    static TextRequest request(const Control& declaration, const Font& font, const QString& caption,
+    static TextRequest request(const model::Control& declaration, const model::Font& font, const QString& caption,
                                std::vector<Overlay> overlays);
 
-    Control m_decl;
+    model::Control m_decl;
     std::vector<const LabelView*> m_overlays;
     LabelView* m_beneath = nullptr; // the label this one is laid over
     LabelView* m_before = nullptr;  // the label whose line this one continues
     bool m_continued = false;       // another label continues its line
     QWidget* m_layer = nullptr;     // draws its text
-    Font m_font;
-    Colour m_background;
+    model::Font m_font;
+    model::Colour m_background;
     QString m_caption;
     QString m_spoken;
     mutable std::optional<TextLayout> m_layout;
+    mutable std::optional<TextLayout> m_resized; // at the size the caption beneath sets it
 };
 
 // Draws the captions of the labels of one face (the client area or a tab
@@ -126,14 +133,14 @@ private:
 class ButtonView : public QPushButton {
     Q_OBJECT
 public:
-    ButtonView(const Control& declaration, const Font& font, QWidget* parent);
-    const Font& buttonFont() const { return m_font; }
+    ButtonView(const model::Control& declaration, const model::Font& font, QWidget* parent);
+    const model::Font& buttonFont() const { return m_font; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Font m_font;
+    model::Font m_font;
 };
 
 // An SVG drawing at its natural size from the control's top-left, clipped to
@@ -142,7 +149,7 @@ private:
 class FigureView : public QWidget {
     Q_OBJECT
 public:
-    FigureView(const Control& declaration, QWidget* parent);
+    FigureView(const model::Control& declaration, QWidget* parent);
     ~FigureView() override;
 
     QString resource() const { return m_resource; }
@@ -169,13 +176,13 @@ private:
 class TabStripView : public QWidget {
     Q_OBJECT
 public:
-    TabStripView(const Control& declaration, const Font& font, QWidget* parent);
+    TabStripView(const model::Control& declaration, const model::Font& font, QWidget* parent);
 
     int tabIndex() const;
     void setTabIndex(int index);
     QStringList tabs() const;
     QTabBar* tabBar() const { return m_bar; }
-    const Font& stripFont() const { return m_font; }
+    const model::Font& stripFont() const { return m_font; }
 
 signals:
     // The user selected another tab (TabControl1Change).
@@ -186,7 +193,27 @@ protected:
 
 private:
     QTabBar* m_bar;
-    Font m_font;
+    model::Font m_font;
+};
+
+// An answer of a radio group. Its text is set by the text layout, as every
+// caption is, so that a unit's exponent is raised; the button keeps its
+// text as given for the toolkit and assistive technology.
+class AnswerButton : public QRadioButton {
+    Q_OBJECT
+public:
+    AnswerButton(const QString& text, const model::Font& font, QWidget* parent);
+    const TextLayout& layout() const;
+    // Where the layout's origin lies in the button.
+    QPointF textOrigin() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    model::Font m_font;
+    mutable QString m_laidOut;
+    mutable TextLayout m_layout;
 };
 
 // An etched frame with its title and a column of radio items. The group is
@@ -197,7 +224,7 @@ private:
 class RadioGroupView : public QWidget {
     Q_OBJECT
 public:
-    RadioGroupView(const Control& declaration, const Font& font, QWidget* parent);
+    RadioGroupView(const model::Control& declaration, const model::Font& font, QWidget* parent);
 
     QString caption() const { return m_caption; }
     QStringList items() const;
@@ -208,7 +235,7 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     QRadioButton* item(int index) const;
-    const Font& groupFont() const { return m_font; }
+    const model::Font& groupFont() const { return m_font; }
 
     // The labels above it that ask the question its items answer, in
     // reading order (the question's number, then the question).
@@ -242,7 +269,7 @@ private:
     void chooseInPlace(QRadioButton* item);
 
     QString m_caption;
-    Font m_font;
+    model::Font m_font;
     int m_tag;
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
@@ -266,4 +293,4 @@ private:
     QString m_message;
 };
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <map>
 
-namespace testek::ui {
+namespace testek::view {
 
 namespace {
 
@@ -105,4 +105,4 @@ int fittingZoom(QSize window, QMargins frame, QSize available)
     return std::clamp(percent, minZoom, maxZoom);
 }
 
-} // namespace testek::ui
+} // namespace testek::view

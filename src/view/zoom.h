@@ -16,7 +16,7 @@
 class QScreen;
 class QWidget;
 
-namespace testek::ui {
+namespace testek::view {
 
 inline constexpr int minZoom = 100;
 inline constexpr int maxZoom = 400;
@@ -44,4 +44,4 @@ int fittingZoom(QSize window, QMargins frame, QSize available);
 // ratio of its device pixels to the program's pixels at 100 %.
 qreal desktopScale(const QScreen* screen);
 
-} // namespace testek::ui
+} // namespace testek::view

@@ -3,13 +3,14 @@
 
 #include <QTest>
 
-#include "content/content.h"
+#include "shipped.h"
 #include "exercises/record.h"
 
 using namespace testek;
-using namespace testek::exercises;
+using namespace testek::model;
+using namespace testek::model::exercises;
 
-Q_DECLARE_METATYPE(const testek::QuestionBank*)
+Q_DECLARE_METATYPE(const testek::model::exercises::QuestionBank*)
 
 class BanksTest : public QObject {
     Q_OBJECT

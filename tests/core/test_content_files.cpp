@@ -5,18 +5,22 @@
 #include <QTest>
 
 #include "catalogue.h"
-#include "content/content.h"
+#include "shipped.h"
 #include "exercises/exercise_screen.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
+
 using namespace testek;
-using namespace testek::content;
-using namespace testek::ui;
+using namespace testek::model::reader;
+using namespace testek::model;
 
 namespace {
 
@@ -89,13 +93,20 @@ const QString bankText = QStringLiteral("topic   \"surface of the sphere\"\n"
                                         "command 1 Gomb1   \"Gömb\"\n"
                                         "records\n"
                                         "Kérdés 1?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés 2?|2|a|b|\n"
+                                        "    solution: word \"b\"\n"
                                         "Kérdés 3?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés # 4?|2|a|b|\n"
+                                        "    solution: word \"b\"\n"
                                         "Kérdés 5?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "\n"
                                         "Kérdés 6?|2|a|b|\n"
-                                        "Kérdés 7?|1|a|b|\n");
+                                        "    solution: word \"b\"\n"
+                                        "Kérdés 7?|1|a|b|\n"
+                                        "    solution: word \"a\"\n");
 
 QString readFile(const QString& path)
 {
@@ -161,39 +172,39 @@ QStringList described(const Content& content)
                        .arg(c.parent, texts(c.breaksBefore), starts.join(u','));
         }
     };
-    const auto changes = [](const std::vector<lessons::Change>& all) {
+    const auto changes = [](const std::vector<model::lessons::Change>& all) {
         QStringList out;
-        for (const lessons::Change& c : all)
+        for (const model::lessons::Change& c : all)
             out << QString::number(int(c.op)) + u' ' + c.control;
         return out.join(u", ");
     };
     const Screen& menu = content.mainMenu.screen;
     screen(menu.name, menu.caption, menu.size, menu.resizable, menu.font, menu.controls);
-    for (const menu::MenuLink& link : content.mainMenu.links)
+    for (const model::menu::MenuLink& link : content.mainMenu.links)
         out << "link " + link.button + ' ' + link.target;
     out << "close " + content.mainMenu.closeButton;
-    for (const hubs::Hub& hub : content.hubs) {
+    for (const model::hubs::Hub& hub : content.hubs) {
         const Screen& h = hub.screen;
         screen(h.name, h.caption, h.size, h.resizable, h.font, h.controls);
         out << QStringList{hub.strip, hub.nextButton, hub.backButton, hub.exitButton, hub.generalCaption}.join(u' ');
-        for (const hubs::HubTab& tab : hub.tabs)
+        for (const model::hubs::HubTab& tab : hub.tabs)
             out << "tab " + tab.caption + '|' + tab.figure + '|' + tab.lesson;
     }
-    for (const lessons::Lesson& lesson : content.lessons) {
+    for (const model::lessons::Lesson& lesson : content.lessons) {
         out << "lesson of " + lesson.hub;
-        for (const lessons::LessonScreen& ls : lesson.screens) {
+        for (const model::lessons::LessonScreen& ls : lesson.screens) {
             screen(ls.name, ls.caption, ls.size, false, ls.font, ls.controls);
-            for (const lessons::Navigation& n : ls.navigation)
+            for (const model::lessons::Navigation& n : ls.navigation)
                 out << QStringLiteral("nav %1 %2 %3").arg(n.button).arg(int(n.role)).arg(n.target);
-            for (const lessons::Step& step : ls.steps)
+            for (const model::lessons::Step& step : ls.steps)
                 out << "step " + step.button + ": " + changes(step.changes);
             out << "reset " + changes(ls.reset);
         }
     }
-    for (const QuestionBank& bank : content.banks) {
+    for (const model::exercises::QuestionBank& bank : content.banks) {
         out << QStringList{bank.topic, bank.menu, bank.menuCaption, bank.command, bank.commandCaption}.join(u'|')
             << bank.records;
-        for (const exercises::Solution& s : bank.solutions)
+        for (const model::exercises::Solution& s : bank.solutions)
             out << QStringLiteral("%1 %2 = %3 %4: %5")
                        .arg(int(s.kind))
                        .arg(s.symbol, s.expression, s.unit)
@@ -204,7 +215,7 @@ QStringList described(const Content& content)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<testek::content::SourceFile>)
+Q_DECLARE_METATYPE(std::vector<testek::model::reader::SourceFile>)
 
 class ContentFilesTest : public QObject {
     Q_OBJECT
@@ -226,11 +237,11 @@ private slots:
 void ContentFilesTest::lessonLinesReadAsTheirTables()
 {
     const LessonFile file = parseLesson("sphere.lesson", sphereLesson);
-    const lessons::Lesson& lesson = file.lesson;
+    const model::lessons::Lesson& lesson = file.lesson;
     QCOMPARE(lesson.hub, QStringLiteral("Form2"));
     QCOMPARE(lesson.screens.size(), size_t(1));
     QCOMPARE(file.lines.at("Form41"), 4);
-    const lessons::LessonScreen& s = lesson.screens[0];
+    const model::lessons::LessonScreen& s = lesson.screens[0];
     QCOMPARE(s.caption, QStringLiteral("Gömb felszíne"));
     QCOMPARE(s.size, QSize(592, 416));
     QCOMPARE(s.font, bold(13, teal));
@@ -256,17 +267,18 @@ void ContentFilesTest::lessonLinesReadAsTheirTables()
     QCOMPARE(s.controls[6].state, backgroundGreen);
 
     QCOMPARE(s.navigation.size(), size_t(4));
-    QCOMPARE(s.navigation[0].role, lessons::Role::Back);
-    QCOMPARE(s.navigation[1].role, lessons::Role::Exit);
+    QCOMPARE(s.navigation[0].role, model::lessons::Role::Back);
+    QCOMPARE(s.navigation[1].role, model::lessons::Role::Exit);
     QVERIFY(s.navigation[1].target.isEmpty());
     QCOMPARE(s.navigation[2].target, QStringLiteral("Form4"));
     // A line ending in a comma goes on; the changes keep their order.
     QCOMPARE(s.steps.size(), size_t(1));
-    QCOMPARE(s.steps[0].changes,
-             (std::vector<lessons::Change>{lessons::show("Image1"), lessons::show("Label2"),
-                                           lessons::disable("Button4"), lessons::enable("Button3")}));
-    QCOMPARE(s.reset, (std::vector<lessons::Change>{lessons::hide("Image1"), lessons::hide("Label2"),
-                                                    lessons::enable("Button4")}));
+    QCOMPARE(s.steps[0].changes, (std::vector<model::lessons::Change>{
+                                     model::lessons::show("Image1"), model::lessons::show("Label2"),
+                                     model::lessons::disable("Button4"), model::lessons::enable("Button3")}));
+    QCOMPARE(s.reset,
+             (std::vector<model::lessons::Change>{model::lessons::hide("Image1"), model::lessons::hide("Label2"),
+                                                  model::lessons::enable("Button4")}));
 }
 
 void ContentFilesTest::hubMenuAndBankRead()
@@ -274,14 +286,14 @@ void ContentFilesTest::hubMenuAndBankRead()
     const HubFile hub = parseHub("surface.hub", hubText);
     QCOMPARE(hub.hub.strip, QStringLiteral("TabControl1"));
     QCOMPARE(hub.hub.nextButton, QStringLiteral("Button2"));
-    QCOMPARE(hub.hub.tabs, (std::vector<hubs::HubTab>{{"Gömb   ", "Image1", "Form41"}}));
+    QCOMPARE(hub.hub.tabs, (std::vector<model::hubs::HubTab>{{"Gömb   ", "Image1", "Form41"}}));
     // The strip's tabs are the general caption and the rows' captions.
     QCOMPARE(hub.hub.screen.control("TabControl1")->items, (std::vector<QString>{"Általános ismeretek", "Gömb   "}));
-    QCOMPARE(hubs::generalLabels(hub.hub), std::vector<QString>{"Label1"});
+    QCOMPARE(model::hubs::generalLabels(hub.hub), std::vector<QString>{"Label1"});
     QCOMPARE(hub.hub.screen.control("Label1")->parent, QStringLiteral("TabControl1"));
 
-    const menu::MainMenu menu = parseMainMenu("main.menu", menuText);
-    QCOMPARE(menu.links, (std::vector<menu::MenuLink>{{"Button1", "Form2"}}));
+    const model::menu::MainMenu menu = parseMainMenu("main.menu", menuText);
+    QCOMPARE(menu.links, (std::vector<model::menu::MenuLink>{{"Button1", "Form2"}}));
     QCOMPARE(menu.closeButton, QStringLiteral("Button2"));
 
     const BankFile bank = parseBank("sphere.bank", bankText);
@@ -349,12 +361,14 @@ void ContentFilesTest::faultsNameFileAndLine_data()
 
     const auto bank = [](const QString& from, const QString& to) { return replaced(bankText, from, to); };
     QTest::newRow("correct number beyond the answers") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|3|")
-        << "f:6: the record's second field is the number of its correct answer, from 1 to 2";
+        << "f:7: the record's second field is the number of its correct answer, from 1 to 2";
     QTest::newRow("correct number not a number") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|b|")
-        << "f:6: the record's second field is the number of its correct answer, from 1 to 2";
+        << "f:7: the record's second field is the number of its correct answer, from 1 to 2";
     QTest::newRow("record without a question") << "bank" << bank("Kérdés 3?|", "|")
-        << "f:7: the record has no question before its first \"|\"";
-    QTest::newRow("fewer records than a set") << "bank" << bank("Kérdés 7?|1|a|b|\n", "")
+        << "f:9: the record has no question before its first \"|\"";
+    QTest::newRow("record without its solution") << "bank" << bank("    solution: word \"b\"\nKérdés 3?", "Kérdés 3?")
+        << "f:7: the record states no solution: an indented line under it, solution: …";
+    QTest::newRow("fewer records than a set") << "bank" << bank("Kérdés 7?|1|a|b|\n    solution: word \"a\"\n", "")
         << "f:4: a bank holds at least the 7 records of a set, not 6";
     QTest::newRow("bank without its menu") << "bank" << bank("menu    1 Felszn1 \"Felszín\"\n", "")
         << "f:1: a bank names its menu: menu <place> <name> \"<caption>\"";
@@ -459,8 +473,8 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles_data()
         << "Hány lapja van a kockának?"
         << "the record's second field is the number of its correct answer, from 1 to 5";
     QTest::newRow("the main menu leads to no screen")
-        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form44" << "screen Form1"
-        << "Button3 leads to \"Form44\", which is no screen";
+        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form0" << "screen Form1"
+        << "Button3 leads to \"Form0\", which is no screen";
     // clang-format on
 }
 
@@ -525,41 +539,90 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(readFile(out).contains(u"Gömb felszíne"));
 }
 
+// Replaces the whole words of `text` that `names` maps.
+QString renamed(const QString& text, const std::map<QString, QString>& names)
+{
+    static const QRegularExpression word(QStringLiteral("\\b\\w+\\b"));
+    QString out;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto found = names.find(m.captured());
+        if (found == names.end())
+            continue;
+        out += text.mid(at, m.capturedStart() - at) + found->second;
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+// The worked example of docs/authoring.md added to the shipped content,
+// numbered after it, whatever it holds: its two screens after the last
+// screen, its tab's figure after the surface hub's figures, its command
+// after the last of its menu.
+struct Example {
+    std::vector<SourceFile> files;
+    QString firstScreen;
+    QString secondScreen;
+    QString figure;
+};
+
+Example withTheExample()
+{
+    const QString fixtures = QStringLiteral(TESTEK_FIXTURES "/content/");
+    Example example{shippedFiles(),
+                    QStringLiteral("Form%1").arg(content::screenCount() + 1),
+                    QStringLiteral("Form%1").arg(content::screenCount() + 2),
+                    {}};
+    const model::Screen& hub = content::shippedContent().hubs.front().screen;
+    int figures = 0;
+    for (const Control& control : hub.controls)
+        if (control.kind == Kind::Figure)
+            figures = std::max(figures, control.name.mid(5).toInt());
+    example.figure = QStringLiteral("Image%1").arg(figures + 1);
+    int commands = 0;
+    for (const model::exercises::QuestionBank& bank : content::shippedContent().banks)
+        commands += bank.menu == u"Felszn1";
+    const std::map<QString, QString> names{
+        {"Form41", example.firstScreen}, {"Form42", example.secondScreen}, {"Image7", example.figure}};
+    for (SourceFile& f : example.files)
+        if (f.name == u"hubs/surface.hub")
+            f.text += renamed(readFile(fixtures + "surface-hub-rows.txt"), names);
+    example.files.push_back({"sphere-surface.lesson", renamed(readFile(fixtures + "sphere-surface.lesson"), names)});
+    example.files.push_back({"sphere-surface.bank", replaced(readFile(fixtures + "sphere-surface.bank"), "command 7 ",
+                                                             QStringLiteral("command %1 ").arg(commands + 1))});
+    return example;
+}
+
 // The worked example of docs/authoring.md: a lesson's file, its hub rows and
 // a question bank added to the shipped content make a program in which the
 // pupil reaches the lesson from its tab, walks it and is asked its questions.
 void ContentFilesTest::authoringExampleJoinsTheProgram()
 {
-    const QString fixtures = QStringLiteral(TESTEK_FIXTURES "/content/");
-    std::vector<SourceFile> files = shippedFiles();
-    for (SourceFile& f : files)
-        if (f.name == u"hubs/surface.hub")
-            f.text += readFile(fixtures + "surface-hub-rows.txt");
-    files.push_back({"sphere-surface.lesson", readFile(fixtures + "sphere-surface.lesson")});
-    files.push_back({"sphere-surface.bank", readFile(fixtures + "sphere-surface.bank")});
-    const Content content = readContent(files, {"Form4"});
+    const Example example = withTheExample();
+    const Content content = readContent(example.files, {"Form4"});
 
-    CatalogueOptions options;
-    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(3); };
-    Session session(catalogue(content, options));
-    QCOMPARE(int(session.screens().size()), screenCount() + 2);
-    QCOMPARE(session.screens().back()->name(), QStringLiteral("Form42"));
+    content::CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(3); };
+    Session session(content::catalogue(content, options));
+    QCOMPARE(int(session.screens().size()), content::screenCount() + 2);
+    QCOMPARE(session.screens().back()->name(), example.secondScreen);
     session.start();
     QVERIFY(session.screen("Form1")->click("Button1"));
     ScreenModel& hub = *session.screen("Form2");
     const int tab = int(content.hubs.front().tabs.size());
     QCOMPARE(hub.declaration().control("TabControl1")->items.back(), QStringLiteral("Gömb            "));
     QVERIFY(hub.selectTab("TabControl1", tab));
-    QVERIFY(hub.control("Image7").shown);
+    QVERIFY(hub.control(example.figure).shown);
     QVERIFY(hub.click("Button2"));
 
-    ScreenModel& first = *session.screen("Form41");
+    ScreenModel& first = *session.screen(example.firstScreen);
     QVERIFY(first.shown());
     QVERIFY(!first.control("Button2").enabled);
     QVERIFY(first.click("Button5"));
     QVERIFY(first.control("Image1").shown);
     QVERIFY(first.click("Button2"));
-    ScreenModel& second = *session.screen("Form42");
+    ScreenModel& second = *session.screen(example.secondScreen);
     QVERIFY(second.shown());
     // Left, the first screen starts afresh.
     QVERIFY(!first.control("Image1").shown);
@@ -569,7 +632,7 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
     QVERIFY(exercises.shown());
     QCOMPARE(exercises.declaration().menu.front().commands.back().caption, QStringLiteral("Gömb"));
     QVERIFY(exercises.trigger("Gomb1"));
-    QCOMPARE(exercises::exerciseState(exercises)->pool, 7);
+    QCOMPARE(model::exercises::exerciseState(exercises)->pool, 7);
     QVERIFY(exercises.control("KerdesLabel").caption.contains(u"gömb"));
 }
 
@@ -577,17 +640,17 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
 // same as the whole content's.
 void ContentFilesTest::aScreenIsMadeAlone()
 {
-    std::vector<const Screen*> screens{&shippedContent().mainMenu.screen};
+    std::vector<const Screen*> screens{&content::shippedContent().mainMenu.screen};
     std::vector<Screen> lessonScreens;
-    for (const hubs::Hub& hub : shippedContent().hubs)
+    for (const model::hubs::Hub& hub : content::shippedContent().hubs)
         screens.push_back(&hub.screen);
-    for (const lessons::Lesson& lesson : shippedContent().lessons)
-        for (const lessons::LessonScreen& screen : lesson.screens)
+    for (const model::lessons::Lesson& lesson : content::shippedContent().lessons)
+        for (const model::lessons::LessonScreen& screen : lesson.screens)
             lessonScreens.push_back(screen.declaration());
     for (const Screen& screen : lessonScreens)
         screens.push_back(&screen);
     for (const Screen* whole : screens) {
-        const std::optional<Screen> alone = shippedDeclaration(whole->name);
+        const std::optional<Screen> alone = content::shippedDeclaration(whole->name);
         QVERIFY2(alone, qPrintable(whole->name));
         QCOMPARE(alone->caption, whole->caption);
         QCOMPARE(alone->size, whole->size);
@@ -607,13 +670,13 @@ void ContentFilesTest::aScreenIsMadeAlone()
             QCOMPARE(a.lineStarts, b.lineStarts);
         }
     }
-    QVERIFY(!shippedDeclaration("Form4"));
+    QVERIFY(!content::shippedDeclaration("Form4"));
 }
 
 // The compiled-in tables give back the content files field for field.
 void ContentFilesTest::compiledTablesHoldTheFiles()
 {
-    const QStringList compiled = described(shippedContent());
+    const QStringList compiled = described(content::shippedContent());
     const QStringList read = described(readContent(shippedFiles(), {"Form4"}));
     QCOMPARE(compiled.size(), read.size());
     for (qsizetype i = 0; i < read.size(); ++i)

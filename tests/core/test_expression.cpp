@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "content/expression.h"
+#include "reader/expression.h"
 
-using namespace testek::content;
+using namespace testek::model::reader;
 
 class ExpressionTest : public QObject {
     Q_OBJECT
@@ -56,7 +56,7 @@ void ExpressionTest::fault_data()
     QTest::addColumn<QString>("fault");
 
     QTest::newRow("empty") << "" << 1 << "the expression is empty";
-    QTest::newRow("only spaces") << "   " << 1 << "the expression is empty";
+    QTest::newRow("only spaces") << "   " << 4 << "the expression is empty";
     QTest::newRow("a parenthesis not closed") << "6 * (12 + 2" << 5 << "this \"(\" is not closed";
     QTest::newRow("sqrt not closed") << "sqrt(54 / 6" << 5 << "this \"(\" is not closed";
     QTest::newRow("a parenthesis closing none") << "6 * 12) * 12" << 7 << "this \")\" closes no \"(\"";

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "catalogue.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "lessons/validation.h"
@@ -10,10 +11,10 @@
 
 #include <functional>
 
-using namespace testek::lessons;
-using namespace testek::ui;
+using namespace testek::model::lessons;
+using namespace testek::model;
 
-Q_DECLARE_METATYPE(testek::lessons::Lesson)
+Q_DECLARE_METATYPE(testek::model::lessons::Lesson)
 
 namespace {
 
@@ -84,7 +85,7 @@ const std::vector<QString> fixtureProgram{"Form1", "Form2", "Form3", "Form4", "F
 std::vector<QString> programScreens()
 {
     std::vector<QString> names;
-    for (const testek::ScreenSlot& slot : testek::catalogue())
+    for (const testek::model::ScreenSlot& slot : testek::content::catalogue())
         names.push_back(slot.name);
     return names;
 }
@@ -140,7 +141,7 @@ void LessonsTest::declaredScreensAreSound_data()
 {
     QTest::addColumn<Lesson>("lesson");
     QTest::addColumn<QString>("screen");
-    for (const Lesson* lesson : allLessons()) {
+    for (const Lesson* lesson : testek::content::allLessons()) {
         if (lesson->screens.empty())
             continue;
         const QString chain = lesson->screens.front().name + QStringLiteral("..") + lesson->screens.back().name;
@@ -203,8 +204,8 @@ void LessonsTest::validatorCatches_data()
         << changed([](Lesson& l) { row(screen(l, "Form29"), "Button4").target = "Form1"; })
         << "Form29: Exercises Button4 leads to Form1, but the exercise screen is Form4";
     QTest::newRow("target that is no screen of the program")
-        << changed([](Lesson& l) { row(screen(l, "Form22"), "Button2").target = "Form41"; })
-        << "Form22: Next Button2 leads to \"Form41\", which is no screen of the program";
+        << changed([](Lesson& l) { row(screen(l, "Form22"), "Button2").target = "Form0"; })
+        << "Form22: Next Button2 leads to \"Form0\", which is no screen of the program";
     QTest::newRow("hub that is no screen of the program")
         << changed([](Lesson& l) { l.hub = "Form5"; })
         << "lesson from Form23: its hub \"Form5\" is no screen of the program";

@@ -5,6 +5,7 @@
 // loops.
 
 #include "catalogue.h"
+#include "shipped.h"
 #include "overlays.h"
 
 #include <QTest>
@@ -12,7 +13,7 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
 
 Q_DECLARE_METATYPE(std::vector<Control>)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -38,6 +39,13 @@ Control text(QRect box, const QString& caption, const QString& parent = {}, std:
 {
     Control c = label(QString(), box, caption, font);
     c.parent = parent;
+    return c;
+}
+
+Control wrapped(QRect box, const QString& caption)
+{
+    Control c = text(box, caption);
+    c.state = c.state | model::wordWrap;
     return c;
 }
 
@@ -118,22 +126,22 @@ void OverlaysTest::captionsBeneath()
 {
     QFETCH(std::vector<Control>, controls);
     QFETCH(std::vector<int>, beneath);
-    QCOMPARE(ui::captionsBeneath(controls), beneath);
+    QCOMPARE(model::captionsBeneath(controls), beneath);
 }
 
 void OverlaysTest::everyScreenJoinsOverlappingLabels_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const ScreenDefinition& d : catalogue(content::shippedContent()))
+    for (const ScreenDefinition& d : content::catalogue(content::shippedContent()))
         QTest::newRow(qPrintable(d.screen.name)) << d.screen.name;
 }
 
 void OverlaysTest::everyScreenJoinsOverlappingLabels()
 {
     QFETCH(QString, screen);
-    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
+    const std::vector<ScreenDefinition> all = content::catalogue(content::shippedContent());
     const std::vector<Control>& controls = screenNamed(all, screen).controls;
-    const std::vector<int> beneath = ui::captionsBeneath(controls, screenNamed(all, screen).font);
+    const std::vector<int> beneath = model::captionsBeneath(controls, screenNamed(all, screen).font);
     QCOMPARE(beneath.size(), controls.size());
     for (size_t j = 0; j < controls.size(); ++j) {
         const int i = beneath[j];
@@ -190,9 +198,9 @@ void OverlaysTest::screensPairAsTheyRead()
     QFETCH(QString, screen);
     QFETCH(QString, over);
     QFETCH(QString, caption);
-    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
+    const std::vector<ScreenDefinition> all = content::catalogue(content::shippedContent());
     const Screen& s = screenNamed(all, screen);
-    const std::vector<int> beneath = ui::captionsBeneath(s.controls, s.font);
+    const std::vector<int> beneath = model::captionsBeneath(s.controls, s.font);
     const int j = indexOf(s, over);
     QVERIFY(j >= 0);
     QCOMPARE(beneath[size_t(j)] >= 0 ? s.controls[size_t(beneath[size_t(j)])].name : QString(), caption);
@@ -227,6 +235,16 @@ void OverlaysTest::linesContinued_data()
         << std::vector<Control>{text({168, 120, 103, 13}, "A kúp felszíne az "), text({272, 120, 47, 13}, "alapkör "),
                                 text({216, 144, 55, 13}, "körcikk   "), text({272, 144, 55, 13}, "/ palást /")}
         << std::vector<int>{-1, 0, -1, 2};
+    QTest::newRow("a term in a wrapped box one line high, its definition 26 px on")
+        << std::vector<Control>{wrapped({200, 64, 54, 13}, "Alapélek:"), text({280, 64, 216, 13}, "Az alaplap és")}
+        << std::vector<int>{-1, 0};
+    QTest::newRow("a wrapped box of two lines is not continued")
+        << std::vector<Control>{wrapped({200, 64, 54, 26}, "Alapélek:"), text({280, 64, 216, 13}, "Az alaplap és")}
+        << std::vector<int>{-1, -1};
+    QTest::newRow("aligned with a label far below it: no column")
+        << std::vector<Control>{text({186, 96, 58, 13}, "Oldalélek:"), text({256, 96, 137, 13}, "Az oldallapok"),
+                                text({256, 272, 99, 13}, "l + c = e + 2")}
+        << std::vector<int>{-1, 0, -1};
     QTest::newRow("a label laid over a caption is not beside it")
         << std::vector<Control>{text({0, 0, 200, 16}, "A        mentén"), text({12, 0, 40, 16}, "kékkel")}
         << std::vector<int>{-1, -1};
@@ -236,7 +254,7 @@ void OverlaysTest::linesContinued()
 {
     QFETCH(std::vector<Control>, controls);
     QFETCH(std::vector<int>, continued);
-    QCOMPARE(ui::linesContinued(controls), continued);
+    QCOMPARE(model::linesContinued(controls), continued);
 }
 
 void OverlaysTest::screensContinueLines_data()
@@ -263,9 +281,9 @@ void OverlaysTest::screensContinueLines()
     QFETCH(QString, screen);
     QFETCH(QString, label);
     QFETCH(QString, before);
-    const std::vector<ScreenDefinition> all = catalogue(content::shippedContent());
+    const std::vector<ScreenDefinition> all = content::catalogue(content::shippedContent());
     const Screen& s = screenNamed(all, screen);
-    const std::vector<int> continued = ui::linesContinued(s.controls, s.font);
+    const std::vector<int> continued = model::linesContinued(s.controls, s.font);
     const int j = indexOf(s, label);
     QVERIFY(j >= 0);
     QCOMPARE(continued[size_t(j)] >= 0 ? s.controls[size_t(continued[size_t(j)])].name : QString(), before);

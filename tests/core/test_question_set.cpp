@@ -9,7 +9,8 @@
 #include <set>
 
 using namespace testek;
-using namespace testek::exercises;
+using namespace testek::model;
+using namespace testek::model::exercises;
 using testek::test::bankOf;
 
 namespace {

@@ -5,10 +5,11 @@
 #include <QTest>
 
 #include "exercises/question_sheet.h"
+#include "shipped.h"
 
 #include <set>
 
-using namespace testek::exercises;
+using namespace testek::model::exercises;
 
 class QuestionSheetTest : public QObject {
     Q_OBJECT
@@ -83,7 +84,7 @@ void QuestionSheetTest::topicByName()
 {
     QFETCH(QString, name);
     QFETCH(QString, path);
-    const auto topics = exerciseTopics();
+    const auto topics = testek::content::exerciseTopics();
     const ExerciseTopic* topic = findTopic(topics, name);
     QCOMPARE(topic ? topic->path() : QString(), path);
 }
@@ -105,7 +106,7 @@ void QuestionSheetTest::nearestNamesOfATypo()
 {
     QFETCH(QString, name);
     QFETCH(QString, nearest);
-    const QStringList names = nearestTopicNames(exerciseTopics(), name);
+    const QStringList names = nearestTopicNames(testek::content::exerciseTopics(), name);
     QCOMPARE(names.size(), 3);
     QCOMPARE(names.first(), nearest);
 }
@@ -114,7 +115,7 @@ void QuestionSheetTest::nearestNamesOfATypo()
 // the same seed: the same records in the same order.
 void QuestionSheetTest::sheetFollowsTheSeed()
 {
-    const auto topics = exerciseTopics();
+    const auto topics = testek::content::exerciseTopics();
     for (const ExerciseTopic& topic : topics) {
         for (quint32 seed : {0u, 7u, 123456u}) {
             QuestionSet screenSet(std::make_unique<FixedSeedSource>(seed));
@@ -132,7 +133,7 @@ void QuestionSheetTest::sheetFollowsTheSeed()
 
 void QuestionSheetTest::longerSheetBeginsWithTheScreensSet()
 {
-    const ExerciseTopic topic = exerciseTopics().front();
+    const ExerciseTopic topic = testek::content::exerciseTopics().front();
     const QuestionSheet seven = drawSheet(topic, 7, 7);
     const QuestionSheet three = drawSheet(topic, 3, 7);
     const QuestionSheet twelve = drawSheet(topic, 12, 7);
@@ -146,7 +147,7 @@ void QuestionSheetTest::longerSheetBeginsWithTheScreensSet()
 
 void QuestionSheetTest::wholeBankOnce()
 {
-    const ExerciseTopic topic = exerciseTopics().back();
+    const ExerciseTopic topic = testek::content::exerciseTopics().back();
     const int bankSize = int(topic.bank->records.size());
     const QuestionSheet sheet = drawSheet(topic, bankSize, 99);
     std::set<QString> questions;

@@ -7,9 +7,10 @@
 #include "support/shipped_banks.h"
 
 using namespace testek;
-using namespace testek::exercises;
+using namespace testek::model;
+using namespace testek::model::exercises;
 
-Q_DECLARE_METATYPE(testek::exercises::QuestionRecord)
+Q_DECLARE_METATYPE(testek::model::exercises::QuestionRecord)
 
 class RecordsTest : public QObject {
     Q_OBJECT

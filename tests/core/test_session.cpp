@@ -4,6 +4,7 @@
 // their state alone.
 
 #include "catalogue.h"
+#include "shipped.h"
 #include "session.h"
 #include "exercises/question_set.h"
 #include "exercises/record.h"
@@ -15,6 +16,7 @@
 #include <stdexcept>
 
 using namespace testek;
+using namespace testek::model;
 
 namespace {
 
@@ -22,25 +24,25 @@ namespace {
 class RecordingView final : public SessionView {
 public:
     QStringList log;
-    void screenShown(ScreenModel& s) override { log << "show " + s.name(); }
-    void screenHidden(ScreenModel& s) override { log << "hide " + s.name(); }
+    void screenShown(model::ScreenModel& s) override { log << "show " + s.name(); }
+    void screenHidden(model::ScreenModel& s) override { log << "hide " + s.name(); }
     void sessionEnded() override { log << QStringLiteral("end"); }
 };
 
-ScreenDefinition plainScreen(const QString& name, std::vector<QString> links = {})
+model::ScreenDefinition plainScreen(const QString& name, std::vector<QString> links = {})
 {
-    return {ui::Screen{.name = name, .caption = name}, std::move(links), {}};
+    return {model::Screen{.name = name, .caption = name}, std::move(links), {}};
 }
 
-std::vector<ScreenDefinition> numbered(std::initializer_list<int> numbers)
+std::vector<model::ScreenDefinition> numbered(std::initializer_list<int> numbers)
 {
-    std::vector<ScreenDefinition> screens;
+    std::vector<model::ScreenDefinition> screens;
     for (int n : numbers)
         screens.push_back(plainScreen(QStringLiteral("Form%1").arg(n)));
     return screens;
 }
 
-QString answerText(const ScreenModel& form4, int item)
+QString answerText(const model::ScreenModel& form4, int item)
 {
     return form4.control("RadioGroup1").items.value(item);
 }
@@ -62,13 +64,15 @@ private slots:
     void hubTabRule();
     void lessonStepsAndReset();
     void exerciseSetWithoutWidgets();
+    void repeatedCorrectTextIsRightOnEitherCopy_data();
+    void repeatedCorrectTextIsRightOnEitherCopy();
 };
 
 void SessionTest::catalogueIsInCreationOrder()
 {
-    Session session(catalogue());
-    QCOMPARE(int(session.screens().size()), screenCount());
-    for (int i = 0; i < screenCount(); ++i)
+    model::Session session(content::catalogue());
+    QCOMPARE(int(session.screens().size()), content::screenCount());
+    for (int i = 0; i < content::screenCount(); ++i)
         QCOMPARE(session.screens()[size_t(i)]->name(), QStringLiteral("Form%1").arg(i + 1));
     session.start();
     QCOMPARE(session.shownScreens().size(), size_t(1));
@@ -92,13 +96,13 @@ void SessionTest::faultyCatalogueFailsLoudly()
     QString message;
     try {
         switch (fault) {
-        case 0: inCreationOrder(numbered({1, 3})); break;
+        case 0: model::inCreationOrder(numbered({1, 3})); break;
         case 1: inCreationOrder(numbered({1, 2, 1})); break;
         case 2: inCreationOrder(numbered({1, 2, 4})); break;
         case 3: {
-            std::vector<ScreenDefinition> screens;
+            std::vector<model::ScreenDefinition> screens;
             screens.push_back(plainScreen("Form1", {"Form9"}));
-            Session session(std::move(screens));
+            model::Session session(std::move(screens));
             break;
         }
         }
@@ -113,15 +117,16 @@ void SessionTest::screensAreMadeWhenFirstAskedFor()
     // Each screen counts how often it was made and its creation hook run.
     std::map<QString, int> made;
     std::map<QString, int> attached;
-    std::vector<ScreenSlot> screens;
+    std::vector<model::ScreenSlot> screens;
     for (const auto& [name, link] : {std::pair{"Form1", "Form2"}, {"Form2", "Form1"}, {"Form3", "Form1"}})
         screens.push_back({name, {link}, [&, name = QString(name), link = QString(link)] {
                                ++made[name];
-                               return ScreenDefinition{ui::Screen{.name = name},
-                                                       {link},
-                                                       [&attached, name](ScreenModel&, Session&) { ++attached[name]; }};
+                               return model::ScreenDefinition{
+                                   model::Screen{.name = name},
+                                   {link},
+                                   [&attached, name](model::ScreenModel&, model::Session&) { ++attached[name]; }};
                            }});
-    Session session(std::move(screens));
+    model::Session session(std::move(screens));
     QVERIFY(made.empty());
     QCOMPARE(session.screenCount(), 3);
     QCOMPARE(session.screenName(2), QString("Form3"));
@@ -141,8 +146,8 @@ void SessionTest::screensAreMadeWhenFirstAskedFor()
     QVERIFY(!made.contains("Form3"));
 
     // A screen made as another than it was listed as is a fault of the program.
-    std::vector<ScreenSlot> wrong{{"Form1", {}, [] { return plainScreen("Form2"); }}};
-    Session faulty(std::move(wrong));
+    std::vector<model::ScreenSlot> wrong{{"Form1", {}, [] { return plainScreen("Form2"); }}};
+    model::Session faulty(std::move(wrong));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, faulty.start());
 }
 
@@ -151,16 +156,16 @@ void SessionTest::screensAreMadeWhenFirstAskedFor()
 // place in its lesson as the content read whole gives.
 void SessionTest::indexAgreesWithTheScreensMade()
 {
-    const std::vector<ScreenDefinition> whole = catalogue(content::shippedContent());
-    const Session session(catalogue());
+    const std::vector<model::ScreenDefinition> whole = content::catalogue(content::shippedContent());
+    const model::Session session(content::catalogue());
     QCOMPARE(size_t(session.screenCount()), whole.size());
-    QCOMPARE(screenCount(), session.screenCount());
+    QCOMPARE(content::screenCount(), session.screenCount());
     for (int i = 0; i < session.screenCount(); ++i) {
-        const ui::Screen& expected = whole[size_t(i)].screen;
+        const model::Screen& expected = whole[size_t(i)].screen;
         QCOMPARE(session.screenName(i), expected.name);
         QVERIFY(!session.madeScreen(i));
-        const ScreenModel& made = *session.screen(expected.name);
-        const ui::Screen& decl = made.declaration();
+        const model::ScreenModel& made = *session.screen(expected.name);
+        const model::Screen& decl = made.declaration();
         QCOMPARE(made.links(), whole[size_t(i)].links);
         QCOMPARE(decl.caption, expected.caption);
         QCOMPARE(decl.size, expected.size);
@@ -178,11 +183,11 @@ void SessionTest::indexAgreesWithTheScreensMade()
 
 void SessionTest::navigationShowsResetsHides()
 {
-    Session session(catalogue());
+    model::Session session(content::catalogue());
     RecordingView view;
     session.setView(&view);
     session.start();
-    ScreenModel& form1 = *session.screen("Form1");
+    model::ScreenModel& form1 = *session.screen("Form1");
     session.navigate(form1, "Form3",
                      [&] { view.log << "reset, " + QString(form1.shown() ? "own shown" : "own hidden"); });
     QCOMPARE(view.log, QStringList({"show Form1", "show Form3", "reset, own shown", "hide Form1"}));
@@ -192,15 +197,16 @@ void SessionTest::navigationShowsResetsHides()
 
 void SessionTest::actionsNeedAShownUsableControl()
 {
-    Session session(catalogue());
+    model::Session session(content::catalogue());
     session.start();
-    ScreenModel& form2 = *session.screen("Form2");
+    model::ScreenModel& form2 = *session.screen("Form2");
     QVERIFY2(!form2.click("Button1"), "a click on a hidden screen");
     QVERIFY(session.screen("Form1")->click("Button1"));
     QVERIFY(form2.shown());
     QVERIFY2(!form2.click("Button2"), "\"Tovább >>\" is disabled on the general tab");
     QVERIFY2(!form2.click("Label1"), "a label is not a button");
-    QVERIFY2(!form2.selectTab("TabControl1", 7), "there is no tab 7");
+    const int tabs = int(form2.declaration().control("TabControl1")->items.size());
+    QVERIFY2(!form2.selectTab("TabControl1", tabs), "there is no tab after the last");
     QVERIFY(form2.selectTab("TabControl1", 1));
     QVERIFY(form2.click("Button2"));
     QVERIFY(session.screen("Form5")->shown());
@@ -208,7 +214,7 @@ void SessionTest::actionsNeedAShownUsableControl()
 
 void SessionTest::endingStopsNavigation()
 {
-    Session session(catalogue());
+    model::Session session(content::catalogue());
     RecordingView view;
     session.setView(&view);
     session.start();
@@ -217,7 +223,7 @@ void SessionTest::endingStopsNavigation()
     session.navigate(*session.screen("Form1"), "Form2");
     QCOMPARE(view.log, QStringList({"show Form1", "end"}));
     session.destroyScreens();
-    QCOMPARE(session.destroyedScreens(), screenCount());
+    QCOMPARE(session.destroyedScreens(), content::screenCount());
 }
 
 void SessionTest::hubTabRule_data()
@@ -249,23 +255,23 @@ void SessionTest::hubTabRule()
     QFETCH(QString, opener);
     QFETCH(QString, next);
     QFETCH(int, tab);
-    Session session(catalogue());
+    model::Session session(content::catalogue());
     session.start();
     QVERIFY(session.screen("Form1")->click(opener));
-    ScreenModel& form = *session.screen(hub);
+    model::ScreenModel& form = *session.screen(hub);
     // Through another tab, so that the result cannot be the one left before.
     QVERIFY(form.selectTab("TabControl1", tab == 4 ? 5 : 4));
     QVERIFY(form.selectTab("TabControl1", tab));
     int labels = 0;
     for (size_t i = 0; i < form.controls().size(); ++i) {
-        const ui::Control& c = form.declaration().controls[i];
+        const model::Control& c = form.declaration().controls[i];
         if (c.parent.isEmpty())
             continue;
         const bool shown = form.controls()[i].shown;
-        if (c.kind == ui::Kind::Label) {
+        if (c.kind == model::Kind::Label) {
             ++labels;
             QVERIFY2(shown == (tab == 0), qPrintable(c.name));
-        } else if (c.kind == ui::Kind::Figure) {
+        } else if (c.kind == model::Kind::Figure) {
             QVERIFY2(shown == (c.name == QStringLiteral("Image%1").arg(tab)), qPrintable(c.name));
         }
     }
@@ -275,13 +281,13 @@ void SessionTest::hubTabRule()
 
 void SessionTest::lessonStepsAndReset()
 {
-    Session session(catalogue());
+    model::Session session(content::catalogue());
     session.start();
     QVERIFY(session.screen("Form1")->click("Button1"));
     QVERIFY(session.screen("Form2")->selectTab("TabControl1", 1));
     QVERIFY(session.screen("Form2")->click("Button2"));
     QVERIFY(session.screen("Form5")->click("Button2"));
-    ScreenModel& form11 = *session.screen("Form11");
+    model::ScreenModel& form11 = *session.screen("Form11");
     QVERIFY2(!form11.click("Button6"), "the second step is hidden at first");
     QVERIFY(form11.click("Button5"));
     QVERIFY(!form11.control("Button5").enabled);
@@ -299,24 +305,24 @@ void SessionTest::lessonStepsAndReset()
 
 void SessionTest::exerciseSetWithoutWidgets()
 {
-    CatalogueOptions options;
-    options.exerciseRandomSource = [] { return std::make_unique<exercises::FixedSeedSource>(7); };
-    Session session(catalogue(options));
+    content::CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(7); };
+    model::Session session(content::catalogue(options));
     session.start();
     QVERIFY(session.screen("Form1")->click("Button3"));
-    ScreenModel& form4 = *session.screen("Form4");
-    using exercises::Phase;
-    const auto phase = [&form4] { return exercises::exerciseState(form4)->phase; };
+    model::ScreenModel& form4 = *session.screen("Form4");
+    using model::exercises::Phase;
+    const auto phase = [&form4] { return model::exercises::exerciseState(form4)->phase; };
     QCOMPARE(phase(), Phase::NoSet);
     QVERIFY(form4.trigger("Kocka1"));
-    const auto state = exercises::exerciseState(form4);
+    const auto state = model::exercises::exerciseState(form4);
     QVERIFY(state.has_value());
-    QCOMPARE(state->drawOrder.size(), exercises::QuestionSet::setSize);
+    QCOMPARE(state->drawOrder.size(), model::exercises::QuestionSet::setSize);
     int right = 0;
-    for (int question = 0; question < exercises::QuestionSet::setSize; ++question) {
+    for (int question = 0; question < model::exercises::QuestionSet::setSize; ++question) {
         QCOMPARE(form4.control("Label2").caption, QStringLiteral("%1. kérdés").arg(question + 1));
-        const int position = exercises::exerciseState(form4)->drawOrder[question];
-        const auto record = exercises::splitRecord(test::bankOf("Kocka1").records[position]);
+        const int position = model::exercises::exerciseState(form4)->drawOrder[question];
+        const auto record = model::exercises::splitRecord(test::bankOf("Kocka1").records[position]);
         QCOMPARE(form4.control("KerdesLabel").caption, record.question);
         QCOMPARE(phase(), Phase::Answering);
         // Right answers on the even questions, wrong ones on the odd.
@@ -342,6 +348,40 @@ void SessionTest::exerciseSetWithoutWidgets()
     QCOMPARE(form4.control("Label2").caption, QStringLiteral("Vége a feladatsornak."));
     QCOMPARE(form4.control("Label3").caption, QStringLiteral("A 7 kérdésből %1 helyes válaszod volt.").arg(right));
     QVERIFY(!form4.control("Button3").enabled);
+}
+
+void SessionTest::repeatedCorrectTextIsRightOnEitherCopy_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("the marked copy") << 1 << QStringLiteral("Helyes a válaszod.");
+    QTest::newRow("the other copy") << 3 << QStringLiteral("Helyes a válaszod.");
+    QTest::newRow("another answer") << 2 << QStringLiteral("Rossz a válaszod.");
+}
+
+// The build refuses a bank whose record offers one text twice, but the
+// screen still judges by the text: either copy of the correct text is right.
+void SessionTest::repeatedCorrectTextIsRightOnEitherCopy()
+{
+    QFETCH(int, item);
+    QFETCH(QString, verdict);
+    model::reader::Content content = content::shippedContent();
+    model::exercises::QuestionBank& bank = content.banks.front();
+    bank.records.clear();
+    bank.solutions.clear();
+    for (int i = 1; i <= model::exercises::QuestionSet::setSize; ++i)
+        bank.records << QStringLiteral("Kérdés %1?|2|a|b|c|b|d|").arg(i);
+    content::CatalogueOptions options;
+    options.exerciseRandomSource = [] { return std::make_unique<model::exercises::FixedSeedSource>(7); };
+    model::Session session(content::catalogue(content, options));
+    session.start();
+    QVERIFY(session.screen("Form1")->click("Button3"));
+    model::ScreenModel& form4 = *session.screen("Form4");
+    QVERIFY(form4.trigger(bank.command));
+    QCOMPARE(answerText(form4, item), item == 2 ? QStringLiteral("c") : QStringLiteral("b"));
+    QVERIFY(form4.chooseItem("RadioGroup1", item));
+    QVERIFY(form4.click("Button3"));
+    QCOMPARE(form4.control("Label1").caption, verdict);
 }
 
 QTEST_GUILESS_MAIN(SessionTest)

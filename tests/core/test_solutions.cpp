@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "content/content.h"
-#include "content/solution_check.h"
+#include "reader/content_reader.h"
+#include "reader/solution_check.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,10 +14,11 @@
 #include <QTemporaryDir>
 
 using namespace testek;
-using namespace testek::content;
-using exercises::Solution;
+using namespace testek::model;
+using namespace testek::model::reader;
+using model::exercises::Solution;
 
-Q_DECLARE_METATYPE(testek::exercises::Solution)
+Q_DECLARE_METATYPE(testek::model::exercises::Solution)
 
 class SolutionsTest : public QObject {
     Q_OBJECT
@@ -32,6 +33,7 @@ private slots:
     void check();
     void bankFileCarriesSolutions();
     void brokenKeysStopTheBuild();
+    void keysAloneInTheirDigitsStopTheBuild();
 };
 
 void SolutionsTest::solutionLine_data()
@@ -201,6 +203,33 @@ void SolutionsTest::check_data()
         << "Hány éle?|3|6|8|10|12|14|" << "count 12"
         << QStringList{"the solution 12 gives 12, but the marked answer 3 reads \"10\""};
     QTest::newRow("a word is not worked out") << "Mi?|5|cm3|cm2|m|km|l|" << "word \"1 dm3 = 1 l\"" << QStringList{};
+    QTest::newRow("the key alone in its digits")
+        << "Hány cm3?|4|0,66976|66976|66,976|672,92|6697,6|" << "V = 672,92 cm3"
+        << QStringList{"the marked answer 4, \"672,92\", is the only one not written with the digits 66976 that all "
+                       "the others share, so it can be picked without solving"};
+    QTest::newRow("the key rounded where the others are cut")
+        << "Hány dm3?|3|2539|253,9|0,2540|0,02539|25,39|" << "V = 0,253992 dm3"
+        << QStringList{"the marked answer 3, \"0,2540\", is the only one not written with the digits 2539 that all "
+                       "the others share, so it can be picked without solving"};
+    QTest::newRow("the key alone in its digits, an answer without a number aside")
+        << "Hány cm3?|4|nem lehet|0,3|3|120|3000|" << "c = 120"
+        << QStringList{"the marked answer 4, \"120\", is the only one not written with the digits 3 that all "
+                       "the others share, so it can be picked without solving"};
+    QTest::newRow("the key among the others' digits")
+        << "Hány cm3?|4|0,67292|67292|67,292|672,92|6729,2|" << "V = 672,92 cm3" << QStringList{};
+    QTest::newRow("the key's digits with trailing zeros")
+        << "Hány dm3?|3|2540|254,0|0,2540|0,02540|25,4|" << "V = 0,253992 dm3" << QStringList{};
+    QTest::newRow("one wrong amount in two units is no set")
+        << "Melyik?|2|2,34 m, 1,1 dm-rel|2,34 m, 11,1 dm-rel|12,3 dm, 1,1 dm-rel|2,34 m, 0,11 m-rel|egyenlők|"
+        << "2,34 * 10 - 12,3 dm" << QStringList{};
+    QTest::newRow("two wrong answers of other digits are too few")
+        << "Hány mm?|3|0,3|3|120|" << "c = 120" << QStringList{};
+    QTest::newRow("wrong answers of several digits")
+        << "Mekkora?|1|6,28 dm3|3,14 dm3|6,28 dm2|628 dm3|3,14 dm2|" << "V = 6,28 dm3" << QStringList{};
+    QTest::newRow("a count alone in its digits")
+        << "Hány éle?|4|1|10|100|12|1000|" << "count 12"
+        << QStringList{"the marked answer 4, \"12\", is the only one not written with the digits 1 that all "
+                       "the others share, so it can be picked without solving"};
     QTest::newRow("a formula's answers still differ")
         << "Hogyan?|1|A=a*a|A=a*a|" << "formula \"a*a\"" << QStringList{"answers 1 and 2 read the same, \"A=a*a\""};
     // clang-format on
@@ -213,7 +242,7 @@ void SolutionsTest::check()
     QFETCH(QStringList, faults);
     const SolutionReading r = readSolution(solution);
     QVERIFY2(r.fault.isEmpty(), qPrintable(r.fault));
-    QCOMPARE(checkSolution(exercises::splitRecord(record), r.solution), faults);
+    QCOMPARE(checkSolution(model::exercises::splitRecord(record), r.solution), faults);
 }
 
 // A bank's solutions stand under their records, comments between them.
@@ -228,18 +257,23 @@ void SolutionsTest::bankFileCarriesSolutions()
                                         "    # mended: a comment between a record and its solution\n"
                                         "    solution: A = 6 * 12 * 12\n"
                                         "Hány lapja?|1|6|7|\n"
+                                        "    solution: count 6\n"
                                         "Kérdés 3?|1|a|b|\n"
                                         "\tsolution: word \"a\"\n"
                                         "Kérdés 4?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés 5?|1|a|b|\n"
+                                        "    solution: word \"a\"\n"
                                         "Kérdés 6?|1|a|b|\n"
-                                        "Kérdés 7?|1|a|b|\n");
+                                        "    solution: word \"a\"\n"
+                                        "Kérdés 7?|1|a|b|\n"
+                                        "    solution: word \"a\"\n");
     const BankFile bank = parseBank("b", text);
     QCOMPARE(bank.bank.records.size(), 7);
     QCOMPARE(bank.bank.records[0], QStringLiteral("Hány cm2?|1|864|8640|"));
     QCOMPARE(bank.bank.solutions.size(), size_t(7));
     QCOMPARE(bank.bank.solutions[0].expression, QStringLiteral("6 * 12 * 12"));
-    QCOMPARE(bank.bank.solutions[1].kind, Solution::Kind::None);
+    QCOMPARE(bank.bank.solutions[1].kind, Solution::Kind::Count);
     QCOMPARE(bank.bank.solutions[2].kind, Solution::Kind::Word);
 
     // An indented line that is no solution, or a second one.
@@ -255,6 +289,8 @@ void SolutionsTest::bankFileCarriesSolutions()
              "b:8: an indented line under a record is its solution: solution: …");
     QCOMPARE(faultOf("Hány lapja?|1|6|7|\n", "    solution: count 6\nHány lapja?|1|6|7|\n"),
              "b:9: the record has a solution already, on line 8");
+    QCOMPARE(faultOf("    solution: count 6\n", ""),
+             "b:9: the record states no solution: an indented line under it, solution: …");
     QCOMPARE(faultOf("records\n# a comment before a record\n", "records\n    solution: count 1\n"),
              "b:5: a solution stands under the record it solves");
     QCOMPARE(faultOf("6 * 12 * 12\n", "6 * 12 *\n"), "b:8:27: the expression ends where a number is expected");
@@ -262,31 +298,46 @@ void SolutionsTest::bankFileCarriesSolutions()
              "b:6: the solution A = 6 * 12 * 12 gives 864, but the marked answer 2 reads \"8640\"");
 }
 
-// The content compiler, run on the shipped content and a bank whose keys are
-// broken on purpose, stops with each fault at its record's or solution's line.
-void SolutionsTest::brokenKeysStopTheBuild()
+namespace {
+
+// What the content compiler made of the shipped content and some more files.
+struct Compiled {
+    int code = -1;
+    QStringList errors;
+    bool wroteSource = false;
+};
+
+Compiled compileShippedWith(const QStringList& more)
 {
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
-    const QString broken = QStringLiteral(TESTEK_FIXTURES "/content/broken-keys.bank");
     QStringList arguments{out};
     QDirIterator it(TESTEK_CONTENT_DIR, {"*.lesson", "*.hub", "*.bank", "*.menu"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         arguments << it.next();
-    const auto compile = [&](const QStringList& files) {
-        QProcess compiler;
-        compiler.start(TESTEK_COMPILE_CONTENT, files);
-        compiler.waitForFinished();
-        return std::pair{compiler.exitCode(), QString::fromUtf8(compiler.readAllStandardError())};
-    };
-    QCOMPARE(compile(arguments), (std::pair{0, QString()}));
-    QVERIFY(QFile::remove(out));
+    QProcess compiler;
+    compiler.start(TESTEK_COMPILE_CONTENT, arguments << more);
+    compiler.waitForFinished();
+    return {compiler.exitCode(), QString::fromUtf8(compiler.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts),
+            QFile::exists(out)};
+}
 
-    const auto [code, errors] = compile(arguments << broken);
-    QCOMPARE(code, 1);
-    QCOMPARE(errors.split(u'\n', Qt::SkipEmptyParts),
+} // namespace
+
+// The content compiler, run on the shipped content and a bank whose keys are
+// broken on purpose, stops with each fault at its record's or solution's line.
+void SolutionsTest::brokenKeysStopTheBuild()
+{
+    const Compiled shipped = compileShippedWith({});
+    QCOMPARE(shipped.code, 0);
+    QCOMPARE(shipped.errors, QStringList());
+    QVERIFY(shipped.wroteSource);
+
+    const QString broken = QStringLiteral(TESTEK_FIXTURES "/content/broken-keys.bank");
+    const Compiled c = compileShippedWith({broken});
+    QCOMPARE(c.code, 1);
+    QCOMPARE(c.errors,
              (QStringList{
                  broken + ":15:28: division by zero",
                  broken + ":20:28: the expression ends where a number is expected",
@@ -294,8 +345,26 @@ void SolutionsTest::brokenKeysStopTheBuild()
                  broken + ":10: answer 5, \"0,3 m\", is right too, as the marked answer 3, \"3 dm\", is",
                  broken + ":12: answers 2 and 4 read the same, \"29,4 dm2\"",
                  broken + ":21: the answers carry units, so the solution names its unit: a = sqrt(121,5 / 6) cm",
+                 broken + ":23: the record states no solution: an indented line under it, solution: …",
              }));
-    QVERIFY2(!QFile::exists(out), "no source is written from content with a wrong key");
+    QVERIFY2(!c.wroteSource, "no source is written from content with a wrong key");
+}
+
+// The content compiler stops on a bank whose right keys are the one answer
+// not written with the digits of all the others, at each such record's line.
+void SolutionsTest::keysAloneInTheirDigitsStopTheBuild()
+{
+    const QString bank = QStringLiteral(TESTEK_FIXTURES "/content/keys-alone-in-their-digits.bank");
+    const Compiled c = compileShippedWith({bank});
+    QCOMPARE(c.code, 1);
+    const QString tail = QStringLiteral("is the only one not written with the digits %1 that all the others share, "
+                                        "so it can be picked without solving");
+    QCOMPARE(c.errors, (QStringList{
+                           bank + ":10: the marked answer 4, \"672,92\", " + tail.arg("66976"),
+                           bank + ":12: the marked answer 3, \"0,2540\", " + tail.arg("2539"),
+                           bank + ":15: the marked answer 5, \"363623,7\", " + tail.arg("3636252"),
+                       }));
+    QVERIFY2(!c.wroteSource, "no source is written from such content");
 }
 
 QTEST_GUILESS_MAIN(SolutionsTest)

@@ -13,7 +13,7 @@
 
 #include "program.h"
 #include "driver.h"
-#include "content/content.h"
+#include "shipped.h"
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "screen_window.h"
@@ -41,7 +41,7 @@ namespace testek::walk {
 inline QStringList shownScreens(const Driver& d)
 {
     QStringList names;
-    for (ui::ScreenWindow* s : d.program()->shownScreens())
+    for (view::ScreenWindow* s : d.program()->shownScreens())
         names << s->name();
     return names;
 }
@@ -55,7 +55,7 @@ inline QString shownScreen(const Driver& d)
 
 inline QWidget* widget(const Driver& d, const QString& screen, const QString& control)
 {
-    const ui::ScreenWindow* form = d.program()->screen(screen);
+    const view::ScreenWindow* form = d.program()->screen(screen);
     return form ? form->control(control) : nullptr;
 }
 
@@ -63,7 +63,7 @@ inline QWidget* widget(const Driver& d, const QString& screen, const QString& co
 inline QStringList controls(const Driver& d, const QString& screen)
 {
     QStringList names;
-    if (const ui::ScreenWindow* form = d.program()->screen(screen))
+    if (const view::ScreenWindow* form = d.program()->screen(screen))
         for (const QWidget* w : form->controls())
             names << w->objectName();
     return names;
@@ -71,12 +71,12 @@ inline QStringList controls(const Driver& d, const QString& screen)
 
 inline bool isButton(const Driver& d, const QString& screen, const QString& control)
 {
-    return qobject_cast<ui::ButtonView*>(widget(d, screen, control));
+    return qobject_cast<view::ButtonView*>(widget(d, screen, control));
 }
 
 inline bool isLabel(const Driver& d, const QString& screen, const QString& control)
 {
-    return qobject_cast<ui::LabelView*>(widget(d, screen, control));
+    return qobject_cast<view::LabelView*>(widget(d, screen, control));
 }
 
 inline bool isVisible(const Driver& d, const QString& screen, const QString& control)
@@ -95,9 +95,9 @@ inline bool isEnabled(const Driver& d, const QString& screen, const QString& con
 inline QString caption(const Driver& d, const QString& screen, const QString& control)
 {
     QWidget* w = widget(d, screen, control);
-    if (const auto* b = qobject_cast<ui::ButtonView*>(w))
+    if (const auto* b = qobject_cast<view::ButtonView*>(w))
         return b->text();
-    if (const auto* l = qobject_cast<ui::LabelView*>(w))
+    if (const auto* l = qobject_cast<view::LabelView*>(w))
         return l->caption();
     return {};
 }
@@ -105,7 +105,7 @@ inline QString caption(const Driver& d, const QString& screen, const QString& co
 // The drawing a figure shows, empty for any other control.
 inline QString figure(const Driver& d, const QString& screen, const QString& control)
 {
-    const auto* f = qobject_cast<ui::FigureView*>(widget(d, screen, control));
+    const auto* f = qobject_cast<view::FigureView*>(widget(d, screen, control));
     return f ? f->resource() : QString();
 }
 
@@ -138,9 +138,9 @@ inline QRectF box(const Driver& d, const QString& screen, const QString& control
 // coordinates (a label set within another's line is moved there).
 inline std::vector<QRectF> letterBoxes(const Driver& d, const QString& screen, const QString& label)
 {
-    const ui::LabelView* l = d.program()->screen(screen)->label(label);
+    const view::LabelView* l = d.program()->screen(screen)->label(label);
     std::vector<QRectF> boxes;
-    for (const QRectF& letter : ui::inkBoxes(l->layout()))
+    for (const QRectF& letter : view::inkBoxes(l->layout()))
         boxes.push_back(letter.translated(QPointF(l->pos()) + l->placement().shift));
     return boxes;
 }
@@ -163,7 +163,7 @@ inline bool selectTab(Driver& d, const QString& screen, int index)
 inline std::unique_ptr<QObject> whenEnding(Driver& d, std::function<void()> look)
 {
     auto context = std::make_unique<QObject>();
-    QObject::connect(d.program(), &Program::endRequested, context.get(), std::move(look), Qt::QueuedConnection);
+    QObject::connect(d.program(), &view::Program::endRequested, context.get(), std::move(look), Qt::QueuedConnection);
     return context;
 }
 
@@ -246,10 +246,10 @@ inline QStringList look(const Driver& d, const QString& screen)
 inline QStringList declaredLook(const QString& screen)
 {
     QStringList states;
-    for (const lessons::Lesson* lesson : lessons::allLessons())
-        for (const lessons::LessonScreen& s : lesson->screens)
+    for (const model::lessons::Lesson* lesson : content::allLessons())
+        for (const model::lessons::LessonScreen& s : lesson->screens)
             if (s.name == screen)
-                for (const ui::Control& c : s.controls)
+                for (const model::Control& c : s.controls)
                     states << c.name + (c.hidden() ? " hidden" : c.disabled() ? " disabled" : " shown");
     return states;
 }
@@ -283,25 +283,25 @@ struct Lesson {
 // chain; a screen whose Back or hub button starts disabled holds the pupil.
 inline Lesson lessonFrom(const QString& first)
 {
-    const content::Content& content = content::shippedContent();
+    const model::reader::Content& content = content::shippedContent();
     Lesson w;
-    for (const lessons::Lesson* lesson : lessons::allLessons()) {
+    for (const model::lessons::Lesson* lesson : content::allLessons()) {
         if (lesson->screens.front().name != first)
             continue;
         w.hub = lesson->hub;
-        for (const menu::MenuLink& link : content.mainMenu.links)
+        for (const model::menu::MenuLink& link : content.mainMenu.links)
             if (link.target == lesson->hub)
                 w.menuButton = content.mainMenu.screen.name + u'.' + link.button;
-        for (const hubs::Hub& hub : content.hubs)
+        for (const model::hubs::Hub& hub : content.hubs)
             if (hub.screen.name == lesson->hub)
                 for (size_t t = 0; t < hub.tabs.size(); ++t)
                     if (hub.tabs[t].lesson == first)
                         w.tab = int(t + 1);
-        for (const lessons::LessonScreen& screen : lesson->screens) {
+        for (const model::lessons::LessonScreen& screen : lesson->screens) {
             w.chain << screen.name;
-            for (const lessons::Navigation& row : screen.navigation)
-                if (row.role == lessons::Role::Back || row.role == lessons::Role::Hub)
-                    for (const ui::Control& c : screen.controls)
+            for (const model::lessons::Navigation& row : screen.navigation)
+                if (row.role == model::lessons::Role::Back || row.role == model::lessons::Role::Hub)
+                    for (const model::Control& c : screen.controls)
                         if (c.name == row.button && c.disabled() && !w.holding.contains(screen.name))
                             w.holding << screen.name;
         }

@@ -3,15 +3,15 @@
 
 // The compiled-in question banks, found by the command that starts them.
 
-#include "content/content.h"
+#include "shipped.h"
 
 #include <QtGlobal>
 
 namespace testek::test {
 
-inline const QuestionBank& bankOf(const QString& command)
+inline const model::exercises::QuestionBank& bankOf(const QString& command)
 {
-    for (const QuestionBank& bank : content::shippedContent().banks)
+    for (const model::exercises::QuestionBank& bank : content::shippedContent().banks)
         if (bank.command == command)
             return bank;
     qFatal("no bank has the command %s", qPrintable(command));

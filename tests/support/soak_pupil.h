@@ -93,7 +93,7 @@ private:
         a.expect = expect;
         a.screen = screen.name;
         a.control = c.name;
-        a.press = c.kind == ui::Kind::Button && (verb == u"click" || argument == u"space" || argument == u"enter");
+        a.press = c.kind == model::Kind::Button && (verb == u"click" || argument == u"space" || argument == u"enter");
         if (verb == u"key")
             a.key = argument;
         return a;
@@ -112,7 +112,7 @@ private:
         const bool activates = key == u"space" || key == u"enter";
         if (focused) {
             a.control = focused->name;
-            a.press = activates && focused->kind == ui::Kind::Button;
+            a.press = activates && focused->kind == model::Kind::Button;
         }
         a.inMenu = !focused && !screen.focus.isEmpty();
         return a;
@@ -158,7 +158,7 @@ private:
         for (const ControlSnapshot& control : here.controls) {
             if (!control.usable())
                 continue;
-            if (control.kind == ui::Kind::Button) {
+            if (control.kind == model::Kind::Button) {
                 const QString target = here.name + u'.' + control.name;
                 if (m_ending.count(target))
                     continue;
@@ -167,14 +167,14 @@ private:
                 c.push_back({1.5 * w, command("key", here, control, "space")});
                 c.push_back({1.5 * w, command("key", here, control, "enter")});
                 c.push_back({0.1, command("key", here, control, "tab")});
-            } else if (control.kind == ui::Kind::TabStrip) {
+            } else if (control.kind == model::Kind::TabStrip) {
                 const auto n = control.tabs.size();
                 for (qsizetype k = 0; k < n; ++k)
                     c.push_back({8.0 / double(n), command("tab", here, control, QString::number(k))});
                 c.push_back({1, command("key", here, control, "left")});
                 c.push_back({1, command("key", here, control, "right")});
                 c.push_back({0.2, command("key", here, control, "tab")});
-            } else if (control.kind == ui::Kind::RadioGroup) {
+            } else if (control.kind == model::Kind::RadioGroup) {
                 const auto n = control.items.size();
                 for (qsizetype k = 0; k < n; ++k)
                     c.push_back({8.0 / double(n), command("choose", here, control, QString::number(k))});
@@ -228,15 +228,15 @@ private:
         constexpr auto refused = Action::Expect::Refused;
         Candidates c;
         for (const ControlSnapshot& control : here.controls) {
-            if (control.kind == ui::Kind::Button && !control.usable()) {
+            if (control.kind == model::Kind::Button && !control.usable()) {
                 c.push_back({1, command("click", here, control, {}, refused)});
                 c.push_back({0.3, command("key", here, control, "space", refused)});
                 c.push_back({0.3, command("key", here, control, "enter", refused)});
-            } else if (control.kind == ui::Kind::TabStrip) {
+            } else if (control.kind == model::Kind::TabStrip) {
                 const QString outside = QString::number(m_random.bounded(2) ? control.tabs.size() : -1);
                 c.push_back({0.5, control.usable() ? command("tab", here, control, outside, refused)
                                                    : command("tab", here, control, "0", refused)});
-            } else if (control.kind == ui::Kind::RadioGroup) {
+            } else if (control.kind == model::Kind::RadioGroup) {
                 if (control.usable()) {
                     const QString outside = QString::number(m_random.bounded(2) ? control.items.size() : -1);
                     c.push_back({0.5, command("choose", here, control, outside, refused)});
@@ -258,10 +258,10 @@ private:
         if (!elsewhere.empty()) {
             const ScreenSnapshot& there = *elsewhere[m_random.bounded(int(elsewhere.size()))];
             const ControlSnapshot& control = there.controls[m_random.bounded(int(there.controls.size()))];
-            if (control.kind == ui::Kind::TabStrip)
+            if (control.kind == model::Kind::TabStrip)
                 c.push_back({2, command("tab", there, control,
                                         QString::number(m_random.bounded(int(control.tabs.size()))), refused)});
-            else if (control.kind == ui::Kind::RadioGroup)
+            else if (control.kind == model::Kind::RadioGroup)
                 c.push_back({2, command("choose", there, control, "0", refused)});
             else
                 c.push_back({2, command("click", there, control, {}, refused)});

@@ -28,7 +28,7 @@ inline QStringList readingsDisagree(const Driver& driver, const Snapshot& snapsh
     QStringList problems;
     for (const ScreenSnapshot& drawn : snapshot.screens) {
         const ScreenSnapshot model = driver.modelSnapshot(drawn.name);
-        const ScreenModel* screen = driver.program()->session().screen(drawn.name);
+        const model::ScreenModel* screen = driver.program()->session().screen(drawn.name);
         QStringList controls;
         for (size_t k = 0; k < std::min(drawn.controls.size(), model.controls.size()); ++k) {
             ControlSnapshot a = drawn.controls[k];
@@ -37,7 +37,7 @@ inline QStringList readingsDisagree(const Driver& driver, const Snapshot& snapsh
             a.accessibleName = b.accessibleName = QString();
             a.accessibleDescription = b.accessibleDescription = QString();
             const bool rewritten = screen && a.text != screen->declaration().controls[k].text;
-            if (a.kind == ui::Kind::Label && a.autoSize && rewritten && a.box.topLeft() == b.box.topLeft())
+            if (a.kind == model::Kind::Label && a.autoSize && rewritten && a.box.topLeft() == b.box.topLeft())
                 a.box.setSize(b.box.size());
             if (!(a == b))
                 controls << a.name;

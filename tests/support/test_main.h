@@ -17,9 +17,9 @@
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                                       \
         QApplication app(argc, argv);                                                                                  \
         app.setQuitOnLastWindowClosed(false);                                                                          \
-        testek::ui::setUpAppearance(app);                                                                              \
+        testek::view::setUpAppearance(app);                                                                            \
         if (const int zoom = qEnvironmentVariableIntValue("TESTEK_TEST_ZOOM"))                                         \
-            testek::ui::setZoom(zoom);                                                                                 \
+            testek::view::setZoom(zoom);                                                                               \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

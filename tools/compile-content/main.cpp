@@ -4,19 +4,20 @@
 // (read by src/content/tables.h) and the index the session starts from. A
 // fault is printed as "file:line: message" and fails the build.
 
-#include "content/content.h"
+#include "reader/content_reader.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 using namespace testek;
-using namespace testek::ui;
+using namespace testek::model;
 
 namespace {
 
@@ -99,15 +100,15 @@ public:
         font(s.font);
         controls(s.controls);
     }
-    void changes(const std::vector<lessons::Change>& all)
+    void changes(const std::vector<model::lessons::Change>& all)
     {
         number(int(all.size()));
-        for (const lessons::Change& c : all) {
+        for (const model::lessons::Change& c : all) {
             number(int(c.op));
             text(c.control);
         }
     }
-    void lessonScreen(const lessons::LessonScreen& s)
+    void lessonScreen(const model::lessons::LessonScreen& s)
     {
         text(s.name);
         text(s.caption);
@@ -115,19 +116,19 @@ public:
         font(s.font);
         controls(s.controls);
         number(int(s.navigation.size()));
-        for (const lessons::Navigation& n : s.navigation) {
+        for (const model::lessons::Navigation& n : s.navigation) {
             text(n.button);
             number(int(n.role));
             text(n.target);
         }
         number(int(s.steps.size()));
-        for (const lessons::Step& step : s.steps) {
+        for (const model::lessons::Step& step : s.steps) {
             text(step.button);
             changes(step.changes);
         }
         changes(s.reset);
     }
-    void hub(const hubs::Hub& h)
+    void hub(const model::hubs::Hub& h)
     {
         screen(h.screen);
         text(h.strip);
@@ -136,23 +137,23 @@ public:
         text(h.exitButton);
         text(h.generalCaption);
         number(int(h.tabs.size()));
-        for (const hubs::HubTab& tab : h.tabs) {
+        for (const model::hubs::HubTab& tab : h.tabs) {
             text(tab.caption);
             text(tab.figure);
             text(tab.lesson);
         }
     }
-    void mainMenu(const menu::MainMenu& m)
+    void mainMenu(const model::menu::MainMenu& m)
     {
         screen(m.screen);
         number(int(m.links.size()));
-        for (const menu::MenuLink& link : m.links) {
+        for (const model::menu::MenuLink& link : m.links) {
             text(link.button);
             text(link.target);
         }
         text(m.closeButton);
     }
-    void bank(const QuestionBank& b)
+    void bank(const model::exercises::QuestionBank& b)
     {
         text(b.topic);
         text(b.menu);
@@ -161,11 +162,11 @@ public:
         text(b.commandCaption);
         texts(b.records);
         number(int(b.solutions.size()));
-        for (const exercises::Solution& solution : b.solutions)
+        for (const model::exercises::Solution& solution : b.solutions)
             this->solution(solution);
     }
     // The value as its shortest text that reads back the same.
-    void solution(const exercises::Solution& s)
+    void solution(const model::exercises::Solution& s)
     {
         number(int(s.kind));
         text(s.symbol);
@@ -206,7 +207,7 @@ private:
 // to it. Its name and links are those of its own definition.
 const ScreenDefinition& exerciseScreen()
 {
-    static const ScreenDefinition definition = exercises::exerciseScreen({});
+    static const ScreenDefinition definition = model::exercises::exerciseScreen({});
     return definition;
 }
 
@@ -222,36 +223,37 @@ struct IndexEntry {
 
 // Every screen in creation order, Form1, Form2, … by number. A number
 // missing or a name that is not Form<number> is a fault of the build.
-std::vector<IndexEntry> creationOrder(const content::Content& content)
+std::vector<IndexEntry> indexEntries(const model::reader::Content& content)
 {
     std::vector<IndexEntry> entries;
     {
         std::vector<QString> links;
-        for (const menu::MenuLink& l : content.mainMenu.links)
+        for (const model::menu::MenuLink& l : content.mainMenu.links)
             links.push_back(l.target);
-        entries.push_back({content.mainMenu.screen.name, links, QStringLiteral("menu::defineMainMenu(mainMenu())"),
+        entries.push_back({content.mainMenu.screen.name, links,
+                           QStringLiteral("model::menu::defineMainMenu(mainMenu())"),
                            QStringLiteral("mainMenu().screen")});
     }
     for (size_t n = 0; n < content.hubs.size(); ++n) {
-        const hubs::Hub& hub = content.hubs[n];
+        const model::hubs::Hub& hub = content.hubs[n];
         std::vector<QString> links{QStringLiteral("Form1")};
-        for (const hubs::HubTab& tab : hub.tabs)
+        for (const model::hubs::HubTab& tab : hub.tabs)
             links.push_back(tab.lesson);
-        entries.push_back({hub.screen.name, links, QStringLiteral("hubs::defineHub(hub(%1))").arg(n),
+        entries.push_back({hub.screen.name, links, QStringLiteral("model::hubs::defineHub(hub(%1))").arg(n),
                            QStringLiteral("hub(%1).screen").arg(n)});
     }
     entries.push_back({exerciseScreen().screen.name, exerciseScreen().links,
-                       QStringLiteral("exercises::exerciseScreen(banks(), exerciseRandomSource)"),
+                       QStringLiteral("model::exercises::exerciseScreen(banks(), exerciseRandomSource)"),
                        QStringLiteral("std::nullopt")});
     for (size_t n = 0; n < content.lessons.size(); ++n) {
-        const lessons::Lesson& lesson = content.lessons[n];
+        const model::lessons::Lesson& lesson = content.lessons[n];
         for (size_t i = 0; i < lesson.screens.size(); ++i) {
             std::vector<QString> links;
-            for (const lessons::Navigation& row : lesson.screens[i].navigation)
-                if (row.role != lessons::Role::Exit)
+            for (const model::lessons::Navigation& row : lesson.screens[i].navigation)
+                if (row.role != model::lessons::Role::Exit)
                     links.push_back(row.target);
             entries.push_back({lesson.screens[i].name, links,
-                               QStringLiteral("lessons::defineScreen(lesson(%1).screens[%2], %3, %4)")
+                               QStringLiteral("model::lessons::defineScreen(lesson(%1).screens[%2], %3, %4)")
                                    .arg(n)
                                    .arg(i)
                                    .arg(i + 1)
@@ -259,25 +261,16 @@ std::vector<IndexEntry> creationOrder(const content::Content& content)
                                QStringLiteral("lessonScreen(%1, %2).declaration()").arg(n).arg(i)});
         }
     }
-    const int count = int(entries.size());
-    std::vector<std::optional<IndexEntry>> ordered(static_cast<size_t>(count));
+    std::vector<QString> names;
+    for (const IndexEntry& entry : entries)
+        names.push_back(entry.name);
     QStringList faults;
-    for (IndexEntry& entry : entries) {
-        bool ok = false;
-        const int number = entry.name.startsWith(u"Form") ? entry.name.mid(4).toInt(&ok) : 0;
-        if (!ok || number < 1 || number > count || entry.name != QStringLiteral("Form%1").arg(number))
-            faults << QStringLiteral("%1 is not a screen Form1..Form%2").arg(entry.name).arg(count);
-        else
-            ordered[size_t(number - 1)] = std::move(entry);
-    }
-    for (int n = 1; n <= count; ++n)
-        if (!ordered[size_t(n - 1)])
-            faults << QStringLiteral("Form%1 is missing").arg(n);
+    const std::vector<size_t> order = model::creationOrder(names, faults);
     if (!faults.isEmpty())
-        throw content::ContentError(faults);
+        throw model::reader::ContentError(faults);
     std::vector<IndexEntry> screens;
-    for (auto& entry : ordered)
-        screens.push_back(std::move(*entry));
+    for (size_t index : order)
+        screens.push_back(std::move(entries[index]));
     return screens;
 }
 
@@ -297,167 +290,143 @@ template <typename Number> QString numberList(const std::vector<Number>& numbers
     return out;
 }
 
-QString generate(const content::Content& content)
-{
-    const std::vector<IndexEntry> entries = creationOrder(content);
-
-    // Every record, each at its place in the numbers.
+// Where each record starts in the numbers, in the order the program reads
+// them back: the main menu, the hubs, the lessons with their screens, the
+// banks.
+struct Placed {
     Tables tables;
-    const int mainMenuAt = tables.place();
-    tables.mainMenu(content.mainMenu);
+    int mainMenuAt = 0;
     std::vector<int> hubAt;
-    for (const hubs::Hub& hub : content.hubs) {
-        hubAt.push_back(tables.place());
+    std::vector<int> lessonAt; // a lesson: its hub, the number of its screens and the first one's place in screenAt
+    std::vector<int> screenAt; // of every lesson's screens, lesson after lesson
+    int banksAt = 0;
+};
+
+Placed placeRecords(const model::reader::Content& content)
+{
+    Placed placed;
+    Tables& tables = placed.tables;
+    placed.mainMenuAt = tables.place();
+    tables.mainMenu(content.mainMenu);
+    for (const model::hubs::Hub& hub : content.hubs) {
+        placed.hubAt.push_back(tables.place());
         tables.hub(hub);
     }
-    std::vector<int> screenAt; // of every lesson's screens, lesson after lesson
-    std::vector<int> lessonAt; // a lesson: its hub, the number of its screens and the first one's place in screenAt
-    for (const lessons::Lesson& lesson : content.lessons) {
-        lessonAt.push_back(tables.place());
+    for (const model::lessons::Lesson& lesson : content.lessons) {
+        placed.lessonAt.push_back(tables.place());
         tables.text(lesson.hub);
         tables.number(int(lesson.screens.size()));
-        tables.number(int(screenAt.size()));
-        for (const lessons::LessonScreen& ls : lesson.screens) {
-            screenAt.push_back(tables.place());
+        tables.number(int(placed.screenAt.size()));
+        for (const model::lessons::LessonScreen& ls : lesson.screens) {
+            placed.screenAt.push_back(tables.place());
             tables.lessonScreen(ls);
         }
     }
-    const int banksAt = tables.place();
+    placed.banksAt = tables.place();
     tables.number(int(content.banks.size()));
-    for (const QuestionBank& bank : content.banks)
+    for (const model::exercises::QuestionBank& bank : content.banks)
         tables.bank(bank);
+    return placed;
+}
 
-    // The index: names and links as numbers, which need no relocation either.
-    std::map<QString, int> place;
-    for (size_t i = 0; i < entries.size(); ++i)
-        place[entries[i].name] = int(i);
+// The index of the screens: every name one after the other, each screen's
+// row of where its name and links are, and the links as places in the
+// index, which need no relocation either.
+struct Index {
     QString names;
     QStringList rows;
     std::vector<int> links;
-    for (const IndexEntry& e : entries) {
-        rows << QStringLiteral("    {%1, %2, %3, %4}")
-                    .arg(names.size())
-                    .arg(e.name.size())
-                    .arg(links.size())
-                    .arg(e.links.size());
-        names += e.name;
-        for (const QString& l : e.links)
-            links.push_back(place.at(l));
-    }
-    if (links.empty())
-        links.push_back(0);
-    if (hubAt.empty())
-        hubAt.push_back(0);
-    if (lessonAt.empty())
-        lessonAt.push_back(0);
-    if (screenAt.empty())
-        screenAt.push_back(0);
+};
 
+Index indexOf(const std::vector<IndexEntry>& entries)
+{
+    std::map<QString, int> place;
+    for (size_t i = 0; i < entries.size(); ++i)
+        place[entries[i].name] = int(i);
+    Index index;
+    for (const IndexEntry& e : entries) {
+        index.rows << QStringLiteral("    {%1, %2, %3, %4}")
+                          .arg(index.names.size())
+                          .arg(e.name.size())
+                          .arg(index.links.size())
+                          .arg(e.links.size());
+        index.names += e.name;
+        for (const QString& l : e.links)
+            index.links.push_back(place.at(l));
+    }
+    return index;
+}
+
+// A C++ array may not be empty: an empty list is written as one 0.
+QString nonEmptyList(std::vector<int> numbers)
+{
+    if (numbers.empty())
+        numbers.push_back(0);
+    return numberList(numbers);
+}
+
+// The cases of a switch over the places of the index, each returning what
+// `code` gives for its entry.
+QString cases(const std::vector<IndexEntry>& entries, QString IndexEntry::*code)
+{
     QString out;
-    QTextStream s(&out);
-    s << "// Written by testek-compile-content from the content files; edit those.\n"
-         "#include \"content/content.h\"\n"
-         "#include \"tables.h\"\n\n"
-         "#include <array>\n#include <iterator>\n#include <stdexcept>\n\n"
-         "namespace testek::content {\n\nnamespace {\n\n"
-         "using lessons::Lesson;\n\n";
-    s << "// Every text of the content.\nconstexpr char textTable[] =\n" << tables.textLiteral() << ";\n\n";
-    s << "// Every record of the content, as tables::Reader reads it.\nconstexpr unsigned char numberTable[] = {\n"
-      << numberList(tables.numbers()) << "\n};\n\n";
-    s << "constexpr int mainMenuAt = " << mainMenuAt << ";\n";
-    s << "constexpr int hubAt[] = {\n" << numberList(hubAt) << "\n};\n";
-    s << "constexpr int lessonAt[] = {\n" << numberList(lessonAt) << "\n};\n";
-    s << "constexpr int screenAt[] = {\n" << numberList(screenAt) << "\n};\n";
-    s << "constexpr int banksAt = " << banksAt << ";\n";
-    s << "constexpr int hubCount = " << content.hubs.size() << ";\n";
-    s << "constexpr int lessonCount = " << content.lessons.size() << ";\n\n";
-    // The names are Form<number>, checked in creationOrder: plain ASCII.
-    s << "// Every screen's name, one after the other.\n"
-         "constexpr char16_t nameTable[] = u\""
-      << names
-      << "\";\n\n"
-         "// A screen in creation order: where its name is in nameTable, and\n"
-         "// where its links, as places in this index, are in linkTable.\n"
-         "struct Entry {\n    unsigned short nameAt, nameLength, linksAt, linkCount;\n};\n\n"
-         "constexpr Entry screenIndex[] = {\n"
-      << rows.join(QStringLiteral(",\n")) << "};\n\nconstexpr unsigned short linkTable[] = {\n";
-    s << numberList(links) << "\n};\n\n";
-    s << "tables::Reader at(int place)\n{\n    return {textTable, numberTable, place};\n}\n\n"
-         "menu::MainMenu mainMenu()\n{\n    return at(mainMenuAt).mainMenu();\n}\n\n"
-         "hubs::Hub hub(int n)\n{\n    return at(hubAt[n]).hub();\n}\n\n"
-         "lessons::LessonScreen lessonScreen(int lesson, int screen)\n{\n"
-         "    tables::Reader r = at(lessonAt[lesson]);\n"
-         "    r.text();\n"
-         "    r.number();\n"
-         "    return at(screenAt[r.number() + screen]).lessonScreen();\n}\n\n"
-         "Lesson readLesson(int n)\n{\n"
-         "    tables::Reader r = at(lessonAt[n]);\n"
-         "    Lesson lesson{.hub = r.text(), .screens = {}};\n"
-         "    const int count = r.number();\n"
-         "    const int first = r.number();\n"
-         "    for (int i = 0; i < count; ++i)\n"
-         "        lesson.screens.push_back(at(screenAt[first + i]).lessonScreen());\n"
-         "    return lesson;\n}\n\n"
-         "// A lesson's tables are made when one of its screens is first made, and\n"
-         "// last as long as the program: its screens' handlers refer to them.\n"
-         "const Lesson& lesson(int n)\n{\n"
-         "    static std::array<std::optional<Lesson>, lessonCount> made;\n"
-         "    std::optional<Lesson>& slot = made[size_t(n)];\n"
-         "    if (!slot)\n"
-         "        slot = readLesson(n);\n"
-         "    return *slot;\n}\n\n"
-         "std::vector<QuestionBank> banks()\n{\n"
-         "    tables::Reader r = at(banksAt);\n"
-         "    std::vector<QuestionBank> all(static_cast<size_t>(r.number()));\n"
-         "    for (QuestionBank& bank : all)\n"
-         "        bank = r.bank();\n"
-         "    return all;\n}\n\n";
-    s << "ScreenDefinition define(int place, const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
-         "    switch (place) {\n";
     for (size_t i = 0; i < entries.size(); ++i)
-        s << "    case " << i << ":\n        return " << entries[i].define << ";\n";
-    s << "    }\n    throw std::out_of_range(\"no screen at this place\");\n}\n\n";
-    s << "std::optional<ui::Screen> declarationAt(int place)\n{\n    switch (place) {\n";
-    for (size_t i = 0; i < entries.size(); ++i)
-        s << "    case " << i << ":\n        return " << entries[i].declaration << ";\n";
-    s << "    }\n    return std::nullopt;\n}\n\n} // namespace\n\n";
-    s << "std::vector<ScreenSlot> shippedScreens(const exercises::RandomSourceFactory& exerciseRandomSource)\n{\n"
-         "    std::vector<QString> names;\n"
-         "    names.reserve(std::size(screenIndex));\n"
-         "    for (const Entry& e : screenIndex)\n"
-         "        names.push_back(QString::fromUtf16(nameTable + e.nameAt, e.nameLength));\n"
-         "    std::vector<ScreenSlot> screens;\n"
-         "    screens.reserve(std::size(screenIndex));\n"
-         "    for (int place = 0; place < int(std::size(screenIndex)); ++place) {\n"
-         "        const Entry& e = screenIndex[place];\n"
-         "        std::vector<QString> links;\n"
-         "        links.reserve(e.linkCount);\n"
-         "        for (int l = e.linksAt; l < e.linksAt + e.linkCount; ++l)\n"
-         "            links.push_back(names[linkTable[l]]);\n"
-         "        screens.push_back({names[size_t(place)], std::move(links),\n"
-         "                           [place, exerciseRandomSource] { return define(place, exerciseRandomSource); }});\n"
-         "    }\n"
-         "    return screens;\n}\n\n"
-         "int shippedScreenCount()\n{\n    return int(std::size(screenIndex));\n}\n\n"
-         "std::optional<ui::Screen> shippedDeclaration(const QString& name)\n{\n"
-         "    for (int place = 0; place < int(std::size(screenIndex)); ++place) {\n"
-         "        const Entry& e = screenIndex[place];\n"
-         "        if (QStringView(nameTable + e.nameAt, e.nameLength) == name)\n"
-         "            return declarationAt(place);\n"
-         "    }\n"
-         "    return std::nullopt;\n}\n\n"
-         "const Content& shippedContent()\n{\n"
-         "    static const Content content = [] {\n"
-         "        Content all{.mainMenu = mainMenu(), .hubs = {}, .lessons = {}, .banks = banks()};\n"
-         "        for (int n = 0; n < hubCount; ++n)\n"
-         "            all.hubs.push_back(hub(n));\n"
-         "        for (int n = 0; n < lessonCount; ++n)\n"
-         "            all.lessons.push_back(readLesson(n));\n"
-         "        return all;\n"
-         "    }();\n"
-         "    return content;\n}\n\n} // namespace testek::content\n";
-    s.flush();
+        out += QStringLiteral("    case %1:\n        return %2;\n").arg(i).arg(entries[i].*code);
     return out;
+}
+
+// The template of the written source, without its own comment lines.
+QString sourceTemplate()
+{
+    QFile file(QStringLiteral(":/compiled_content.cpp.in"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the template of the compiled content is missing");
+    QString text;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (!line.startsWith(u"//@"))
+            text += line + u'\n';
+    text.chop(1);
+    return text;
+}
+
+// The template with each @NAME@ replaced by its field, in one pass, so that
+// no field's text is read as a name.
+QString filledIn(const QString& text, const std::map<QString, QString>& fields)
+{
+    static const QRegularExpression name(QStringLiteral("@([A-Z_]+)@"));
+    QString out;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = name.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(at, m.capturedStart() - at) + fields.at(m.captured(1));
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+QString generate(const model::reader::Content& content)
+{
+    const std::vector<IndexEntry> entries = indexEntries(content);
+    const Placed placed = placeRecords(content);
+    const Index index = indexOf(entries);
+    const std::map<QString, QString> fields{
+        {"TEXTS", placed.tables.textLiteral()},
+        {"NUMBERS", numberList(placed.tables.numbers())},
+        {"MAIN_MENU_AT", QString::number(placed.mainMenuAt)},
+        {"HUB_AT", nonEmptyList(placed.hubAt)},
+        {"LESSON_AT", nonEmptyList(placed.lessonAt)},
+        {"SCREEN_AT", nonEmptyList(placed.screenAt)},
+        {"BANKS_AT", QString::number(placed.banksAt)},
+        {"HUB_COUNT", QString::number(content.hubs.size())},
+        {"LESSON_COUNT", QString::number(content.lessons.size())},
+        // The names are Form<number>, checked in indexEntries: plain ASCII.
+        {"NAMES", index.names},
+        {"INDEX", index.rows.join(QStringLiteral(",\n"))},
+        {"LINKS", nonEmptyList(index.links)},
+        {"DEFINE_CASES", cases(entries, &IndexEntry::define)},
+        {"DECLARATION_CASES", cases(entries, &IndexEntry::declaration)},
+    };
+    return filledIn(sourceTemplate(), fields);
 }
 
 } // namespace
@@ -468,7 +437,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: testek-compile-content OUTPUT FILE...\n");
         return 2;
     }
-    std::vector<content::SourceFile> files;
+    std::vector<model::reader::SourceFile> files;
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         QFile file(name);
@@ -480,14 +449,14 @@ int main(int argc, char** argv)
     }
     try {
         // The exercise screen is declared in code; lessons lead to it.
-        const content::Content content = content::readContent(files, {exerciseScreen().screen.name});
+        const model::reader::Content content = model::reader::readContent(files, {exerciseScreen().screen.name});
         const QString source = generate(content);
         QSaveFile out(QString::fromLocal8Bit(argv[1]));
         if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0 || !out.commit()) {
             std::fprintf(stderr, "%s: cannot be written\n", argv[1]);
             return 1;
         }
-    } catch (const content::ContentError& e) {
+    } catch (const model::reader::ContentError& e) {
         for (const QString& fault : e.faults())
             std::fprintf(stderr, "%s\n", qPrintable(fault));
         return 1;

@@ -58,7 +58,7 @@ int figures(const QString& dir)
         if (!renderer.isValid())
             return 1;
         QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(testek::ui::buttonFace);
+        image.fill(testek::view::buttonFace);
         QPainter painter(&image);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
         painter.end();
@@ -106,11 +106,11 @@ int main(int argc, char** argv)
     // Headless, unless a platform is named on the command line; on Windows
     // the program's own platform, so that it draws as the program does.
     qunsetenv("QT_QPA_PLATFORM");
-    const QByteArray preferred = testek::ui::preferredPlatform();
-    testek::ui::choosePlatform(argc, argv, preferred.isEmpty() ? QByteArrayLiteral("offscreen") : preferred);
+    const QByteArray preferred = testek::view::preferredPlatform();
+    testek::view::choosePlatform(argc, argv, preferred.isEmpty() ? QByteArrayLiteral("offscreen") : preferred);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    testek::ui::setUpAppearance(app);
+    testek::view::setUpAppearance(app);
 
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

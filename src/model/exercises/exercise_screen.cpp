@@ -3,9 +3,7 @@
 
 #include "exercises/record.h"
 
-namespace testek::exercises {
-
-using namespace ui;
+namespace testek::model::exercises {
 
 namespace {
 
@@ -253,4 +251,4 @@ std::optional<ExerciseState> exerciseState(const ScreenModel& screen)
     return std::nullopt;
 }
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 // Gives the exercise screen the source its draws take positions from.
 using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
@@ -33,8 +33,6 @@ struct ExerciseTopic {
 
 // The topics of the banks, in their order, which is the menu order.
 std::vector<ExerciseTopic> exerciseTopics(const std::vector<QuestionBank>& banks);
-// Every topic of the compiled-in content; defined with that content.
-std::vector<ExerciseTopic> exerciseTopics();
 
 // The exercise screen's state beyond its controls.
 // Where the pupil is in a set.
@@ -58,4 +56,4 @@ struct ExerciseState {
 // The state of the exercise screen's set; empty for any other screen.
 std::optional<ExerciseState> exerciseState(const ScreenModel& screen);
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 namespace {
 
@@ -59,4 +59,4 @@ QString QuestionSet::record(int index) const
     return m_pool.at(m_drawOrder.at(index));
 }
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

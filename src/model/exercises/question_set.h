@@ -4,7 +4,7 @@
 // The question pool of the chosen topic and the set drawn from it: seven
 // different records, in random order.
 
-#include "exercises/banks/banks.h"
+#include "exercises/question_bank.h"
 
 #include <QList>
 #include <QStringList>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <random>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 // Where a draw takes its pool positions from.
 class RandomSource {
@@ -72,4 +72,4 @@ private:
     QList<int> m_drawOrder;
 };
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/question_sheet.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 QuestionSheet drawSheet(const ExerciseTopic& topic, int count, quint32 seed)
 {
@@ -13,9 +14,66 @@ QuestionSheet drawSheet(const ExerciseTopic& topic, int count, quint32 seed)
     set.fill(*topic.bank);
     set.draw(count);
     QuestionSheet sheet{.topic = topic, .seed = seed};
-    for (int i = 0; i < set.drawOrder().size(); ++i)
+    for (int i = 0; i < set.drawOrder().size(); ++i) {
         sheet.questions.push_back(splitRecord(set.record(i)));
+        const size_t position = size_t(set.drawOrder()[i]);
+        sheet.solutions.push_back(position < topic.bank->solutions.size() ? topic.bank->solutions[position]
+                                                                          : Solution());
+    }
     return sheet;
+}
+
+namespace {
+
+// A shuffle of the same result on every platform: the standard library's
+// distributions differ between implementations, QRandomGenerator's do not.
+template <typename T> void shuffle(std::vector<T>& items, QRandomGenerator& generator)
+{
+    for (size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[generator.bounded(quint32(i))]);
+}
+
+QuestionRecord withAnswersShuffled(const QuestionRecord& record, QRandomGenerator& generator)
+{
+    std::vector<int> order(size_t(record.answers.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    shuffle(order, generator);
+    QuestionRecord shuffled{.question = record.question, .correctNumber = 0, .answers = {}};
+    for (size_t i = 0; i < order.size(); ++i) {
+        shuffled.answers << record.answers[order[i]];
+        if (order[i] + 1 == record.correctNumber)
+            shuffled.correctNumber = int(i) + 1;
+    }
+    // A record whose number names no answer keeps it: the key shows no answer for it.
+    if (shuffled.correctNumber == 0)
+        shuffled.correctNumber = record.correctNumber;
+    return shuffled;
+}
+
+} // namespace
+
+std::vector<SheetVersion> sheetVersions(const QuestionSheet& sheet, int count)
+{
+    std::vector<SheetVersion> versions;
+    for (int v = 0; v < std::clamp(count, 1, maxVersions); ++v) {
+        SheetVersion version{.letter = QChar(u'A' + v), .questions = sheet.questions, .solutions = sheet.solutions};
+        version.solutions.resize(version.questions.size());
+        if (count > 1) {
+            const quint32 seeds[] = {sheet.seed, quint32(v)};
+            QRandomGenerator generator(seeds, 2);
+            std::vector<size_t> order(sheet.questions.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            shuffle(order, generator);
+            for (size_t i = 0; i < order.size(); ++i) {
+                version.questions[i] = withAnswersShuffled(sheet.questions[order[i]], generator);
+                version.solutions[i] = order[i] < sheet.solutions.size() ? sheet.solutions[order[i]] : Solution();
+            }
+        }
+        versions.push_back(std::move(version));
+    }
+    return versions;
 }
 
 const ExerciseTopic* findTopic(const std::vector<ExerciseTopic>& topics, const QString& name)
@@ -66,18 +124,100 @@ QStringList nearestTopicNames(const std::vector<ExerciseTopic>& topics, const QS
     return names;
 }
 
+std::vector<qsizetype> unitExponents(const QString& text)
+{
+    static const QRegularExpression unitPower(QStringLiteral("(?<!\\p{L})(mm|cm|dm|km|m)([23])(?!\\d)"));
+    std::vector<qsizetype> places;
+    QRegularExpressionMatchIterator it = unitPower.globalMatch(text);
+    while (it.hasNext())
+        places.push_back(it.next().capturedStart(2));
+    return places;
+}
+
 QString withUnitExponents(const QString& text)
 {
-    // A metric length unit standing as a word of its own, its exponent
-    // written right after it, and no further digit.
-    static const QRegularExpression unitPower(QStringLiteral("(?<!\\p{L})(mm|cm|dm|km|m)([23])(?!\\d)"));
     QString result = text;
-    QRegularExpressionMatchIterator it = unitPower.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result[match.capturedStart(2)] = match.captured(2) == u"2" ? QChar(0x00B2) : QChar(0x00B3);
-    }
+    for (const qsizetype at : unitExponents(text))
+        result[at] = result[at] == u'2' ? QChar(0x00B2) : QChar(0x00B3);
     return result;
 }
 
-} // namespace testek::exercises
+QString printedText(const QString& text)
+{
+    // A number, a space, then a unit of length, area, volume or capacity.
+    static const QRegularExpression numberAndUnit(
+        QStringLiteral("(\\d) (?=(mm|cm|dm|km|m|hl|dl|cl|ml|l)(\\b|[²³]|\\d))"));
+    QString result = withUnitExponents(text);
+    result.replace(numberAndUnit, QStringLiteral("\\1\u00A0"));
+    return result;
+}
+
+namespace {
+
+// A value as the key prints it: a decimal comma, no more decimals than it has
+// (to six places).
+QString printedNumber(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text.replace(u'.', u',');
+}
+
+// An expression as the bank writes it ("(10 / 10) ^ 3", "sqrt(36)") as a
+// teacher writes it ("(10 : 10)³", "√36").
+QString printedExpression(const QString& expression)
+{
+    static const QRegularExpression root(QStringLiteral("sqrt\\((\\d+(,\\d+)?)\\)"));
+    static const QRegularExpression square(QStringLiteral("\\s*\\^\\s*2(?![\\d,])"));
+    static const QRegularExpression cube(QStringLiteral("\\s*\\^\\s*3(?![\\d,])"));
+    static const QRegularExpression power(QStringLiteral("\\s*\\^\\s*"));
+    QString text = expression.simplified();
+    text.replace(root, QStringLiteral("√\\1"));
+    text.replace(QStringLiteral("sqrt("), QStringLiteral("√("));
+    text.replace(square, QStringLiteral("²"));
+    text.replace(cube, QStringLiteral("³"));
+    text.replace(power, QStringLiteral("^"));
+    text.replace(QStringLiteral(" * "), QStringLiteral(" · "));
+    text.replace(QStringLiteral(" / "), QStringLiteral(" : "));
+    return text;
+}
+
+} // namespace
+
+QString printedSolution(const Solution& solution)
+{
+    switch (solution.kind) {
+    case Solution::Kind::None: return {};
+    case Solution::Kind::Formula:
+    case Solution::Kind::Word: return printedText(solution.expression);
+    case Solution::Kind::Amount:
+    case Solution::Kind::Count: break;
+    }
+    QString text;
+    if (!solution.symbol.isEmpty())
+        text = solution.symbol + QStringLiteral(" = ");
+    const QString expression = printedExpression(solution.expression);
+    const QString value = printedNumber(solution.value);
+    text += expression;
+    // "V = 512 cm³" rather than "V = 512 = 512 cm³".
+    if (expression != value)
+        text += QStringLiteral(" = ") + value;
+    if (!solution.unit.isEmpty())
+        text += u' ' + solution.unit;
+    return printedText(text);
+}
+
+std::vector<int> gradeMinimums(int total, const std::vector<int>& percentages)
+{
+    std::vector<int> minimums;
+    for (int percent : percentages)
+        minimums.push_back((total * percent + 99) / 100);
+    return minimums;
+}
+
+} // namespace testek::model::exercises

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/record.h"
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 namespace {
 
@@ -37,4 +37,4 @@ QuestionRecord splitRecord(QStringView record)
     return split;
 }
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 struct QuestionRecord {
     QString question;
@@ -24,4 +24,4 @@ struct QuestionRecord {
 // row give an empty answer at that place.
 QuestionRecord splitRecord(QStringView record);
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

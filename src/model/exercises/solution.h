@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace testek::exercises {
+namespace testek::model::exercises {
 
 struct Solution {
     enum class Kind { None, Amount, Count, Formula, Word };
@@ -22,4 +22,4 @@ struct Solution {
     bool operator==(const Solution&) const = default;
 };
 
-} // namespace testek::exercises
+} // namespace testek::model::exercises

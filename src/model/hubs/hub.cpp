@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hubs/hub.h"
 
-namespace testek::hubs {
+namespace testek::model::hubs {
 
 namespace {
 
@@ -26,8 +26,8 @@ void showTab(ScreenModel& form, const Hub& hub, const std::vector<QString>& labe
 std::vector<QString> generalLabels(const Hub& hub)
 {
     std::vector<QString> labels;
-    for (const ui::Control& c : hub.screen.controls)
-        if (c.parent == hub.strip && c.kind == ui::Kind::Label)
+    for (const model::Control& c : hub.screen.controls)
+        if (c.parent == hub.strip && c.kind == model::Kind::Label)
             labels.push_back(c.name);
     return labels;
 }
@@ -53,4 +53,4 @@ ScreenDefinition defineHub(const Hub& hub)
             }};
 }
 
-} // namespace testek::hubs
+} // namespace testek::model::hubs

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace testek::hubs {
+namespace testek::model::hubs {
 
 // One solid's tab: its caption on the strip, the figure on the strip that
 // it shows, and the first screen of its lesson.
@@ -22,7 +22,7 @@ struct HubTab {
 };
 
 struct Hub {
-    ui::Screen screen;        // the strip's tabs are the general caption, then the rows' captions
+    model::Screen screen;     // the strip's tabs are the general caption, then the rows' captions
     QString strip;            // the tab strip
     QString nextButton;       // "Tovább >>"
     QString backButton;       // "Vissza a főoldalra"
@@ -38,4 +38,4 @@ std::vector<QString> generalLabels(const Hub& hub);
 // to the main menu, and the exit.
 ScreenDefinition defineHub(const Hub& hub);
 
-} // namespace testek::hubs
+} // namespace testek::model::hubs

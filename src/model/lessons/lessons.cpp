@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/lessons.h"
 
-namespace testek::lessons {
+namespace testek::model::lessons {
 
 std::vector<ScreenDefinition> lessonScreens(const std::vector<Lesson>& lessons)
 {
@@ -12,4 +12,4 @@ std::vector<ScreenDefinition> lessonScreens(const std::vector<Lesson>& lessons)
     return definitions;
 }
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

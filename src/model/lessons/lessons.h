@@ -8,14 +8,10 @@
 
 #include <vector>
 
-namespace testek::lessons {
-
-// Every lesson of the compiled-in content, by hub tab, a tab's lessons in
-// hub order; defined with that content.
-const std::vector<const Lesson*>& allLessons();
+namespace testek::model::lessons {
 
 // The screen definitions of the lessons' screens, in chain order; the
 // lessons must outlive the session.
 std::vector<ScreenDefinition> lessonScreens(const std::vector<Lesson>& lessons);
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

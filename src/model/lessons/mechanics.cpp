@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <map>
 
-namespace testek::lessons {
+namespace testek::model::lessons {
 
-ui::Screen LessonScreen::declaration() const
+model::Screen LessonScreen::declaration() const
 {
     return {.name = name, .caption = caption, .size = size, .font = font, .controls = controls};
 }
@@ -33,9 +33,10 @@ QString nextFocus(const LessonScreen& screen, const Step& step)
         if (change.op == Change::Enable || change.op == Change::Disable)
             enabledBy[change.control] = change.op == Change::Enable;
     auto isStep = [&screen](const QString& name) {
-        return std::ranges::any_of(screen.steps, [&name](const Step& s) { return s.button == name; });
+        return std::any_of(screen.steps.begin(), screen.steps.end(),
+                           [&name](const Step& s) { return s.button == name; });
     };
-    for (const ui::Control& control : screen.controls) {
+    for (const model::Control& control : screen.controls) {
         const auto it = enabledBy.find(control.name);
         if (control.name != step.button && it != enabledBy.end() && it->second && isStep(control.name))
             return control.name;
@@ -49,8 +50,9 @@ QString nextFocus(const LessonScreen& screen, const Step& step)
 
 QString arrivalFocus(const LessonScreen& screen, const ScreenModel& form)
 {
-    for (const ui::Control& control : screen.controls)
-        if (std::ranges::any_of(screen.steps, [&control](const Step& s) { return s.button == control.name; })
+    for (const model::Control& control : screen.controls)
+        if (std::any_of(screen.steps.begin(), screen.steps.end(),
+                        [&control](const Step& s) { return s.button == control.name; })
             && form.usable(control.name))
             return control.name;
     for (Role role : {Role::Next, Role::Exercises})
@@ -95,7 +97,7 @@ ScreenDefinition defineScreen(const LessonScreen& screen, int step, int steps)
             links.push_back(row.target);
     // The handlers refer to the lesson's own tables, which live as long as
     // the program.
-    ui::Screen declaration = screen.declaration();
+    model::Screen declaration = screen.declaration();
     declaration.lessonStep = step;
     declaration.lessonSteps = steps;
     return {std::move(declaration), std::move(links), [&screen](ScreenModel& form, Session& session) {
@@ -119,4 +121,4 @@ ScreenDefinition defineScreen(const LessonScreen& screen, int step, int steps)
             }};
 }
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

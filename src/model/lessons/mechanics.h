@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace testek::lessons {
+namespace testek::model::lessons {
 
 enum class Role { Back, Next, Hub, Exercises, Exit };
 
@@ -41,14 +41,14 @@ struct Step {
 struct LessonScreen {
     QString name;
     QString caption;
-    QSize size = ui::defaultScreenSize;
-    ui::Font font = ui::regular(11);
-    std::vector<ui::Control> controls;
+    QSize size = model::defaultScreenSize;
+    model::Font font = model::regular(11);
+    std::vector<model::Control> controls;
     std::vector<Navigation> navigation;
     std::vector<Step> steps;
     std::vector<Change> reset;
 
-    ui::Screen declaration() const;
+    model::Screen declaration() const;
 };
 
 struct Lesson {
@@ -76,4 +76,4 @@ void apply(ScreenModel& form, const std::vector<Change>& changes);
 // outlive the session.
 ScreenDefinition defineScreen(const LessonScreen& screen, int step, int steps);
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

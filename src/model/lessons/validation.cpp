@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-namespace testek::lessons {
+namespace testek::model::lessons {
 
 namespace {
 
@@ -93,7 +93,7 @@ private:
         if (i < 0) {
             error(QStringLiteral("%1 names %2, which is not a control of the screen").arg(where, name));
             m_tablesSound = false;
-        } else if (mustBeButton && m_screen.controls[size_t(i)].kind != ui::Kind::Button) {
+        } else if (mustBeButton && m_screen.controls[size_t(i)].kind != model::Kind::Button) {
             error(QStringLiteral("%1 names %2, which is not a button").arg(where, name));
             m_tablesSound = false;
         }
@@ -136,8 +136,8 @@ private:
             ++rows[row.button];
         for (const Step& step : m_screen.steps)
             ++rows[step.button];
-        for (const ui::Control& control : m_screen.controls) {
-            if (control.kind != ui::Kind::Button)
+        for (const model::Control& control : m_screen.controls) {
+            if (control.kind != model::Kind::Button)
                 continue;
             const int count = rows[control.name];
             if (count == 0)
@@ -160,7 +160,7 @@ private:
                     error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target));
                 continue;
             }
-            if (std::ranges::find(m_screens, row.target) == m_screens.end()) {
+            if (std::find(m_screens.begin(), m_screens.end(), row.target) == m_screens.end()) {
                 error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target));
                 continue;
             }
@@ -211,7 +211,7 @@ private:
     ScreenState declared() const
     {
         ScreenState state;
-        for (const ui::Control& control : m_screen.controls)
+        for (const model::Control& control : m_screen.controls)
             state.push_back({!control.hidden(), !control.disabled()});
         return state;
     }
@@ -235,12 +235,14 @@ private:
     // the difference never shows.
     bool acceptedAfterReset(size_t i, Flags left, Flags wanted) const
     {
-        const ui::Control& control = m_screen.controls[i];
-        if (control.kind != ui::Kind::Button || wanted.shown || !wanted.enabled || left.shown || left.enabled)
+        const model::Control& control = m_screen.controls[i];
+        if (control.kind != model::Kind::Button || wanted.shown || !wanted.enabled || left.shown || left.enabled)
             return false;
         for (const Step& step : m_screen.steps) {
-            const bool shows = std::ranges::find(step.changes, show(control.name)) != step.changes.end();
-            const bool enables = std::ranges::find(step.changes, enable(control.name)) != step.changes.end();
+            const bool shows = std::find(step.changes.begin(), step.changes.end(), show(control.name))
+                               != step.changes.end();
+            const bool enables = std::find(step.changes.begin(), step.changes.end(), enable(control.name))
+                                 != step.changes.end();
             if (shows && !enables)
                 return false;
         }
@@ -360,7 +362,7 @@ std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QStr
     std::vector<QString> errors;
     const QString lessonName = lesson.screens.empty() ? QStringLiteral("lesson")
                                                       : QStringLiteral("lesson from %1").arg(lesson.screens[0].name);
-    if (std::ranges::find(screens, lesson.hub) == screens.end())
+    if (std::find(screens.begin(), screens.end(), lesson.hub) == screens.end())
         errors.push_back(QStringLiteral("%1: its hub \"%2\" is no screen of the program").arg(lessonName, lesson.hub));
     if (lesson.screens.empty())
         errors.push_back(QStringLiteral("%1: has no screens").arg(lessonName));
@@ -379,4 +381,4 @@ std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen)
     return check.reached();
 }
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

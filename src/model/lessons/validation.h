@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace testek::lessons {
+namespace testek::model::lessons {
 
 // One readable message per fault, "Form11: ..."; empty when the lesson is
 // sound. `screens` are the program's screens, which its buttons may lead to.
@@ -24,4 +24,4 @@ std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QStr
 // check above allows, out of sight.
 std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen);
 
-} // namespace testek::lessons
+} // namespace testek::model::lessons

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/main_menu.h"
 
-namespace testek::menu {
+namespace testek::model::menu {
 
 ScreenDefinition defineMainMenu(const MainMenu& menu)
 {
@@ -18,4 +18,4 @@ ScreenDefinition defineMainMenu(const MainMenu& menu)
             }};
 }
 
-} // namespace testek::menu
+} // namespace testek::model::menu

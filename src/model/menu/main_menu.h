@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace testek::menu {
+namespace testek::model::menu {
 
 // A button of the main menu and the screen it shows.
 struct MenuLink {
@@ -18,11 +18,11 @@ struct MenuLink {
 // Form1, the main menu: its declaration, the buttons that lead to the hubs
 // and the exercise screen, and the one that closes the program.
 struct MainMenu {
-    ui::Screen screen;
+    model::Screen screen;
     std::vector<MenuLink> links;
     QString closeButton;
 };
 
 ScreenDefinition defineMainMenu(const MainMenu& menu);
 
-} // namespace testek::menu
+} // namespace testek::model::menu

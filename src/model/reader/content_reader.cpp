@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content.h"
+#include "reader/content_reader.h"
 
 #include "lessons/validation.h"
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 namespace {
 
@@ -31,31 +31,34 @@ QString at(const Where& w, const QString& message)
     return QStringLiteral("%1:%2: %3").arg(w.file).arg(w.line).arg(message);
 }
 
-} // namespace
-
-Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens)
-{
-    QStringList faults;
+// The files of each kind as read, each with its file's name.
+struct ReadFiles {
     std::optional<menu::MainMenu> mainMenu;
     Where mainMenuAt;
-    std::vector<std::pair<HubFile, QString>> hubFiles;
-    std::vector<std::pair<LessonFile, QString>> lessonFiles;
-    std::vector<std::pair<BankFile, QString>> bankFiles;
+    std::vector<std::pair<HubFile, QString>> hubs;
+    std::vector<std::pair<LessonFile, QString>> lessons;
+    std::vector<std::pair<BankFile, QString>> banks;
+};
+
+// Reads every file by its kind; the faults of all files are gathered.
+ReadFiles readFiles(const std::vector<SourceFile>& files, QStringList& faults)
+{
+    ReadFiles read;
     for (const SourceFile& file : files) {
         const QString kind = QFileInfo(file.name).suffix();
         try {
             if (kind == u"lesson") {
-                lessonFiles.emplace_back(parseLesson(file.name, file.text), file.name);
+                read.lessons.emplace_back(parseLesson(file.name, file.text), file.name);
             } else if (kind == u"hub") {
-                hubFiles.emplace_back(parseHub(file.name, file.text), file.name);
+                read.hubs.emplace_back(parseHub(file.name, file.text), file.name);
             } else if (kind == u"bank") {
-                bankFiles.emplace_back(parseBank(file.name, file.text), file.name);
+                read.banks.emplace_back(parseBank(file.name, file.text), file.name);
             } else if (kind == u"menu") {
-                if (mainMenu)
+                if (read.mainMenu)
                     faults << at({file.name},
-                                 QStringLiteral("a second main menu; the first is %1").arg(mainMenuAt.file));
-                mainMenu = parseMainMenu(file.name, file.text);
-                mainMenuAt = {file.name};
+                                 QStringLiteral("a second main menu; the first is %1").arg(read.mainMenuAt.file));
+                read.mainMenu = parseMainMenu(file.name, file.text);
+                read.mainMenuAt = {file.name};
             } else {
                 faults << at({file.name}, QStringLiteral("not a content file: .lesson, .hub, .bank or .menu"));
             }
@@ -63,12 +66,16 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
             faults << e.faults();
         }
     }
-    if (!mainMenu)
+    if (!read.mainMenu)
         faults << QStringLiteral("the content has no main menu (a .menu file)");
-    if (!faults.isEmpty())
-        throw ContentError(faults);
+    return read;
+}
 
-    // Every screen, where it is declared.
+// Every screen name declared once, as Form<number>; returns every screen
+// there is, those of `otherScreens` included.
+std::vector<QString> declareScreens(const ReadFiles& read, const std::vector<QString>& otherScreens,
+                                    QStringList& faults)
+{
     std::map<QString, Where> screens;
     auto declare = [&](const QString& name, const Where& where) {
         if (auto it = screens.find(name); it != screens.end())
@@ -80,23 +87,27 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
         else
             screens[name] = where;
     };
-    declare(mainMenu->screen.name, mainMenuAt);
-    for (const auto& [hub, file] : hubFiles)
+    declare(read.mainMenu->screen.name, read.mainMenuAt);
+    for (const auto& [hub, file] : read.hubs)
         declare(hub.hub.screen.name, {file, hub.line});
-    for (const auto& [lesson, file] : lessonFiles)
+    for (const auto& [lesson, file] : read.lessons)
         for (const lessons::LessonScreen& screen : lesson.lesson.screens)
             declare(screen.name, {file, lesson.lines.at(screen.name)});
     std::vector<QString> known(otherScreens);
     for (const auto& [name, where] : screens)
         known.push_back(name);
+    return known;
+}
 
-    for (const menu::MenuLink& link : mainMenu->links)
-        if (std::ranges::find(known, link.target) == known.end())
-            faults << at(mainMenuAt,
+// The main menu's links, and each lesson against every screen there is; a
+// lesson's fault names its screen's line.
+void checkLinks(const ReadFiles& read, const std::vector<QString>& known, QStringList& faults)
+{
+    for (const menu::MenuLink& link : read.mainMenu->links)
+        if (std::find(known.begin(), known.end(), link.target) == known.end())
+            faults << at(read.mainMenuAt,
                          QStringLiteral("%1 leads to \"%2\", which is no screen").arg(link.button, link.target));
-
-    // Each lesson, checked against every screen; a fault names its screen's line.
-    for (const auto& [lesson, file] : lessonFiles) {
+    for (const auto& [lesson, file] : read.lessons) {
         for (const QString& fault : lessons::validateLesson(lesson.lesson, known)) {
             Where where{file};
             const QString screen = fault.section(u':', 0, 0);
@@ -105,24 +116,32 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
             faults << at(where, fault);
         }
     }
+}
 
-    // The hubs' tab rows and the lessons they lead to.
-    std::sort(hubFiles.begin(), hubFiles.end(), [](const auto& a, const auto& b) {
+// Where each lesson's tab stands: (tab, hub), which orders the lessons.
+using TabPlaces = std::map<const LessonFile*, std::pair<size_t, size_t>>;
+
+// Every tab row leads to a lesson's first screen, the lesson names that hub,
+// and every lesson is reached by exactly one row. The hubs are put in
+// screen order.
+TabPlaces checkTabRows(ReadFiles& read, QStringList& faults)
+{
+    std::sort(read.hubs.begin(), read.hubs.end(), [](const auto& a, const auto& b) {
         return screenNumber(a.first.hub.screen.name) < screenNumber(b.first.hub.screen.name);
     });
     std::map<QString, std::pair<const LessonFile*, QString>> lessonByFirst;
-    for (const auto& [lesson, file] : lessonFiles)
+    for (const auto& [lesson, file] : read.lessons)
         if (!lesson.lesson.screens.empty())
             lessonByFirst[lesson.lesson.screens.front().name] = {&lesson, file};
     std::map<const LessonFile*, int> rows;
-    std::map<const LessonFile*, std::pair<size_t, size_t>> place;
-    for (size_t h = 0; h < hubFiles.size(); ++h) {
-        const HubFile& hub = hubFiles[h].first;
+    TabPlaces place;
+    for (size_t h = 0; h < read.hubs.size(); ++h) {
+        const HubFile& hub = read.hubs[h].first;
         for (size_t t = 0; t < hub.hub.tabs.size(); ++t) {
             const hubs::HubTab& tab = hub.hub.tabs[t];
             auto it = lessonByFirst.find(tab.lesson);
             if (it == lessonByFirst.end()) {
-                faults << at({hubFiles[h].second, hub.line},
+                faults << at({read.hubs[h].second, hub.line},
                              QStringLiteral("the tab \"%1\" leads to %2, which starts no lesson")
                                  .arg(tab.caption.trimmed(), tab.lesson));
                 continue;
@@ -136,17 +155,22 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
             place[lesson] = {t, h};
         }
     }
-    for (const auto& [lesson, file] : lessonFiles)
+    for (const auto& [lesson, file] : read.lessons)
         if (rows[&lesson] != 1)
             faults << at({file, 1}, rows[&lesson] == 0 ? QStringLiteral("no hub's tab leads to the lesson")
                                                        : QStringLiteral("more than one tab leads to the lesson"));
+    return place;
+}
 
-    // The banks' places on the menu bar.
+// The banks' menus and commands stand in places 1, 2, … without gaps or
+// twins, each menu in one place and each command name once.
+void checkMenuPlaces(const ReadFiles& read, QStringList& faults)
+{
     std::map<int, std::pair<QString, QString>> menus; // place: name, caption
     std::map<std::pair<int, int>, QString> commands;  // (menu place, command place): file
     std::map<QString, QString> commandNames;
-    for (const auto& [bank, file] : bankFiles) {
-        const QuestionBank& b = bank.bank;
+    for (const auto& [bank, file] : read.banks) {
+        const exercises::QuestionBank& b = bank.bank;
         auto [menu, added] = menus.try_emplace(bank.menuPlace, b.menu, b.menuCaption);
         if (!added && menu->second != std::pair{b.menu, b.menuCaption})
             faults << at({file}, QStringLiteral("menu place %1 holds %2 \"%3\" elsewhere")
@@ -174,26 +198,46 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
                     {file},
                     QStringLiteral("the commands' places in %1 have a gap before %2").arg(m.first).arg(key.second));
     }
-    if (!faults.isEmpty())
-        throw ContentError(faults);
+}
 
+// The checked files as the content: the hubs in screen order, the lessons
+// in tab order, the banks in menu bar order.
+Content assemble(ReadFiles& read, const TabPlaces& place)
+{
     Content content;
-    content.mainMenu = std::move(*mainMenu);
-    for (auto& [hub, file] : hubFiles)
+    content.mainMenu = std::move(*read.mainMenu);
+    for (auto& [hub, file] : read.hubs)
         content.hubs.push_back(hub.hub);
     std::vector<const LessonFile*> lessonsInOrder;
-    for (const auto& [lesson, file] : lessonFiles)
+    for (const auto& [lesson, file] : read.lessons)
         lessonsInOrder.push_back(&lesson);
     std::sort(lessonsInOrder.begin(), lessonsInOrder.end(),
-              [&](const LessonFile* a, const LessonFile* b) { return place[a] < place[b]; });
+              [&](const LessonFile* a, const LessonFile* b) { return place.at(a) < place.at(b); });
     for (const LessonFile* lesson : lessonsInOrder)
         content.lessons.push_back(lesson->lesson);
-    std::sort(bankFiles.begin(), bankFiles.end(), [](const auto& a, const auto& b) {
+    std::sort(read.banks.begin(), read.banks.end(), [](const auto& a, const auto& b) {
         return std::pair{a.first.menuPlace, a.first.commandPlace} < std::pair{b.first.menuPlace, b.first.commandPlace};
     });
-    for (auto& [bank, file] : bankFiles)
+    for (auto& [bank, file] : read.banks)
         content.banks.push_back(bank.bank);
     return content;
 }
 
-} // namespace testek::content
+} // namespace
+
+Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens)
+{
+    QStringList faults;
+    ReadFiles read = readFiles(files, faults);
+    if (!faults.isEmpty())
+        throw ContentError(faults);
+    const std::vector<QString> known = declareScreens(read, otherScreens, faults);
+    checkLinks(read, known, faults);
+    const TabPlaces place = checkTabRows(read, faults);
+    checkMenuPlaces(read, faults);
+    if (!faults.isEmpty())
+        throw ContentError(faults);
+    return assemble(read, place);
+}
+
+} // namespace testek::model::reader

@@ -8,9 +8,7 @@
 
 #include <vector>
 
-#include <vector>
-
-namespace testek {
+namespace testek::model::exercises {
 
 // The question records of one exercise topic, in bank order, and the place
 // of its command on the exercise screen's menu bar.
@@ -26,4 +24,4 @@ struct QuestionBank {
     std::vector<exercises::Solution> solutions;
 };
 
-} // namespace testek
+} // namespace testek::model::exercises

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/solution_check.h"
+#include "reader/solution_check.h"
 
-#include "content/expression.h"
+#include "reader/expression.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 using exercises::Solution;
 
@@ -106,12 +106,9 @@ SolutionReading readArithmetic(QStringView text, qsizetype at, Solution::Kind ki
     }
     const QStringView expression = text.sliced(at, end - at);
     const Evaluation e = evaluate(expression);
-    qsizetype lead = 0;
-    while (lead < expression.size() && expression[lead].isSpace())
-        ++lead;
     r.solution.expression = expression.trimmed().toString();
     if (!e.value) {
-        r.column = int(at) + (e.column > 1 ? e.column : int(lead) + 1);
+        r.column = int(at) + e.column;
         r.fault = e.fault;
         return r;
     }
@@ -123,6 +120,45 @@ bool startsWithWord(QStringView text, qsizetype at, QStringView word)
 {
     const qsizetype after = at + word.size();
     return text.sliced(at).startsWith(word) && (after == text.size() || text[after].isSpace() || text[after] == u'"');
+}
+
+// The significant digits an amount is written with: "0,0453" and "453"
+// both give "453", "25,40" gives "254".
+QString significantDigits(const Amount& a)
+{
+    QString digits = QString::number(a.value, 'f', a.decimals).remove(u'.');
+    while (digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return digits;
+}
+
+// Wrong answers made by moving the digits of a number other than the key
+// across powers of ten ("0,66976", "66976", "66,976" beside the key
+// "672,92") single the key out: it is the one answer a pupil can pick by
+// its digits alone. The fault needs three such answers at three distinct
+// values, so that one wrong amount written in two units ("1,1 dm",
+// "0,11 m") is no such set.
+std::optional<QString> keySinglesItselfOut(const QStringList& answers, qsizetype marked, const Amount& key)
+{
+    const QString keyDigits = significantDigits(key);
+    QString shared;
+    QList<double> values;
+    for (qsizetype j = 0; j < answers.size(); ++j) {
+        const std::optional<Amount> other = j == marked ? std::nullopt : amountOf(answers[j]);
+        if (!other)
+            continue;
+        const QString digits = significantDigits(*other);
+        if (digits.isEmpty() || (!shared.isEmpty() && digits != shared))
+            return std::nullopt;
+        shared = digits;
+        if (!values.contains(other->value))
+            values << other->value;
+    }
+    if (values.size() < 3 || shared == keyDigits)
+        return std::nullopt;
+    return shared;
 }
 
 } // namespace
@@ -247,7 +283,12 @@ QStringList checkSolution(const exercises::QuestionRecord& record, const Solutio
                           .arg(marked + 1)
                           .arg(answers[marked]);
     }
+    if (const std::optional<QString> digits = keySinglesItselfOut(answers, marked, *key))
+        faults << QStringLiteral("the marked answer %1, \"%2\", is the only one not written with the digits %3 "
+                                 "that all the others share, so it can be picked without solving")
+                      .arg(marked + 1)
+                      .arg(answers[marked], *digits);
     return faults;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader

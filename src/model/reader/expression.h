@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 // An expression's value, or where and why it has none.
 struct Evaluation {
@@ -26,4 +26,4 @@ Evaluation evaluate(QStringView expression);
 // The value every key of the banks takes for pi.
 inline constexpr double pi = 3.14;
 
-} // namespace testek::content
+} // namespace testek::model::reader

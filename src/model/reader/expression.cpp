@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/expression.h"
+#include "reader/expression.h"
 
 #include <cmath>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 namespace {
 
@@ -17,7 +17,7 @@ public:
     {
         skipSpaces();
         if (m_at == m_text.size())
-            return failed(0, QStringLiteral("the expression is empty"));
+            return failed(m_at, QStringLiteral("the expression is empty"));
         const double value = sum();
         if (!m_fault.isEmpty())
             return {std::nullopt, int(m_faultAt) + 1, m_fault};
@@ -185,4 +185,4 @@ Evaluation evaluate(QStringView expression)
     return Parser(expression).run();
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader

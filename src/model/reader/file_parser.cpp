@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/content_file.h"
+#include "reader/file_parser.h"
 
-#include "content/solution_check.h"
+#include "reader/solution_check.h"
 
 #include "exercises/question_set.h"
 #include "exercises/record.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 ContentError::ContentError(QStringList faults)
     : std::runtime_error(faults.join(u'\n').toStdString()), m_faults(std::move(faults))
@@ -19,8 +20,6 @@ ContentError::ContentError(QStringList faults)
 }
 
 namespace {
-
-using namespace ui;
 
 struct Token {
     QString text;
@@ -620,7 +619,7 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
         if (const Control* c = result.screen.control(button); !c || c->kind != Kind::Button)
             r.fault(line0, QStringLiteral("%1 is no button of the main menu").arg(button));
     for (const Control& c : result.screen.controls)
-        if (c.kind == Kind::Button && std::ranges::count(buttons, c.name) != 1)
+        if (c.kind == Kind::Button && std::count(buttons.begin(), buttons.end(), c.name) != 1)
             r.fault(screen->controlLine(c.name), QStringLiteral("%1 needs one row: go or close").arg(c.name));
     r.finish();
     return result;
@@ -629,20 +628,24 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
 namespace {
 
 // An indented line under a record: its solution, "solution: …".
-void readSolutionLine(Reader& r, const Line& line, QuestionBank& bank, std::vector<int>& solutionLines)
+void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBank& bank,
+                      std::vector<int>& solutionLines)
 {
     static const QString word = QStringLiteral("solution:");
-    const qsizetype at = line.raw.indexOf(word);
-    if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
-        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
-        return;
-    }
     if (bank.records.isEmpty()) {
         r.fault(line.number, QStringLiteral("a solution stands under the record it solves"));
         return;
     }
     if (solutionLines.back() != 0) {
         r.fault(line.number, QStringLiteral("the record has a solution already, on line %1").arg(solutionLines.back()));
+        return;
+    }
+    // Faulty or not, the line is the record's solution: its fault is the one
+    // to mend, not a solution missing.
+    solutionLines.back() = line.number;
+    const qsizetype at = line.raw.indexOf(word);
+    if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
+        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
         return;
     }
     const qsizetype from = at + word.size();
@@ -652,14 +655,18 @@ void readSolutionLine(Reader& r, const Line& line, QuestionBank& bank, std::vect
         return;
     }
     bank.solutions.back() = reading.solution;
-    solutionLines.back() = line.number;
 }
 
-// Every record against its solution; a fault names the record's line.
-void checkSolutions(Reader& r, const QuestionBank& bank, const std::vector<int>& recordLines)
+// Every record against its solution, which every record states; a fault
+// names the record's line.
+void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines,
+                    const std::vector<int>& solutionLines)
 {
     for (qsizetype i = 0; i < bank.records.size(); ++i) {
         const exercises::Solution& solution = bank.solutions[size_t(i)];
+        if (solutionLines[size_t(i)] == 0)
+            r.fault(recordLines[size_t(i)],
+                    QStringLiteral("the record states no solution: an indented line under it, solution: …"));
         if (solution.kind == exercises::Solution::Kind::None)
             continue;
         for (const QString& fault : checkSolution(exercises::splitRecord(bank.records[i]), solution))
@@ -673,7 +680,7 @@ BankFile parseBank(const QString& file, const QString& text)
 {
     Reader r(file, text);
     BankFile result;
-    QuestionBank& bank = result.bank;
+    exercises::QuestionBank& bank = result.bank;
     bool records = false;
     int recordsLine = 0;
     std::vector<int> recordLines;
@@ -728,7 +735,7 @@ BankFile parseBank(const QString& file, const QString& text)
             unknown(r, line);
         }
     }
-    checkSolutions(r, bank, recordLines);
+    checkSolutions(r, bank, recordLines, solutionLines);
     if (bank.menu.isEmpty())
         r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
     if (bank.command.isEmpty())
@@ -743,4 +750,4 @@ BankFile parseBank(const QString& file, const QString& text)
     return result;
 }
 
-} // namespace testek::content
+} // namespace testek::model::reader

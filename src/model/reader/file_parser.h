@@ -28,7 +28,7 @@
 // the build works out and checks the record against (solution_check.h).
 // Every fault is reported with its file and line.
 
-#include "exercises/banks/banks.h"
+#include "exercises/question_bank.h"
 #include "hubs/hub.h"
 #include "lessons/mechanics.h"
 #include "menu/main_menu.h"
@@ -39,7 +39,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 // Every fault found in the content, each "file:line: message".
 class ContentError : public std::runtime_error {
@@ -65,7 +65,7 @@ struct HubFile {
 };
 
 struct BankFile {
-    QuestionBank bank;
+    exercises::QuestionBank bank;
     int menuPlace = 0;    // the menu's place on the menu bar, from 1
     int commandPlace = 0; // the command's place in its menu, from 1
 };
@@ -77,4 +77,4 @@ HubFile parseHub(const QString& file, const QString& text);
 menu::MainMenu parseMainMenu(const QString& file, const QString& text);
 BankFile parseBank(const QString& file, const QString& text);
 
-} // namespace testek::content
+} // namespace testek::model::reader

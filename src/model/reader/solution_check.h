@@ -17,6 +17,9 @@
 // the answer. Another answer is right as well when its words (its text
 // without the compared amount) are the marked answer's and its amount is the
 // solution's as closely as both answers are written: "3 dm" and "0,3 m".
+// A right key is faulty, too, when it is the one answer not written with the
+// significant digits all the others share, at three or more values: the
+// wrong answers were made from another number and give the key away.
 
 #include "exercises/record.h"
 #include "exercises/solution.h"
@@ -25,7 +28,7 @@
 
 #include <optional>
 
-namespace testek::content {
+namespace testek::model::reader {
 
 // The text after "solution:" read, or where (from 1, in `text`) and why not.
 struct SolutionReading {
@@ -50,7 +53,7 @@ std::optional<double> conversion(QStringView from, QStringView to);
 
 // The faults of a record against its solution, each a sentence; none when
 // the solution is right, its marked answer says so and no other answer does,
-// and no two answers read the same.
+// no two answers read the same, and the key is not singled out by its digits.
 QStringList checkSolution(const exercises::QuestionRecord& record, const exercises::Solution& solution);
 
-} // namespace testek::content
+} // namespace testek::model::reader

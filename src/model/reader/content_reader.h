@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program's content: the main menu, the hubs, the lessons and the
+// question banks, each read from its own content file and checked together.
+// The build reads the files and compiles the result in; the program reads
+// no files.
+
+#include "reader/file_parser.h"
+#include "exercises/exercise_screen.h"
+
+#include <vector>
+
+namespace testek::model::reader {
+
+struct Content {
+    menu::MainMenu mainMenu;
+    std::vector<hubs::Hub> hubs;                // by screen number
+    std::vector<lessons::Lesson> lessons;       // by tab, a tab's lessons in hub order
+    std::vector<exercises::QuestionBank> banks; // in menu bar order
+};
+
+// One content file: its name (its kind is its extension) and its text.
+struct SourceFile {
+    QString name;
+    QString text;
+};
+
+// Reads every file and checks them together: exactly one main menu; every
+// screen named once; every lesson sound against every screen there is, and
+// reached by exactly one tab row of its hub; every tab row leading to a
+// lesson's first screen; the main menu's links leading to screens; the
+// banks' menus and commands in places 1, 2, … without gaps or twins.
+// `otherScreens` are screens the content does not declare but may lead to
+// (the exercise screen). Throws ContentError with every fault found.
+Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens);
+
+} // namespace testek::model::reader
