@@ -45,6 +45,8 @@ private slots:
     void windowSystemCannotOpen();
     void chosenPlatformNeedsNoDisplay_data();
     void chosenPlatformNeedsNoDisplay();
+    void insaneScalingClamped_data();
+    void insaneScalingClamped();
     void unwritableOutput_data();
     void unwritableOutput();
 };
@@ -207,6 +209,41 @@ void CommandLineTest::chosenPlatformNeedsNoDisplay()
     }
     QVERIFY2(!ended, qPrintable(QStringLiteral("ended with %1: %2").arg(process.exitCode()).arg(errors)));
     QVERIFY2(!errors.contains(QStringLiteral("graphical session")), qPrintable(errors));
+}
+
+// A scale or font DPI that no display has is clamped with one warning, and
+// the program starts as usual.
+void CommandLineTest::insaneScalingClamped_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("scale factor 0") << "QT_SCALE_FACTOR=0"
+                                    << "testek: QT_SCALE_FACTOR=0 is outside 0.5 to 8; 0.5 is used.";
+    QTest::newRow("scale factor not a number") << "QT_SCALE_FACTOR=nan"
+                                               << "testek: QT_SCALE_FACTOR=nan is outside 0.5 to 8; 1 is used.";
+    QTest::newRow("font DPI 100000") << "QT_FONT_DPI=100000"
+                                     << "testek: QT_FONT_DPI=100000 is outside 48 to 768; 768 is used.";
+}
+
+void CommandLineTest::insaneScalingClamped()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, warning);
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESTEK_PROGRAM), QStringList{});
+    QVERIFY(process.waitForStarted());
+    const bool ended = process.waitForFinished(2500);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QStringList errors = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n');
+    QVERIFY2(!ended, qPrintable(errors.join(u'\n')));
+    QVERIFY2(errors.contains(warning), qPrintable(errors.join(u'\n')));
 }
 
 // Output asked for that cannot be written is a failure, not a success:

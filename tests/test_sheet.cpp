@@ -11,11 +11,18 @@
 #include "exercises/question_sheet.h"
 #include "support/run_program.h"
 #include "support/test_main.h"
+#include "program.h"
+#include "screen_window.h"
+#include "sheet_dialog.h"
+#include "shipped.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -176,6 +183,7 @@ private slots:
     void classOptionsRefused();
     void workedSolutionsOnTheKey();
     void numbersKeepTheirUnits();
+    void printedFromTheExerciseScreen();
 
 private:
     QString m_program = QStringLiteral(TESTEK_PROGRAM);
@@ -854,6 +862,67 @@ void SheetTest::numbersKeepTheirUnits()
             QVERIFY2(!partedOption.match(line).hasMatch(), qPrintable(topic.command + ": " + line + " / " + next));
         }
     }
+}
+
+// Ctrl+P on the exercise screen: nothing before a topic is chosen; then a
+// dialog of the topic's sheet, which writes what it is asked for. The
+// screen's own controls stay as they were.
+void SheetTest::printedFromTheExerciseScreen()
+{
+    view::setSheetTopics(testek::content::exerciseTopics());
+    Driver driver;
+    QVERIFY(driver.click("Form1.Button3").ok);
+    view::ScreenWindow* form4 = driver.program()->screen("Form4");
+    QVERIFY(form4 && form4->isVisible());
+    const int children = int(form4->findChildren<QWidget*>().size());
+    auto pressCtrlP = [&] {
+        form4->activateWindow();
+        QTest::keyClick(form4, Qt::Key_P, Qt::ControlModifier);
+    };
+
+    // No topic yet: no dialog (one would block this call until closed).
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    pressCtrlP();
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogShown);
+
+    QVERIFY(driver.menu("Form4.Kocka2").ok);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("kocka.pdf");
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<view::SheetDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        dialog->findChild<QLineEdit*>("sheetFile")->setText(pdf);
+        dialog->findChild<QSpinBox*>("sheetQuestions")->setValue(5);
+        dialog->findChild<QSpinBox*>("sheetVersions")->setValue(2);
+        dialog->findChild<QSpinBox*>("sheetCopies")->setValue(3);
+        dialog->save();
+        if (dialog->isVisible())
+            dialog->reject(); // the save failed: end the test's wait
+    });
+    pressCtrlP();
+    QCOMPARE(title, QString("Feladatlap: Térfogat/Kocka"));
+    QVERIFY2(QFile::exists(pdf), "the dialog wrote no sheet");
+    QStringList copies;
+    for (int page = 1; page <= pageCount(pdf); ++page) {
+        const QString text = pageText(pdf, page);
+        if (text.contains("Név:"))
+            copies << QString(text.contains("A változat") ? "A" : text.contains("B változat") ? "B" : "?");
+        if (text.startsWith("Megoldókulcs"))
+            copies << "key";
+    }
+    QCOMPARE(copies, (QStringList{"A", "B", "A", "key", "key"}));
+    QVERIFY(pageText(pdf, pageCount(pdf)).contains("--questions 5"));
+    QCOMPARE(int(form4->findChildren<QWidget*>().size()), children);
 }
 
 TESTEK_TEST_MAIN(SheetTest)

@@ -153,7 +153,8 @@ struct Options {
     const QCommandLineOption sheet{QStringLiteral("sheet"),
                                    QStringLiteral("Write a printable question sheet of TOPIC as a PDF instead of "
                                                   "starting: the menu path (\"Felszín/Kocka\") or the command name "
-                                                  "(Kocka1); \"list\" lists the topics. Needs no display."),
+                                                  "(Kocka1); \"list\" lists the topics. Needs no display. On the "
+                                                  "exercise screen, Ctrl+P makes one of the chosen topic."),
                                    QStringLiteral("TOPIC")};
     const QCommandLineOption questions{
         QStringLiteral("questions"),

@@ -7,6 +7,8 @@
 #include "catalogue.h"
 #include "appearance.h"
 #include "platform.h"
+#include "sheet_dialog.h"
+#include "shipped.h"
 
 #include <QApplication>
 
@@ -17,6 +19,8 @@ namespace {
 int run(int argc, char** argv)
 {
     const testek::StartUp startUp = testek::readCommandLine(argc, argv);
+    if (startUp.sheet || startUp.run)
+        testek::clampScaling();
     if (startUp.sheet)
         return testek::writeSheet(*startUp.sheet, argv[0]);
     if (!startUp.run)
@@ -27,6 +31,7 @@ int run(int argc, char** argv)
     guard.release();
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
+    testek::view::setSheetTopics(testek::content::exerciseTopics());
     testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);
     program.start();

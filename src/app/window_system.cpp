@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -125,6 +127,30 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 } // namespace
+
+void clampScaling()
+{
+    struct Range {
+        const char* variable;
+        double low, high, otherwise;
+    };
+    for (const Range& range : {Range{"QT_SCALE_FACTOR", 0.5, 8, 1}, Range{"QT_FONT_DPI", 48, 768, 96}}) {
+        const QByteArray text = qgetenv(range.variable).trimmed();
+        if (text.isEmpty())
+            continue;
+        bool number = false;
+        const double value = text.toDouble(&number);
+        if (number && value >= range.low && value <= range.high)
+            continue;
+        const double used = number && std::isfinite(value) ? std::clamp(value, range.low, range.high) : range.otherwise;
+        qputenv(range.variable, QByteArray::number(used));
+        printLine(stderr, QStringLiteral("testek: %1=%2 is outside %3 to %4; %5 is used.")
+                              .arg(QString::fromLatin1(range.variable), QString::fromLocal8Bit(text))
+                              .arg(range.low)
+                              .arg(range.high)
+                              .arg(used));
+    }
+}
 
 WindowSystemGuard::WindowSystemGuard(const QString& chosenPlatform)
 {

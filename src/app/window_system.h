@@ -12,6 +12,12 @@ namespace testek {
 // if the window system cannot be opened, one line says why and the program
 // exits with status 1. Released, it hands the held messages on as Qt would
 // have printed them.
+// QT_SCALE_FACTOR and QT_FONT_DPI outside what any display has (a scale
+// below 0.5 or above 8, a DPI below 48 or above 768, or no number) make Qt
+// divide by zero or ask for images of terabytes. Such a value is clamped
+// into that range, or the default is used, with a warning on standard error.
+void clampScaling();
+
 class WindowSystemGuard {
 public:
     // chosenPlatform: the -platform option's value, or QT_QPA_PLATFORM;

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <map>
 #include <utility>
@@ -103,9 +104,12 @@ std::vector<view::ScreenWindow*> Program::shownScreens() const
 
 QPoint placeInside(const QRect& frame, const QRect& area)
 {
-    const int x = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height()));
-    return {x, y};
+    // In 64 bits: a display's area measured at a scale near zero is huge.
+    const qint64 x = std::max<qint64>(
+        area.left(), std::min<qint64>(frame.left(), qint64(area.left()) + area.width() - frame.width()));
+    const qint64 y = std::max<qint64>(
+        area.top(), std::min<qint64>(frame.top(), qint64(area.top()) + area.height() - frame.height()));
+    return {int(std::clamp<qint64>(x, INT_MIN, INT_MAX)), int(std::clamp<qint64>(y, INT_MIN, INT_MAX))};
 }
 
 namespace {

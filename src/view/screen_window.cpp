@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_window.h"
 
+#include "sheet_dialog.h"
+
 #include "accessibility.h"
 #include "appearance.h"
 #include "overlays.h"
@@ -145,6 +147,10 @@ void ScreenWindow::buildMenuBar()
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
     connect(f10, &QShortcut::activated, this, &ScreenWindow::openMenu);
+    // The exercise screen's topics print: Ctrl+P asks for a sheet of the chosen one.
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    print->setContext(Qt::WindowShortcut);
+    connect(print, &QShortcut::activated, this, [this] { askForSheet(m_model, this); });
 }
 
 void ScreenWindow::placeClient()

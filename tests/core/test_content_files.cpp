@@ -138,6 +138,25 @@ int lineOf(const QString& file, const QString& text)
     qFatal("no file %s", qPrintable(file));
 }
 
+// "line:" of the line of `file` that holds `text`; with a "|" in `text`,
+// "line:column:" of the place the "|" marks.
+QString placeOf(const QString& file, const QString& text)
+{
+    const qsizetype mark = text.indexOf(u'|');
+    const QString whole = QString(text).remove(u'|');
+    const int line = lineOf(file, whole);
+    if (mark < 0)
+        return QStringLiteral("%1:").arg(line);
+    for (const SourceFile& f : shippedFiles()) {
+        if (f.name != file)
+            continue;
+        const qsizetype at = f.text.indexOf(whole);
+        const qsizetype lineStart = f.text.lastIndexOf(u'\n', at) + 1;
+        return QStringLiteral("%1:%2:").arg(line).arg(at - lineStart + mark + 1);
+    }
+    return {};
+}
+
 // Every field of the content, a line each, to compare two contents whole.
 QStringList described(const Content& content)
 {
@@ -319,7 +338,9 @@ void ContentFilesTest::faultsNameFileAndLine_data()
     QTest::newRow("unknown line") << "lesson" << lesson("nav   Button2 exit", "nav2  Button2 exit")
         << "f:19: \"nav2\" starts no line of this file";
     QTest::newRow("box with a word") << "lesson" << lesson("16 64  80 13", "16 64  eighty 13")
-        << "f:12: a control is written: label <name> <x> <y> <width> <height> ...";
+        << "f:12:24: Label2: expected the box's width, a whole number, but found \"eighty\"";
+    QTest::newRow("a letter O in a number") << "lesson" << lesson("16 64  80 13", "16 64  80 1O")
+        << "f:12:27: Label2: expected the box's height, a whole number, but found \"1O\"";
     QTest::newRow("font after the state") << "lesson" << lesson("hidden           cube", "hidden bold      cube")
         << "f:11: Image1: \"bold\" belongs to the font, which comes before the state";
     QTest::newRow("figure without its drawing") << "lesson" << lesson("cube-wireframe.svg", "cube-wireframe")
@@ -331,7 +352,7 @@ void ContentFilesTest::faultsNameFileAndLine_data()
     QTest::newRow("line breaks of an unwrapped label") << "lesson" << lesson("wrap fixed", "fixed")
         << "f:10: Label1: line breaks are given only for a wrapped label";
     QTest::newRow("control twice") << "lesson" << lesson("label  Label2", "label  Label1")
-        << "f:12: Label1 is declared twice on Form41";
+        << "f:12:8: Label1 is declared twice on Form41";
     QTest::newRow("parent that is no strip") << "lesson" << lesson("hidden           cube", "in Label1        cube")
         << "f:11: Image1 lies in Label1, which is no tab strip declared above it";
     QTest::newRow("unknown role") << "lesson" << lesson("back      Form2", "previous  Form2")
@@ -409,12 +430,20 @@ void ContentFilesTest::faultsAcrossFiles_data()
     };
     // clang-format off
     QTest::newRow("sound") << sound << QString();
-    QTest::newRow("a lesson fault names its screen's line")
+    QTest::newRow("a step's fault is at the name on its row")
         << with("sphere.lesson", "show Image1 Label2", "show Image1 Label9")
-        << "sphere.lesson:4: Form41: step Button4 (show) names Label9, which is not a control of the screen";
-    QTest::newRow("a button to a screen that is not there")
+        << "sphere.lesson:21:27: Form41: step Button4 (show) names Label9, which is not a control of the screen";
+    QTest::newRow("a button to a screen that is not there is at its target")
         << with("sphere.lesson", "exercises Form4", "exercises Form5")
-        << "sphere.lesson:4: Form41: Exercises Button3 leads to \"Form5\", which is no screen of the program";
+        << "sphere.lesson:20:25: Form41: Exercises Button3 leads to \"Form5\", which is no screen of the program";
+    QTest::newRow("a button without a row is at its declaration")
+        << with("sphere.lesson", "nav   Button5 hub       Form2\n", "")
+        << "sphere.lesson:17:8: Form41: Button5 has no row in the Navigation or the Steps table; "
+           "expected one nav or step row";
+    QTest::newRow("a step taken twice is at its row")
+        << with("sphere.lesson", "step  Button4 show Image1 Label2, disable Button4,", "step  Button4 show Image1 Label2,")
+        << "sphere.lesson:21:7: Form41: step Button4 can be taken twice on one visit (clicks Button4, Button4): "
+           "a step is taken once, so expected it to hide or disable Button4, or a later step to";
     QTest::newRow("a tab to no lesson") << with("surface.hub", "Image1  Form41", "Image1  Form42")
         << "surface.hub:1: the tab \"Gömb\" leads to Form42, which starts no lesson";
     std::vector<SourceFile> unreached = sound;
@@ -426,6 +455,20 @@ void ContentFilesTest::faultsAcrossFiles_data()
         << "main.menu:1: Button1 leads to \"Form9\", which is no screen";
     QTest::newRow("a menu place with a gap") << with("sphere.bank", "menu    1", "menu    2")
         << "the menus' places have a gap: Felszn1 stands at 2";
+    std::vector<SourceFile> twoBanks = sound;
+    twoBanks.push_back({"second.bank", replaced(bankText, "command 1 Gomb1", "command 1 Kocka1")});
+    QTest::newRow("a command place taken is at the place") << twoBanks
+        << "second.bank:3:9: command place 1 of Felszn1 is taken by sphere.bank; expected a place of its own";
+    std::vector<SourceFile> otherMenu = sound;
+    otherMenu.push_back({"second.bank", replaced(replaced(bankText, "menu    1 Felszn1 \"Felszín\"",
+                                                          "menu    1 Trfogat1 \"Térfogat\""), "Gomb1", "Gomb2")});
+    QTest::newRow("a menu place taken is at the place") << otherMenu
+        << "second.bank:2:9: menu place 1 holds Felszn1 \"Felszín\" elsewhere; expected that menu here, "
+           "or a place of its own";
+    std::vector<SourceFile> twinName = sound;
+    twinName.push_back({"second.bank", replaced(bankText, "command 1 Gomb1", "command 2 Gomb1")});
+    QTest::newRow("a command name twice is at the name") << twinName
+        << "second.bank:3:11: the command Gomb1 is sphere.bank's too; expected a name of its own";
     QTest::newRow("a file of no kind") << std::vector<SourceFile>{sound[0], {"notes.txt", ""}}
         << "notes.txt:1: not a content file: .lesson, .hub, .bank or .menu";
     // clang-format on
@@ -448,20 +491,21 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("lineHolds"); // the text on the line the fault names
+    QTest::addColumn<QString>("lineHolds"); // the text on the line the fault names, "|" before its column
     QTest::addColumn<QString>("expected");
 
     // clang-format off
     QTest::newRow("a step shows a control that is not there")
-        << "lessons/cube-surface.lesson" << "show Image2 Label5" << "show Image2 Label50" << "screen Form11"
+        << "lessons/cube-surface.lesson" << "show Image2 Label5" << "show Image2 Label50" << "show Image2 |Label5"
         << "Form11: step Button5 (show) names Label50, which is not a control of the screen";
     QTest::newRow("a reset forgets a label a step shows")
         << "lessons/cube-surface.lesson" << "reset hide Label5 Label6 Label7 Label8," << "reset hide Label5 Label6 Label7,"
-        << "screen Form11"
+        << "|reset hide Label5 Label6 Label7 Label8,"
         << "Form11: leaving after Button5 leaves Label8 shown and enabled, declared hidden and enabled";
     QTest::newRow("Next that skips a screen")
         << "lessons/cube-surface.lesson" << "nav   Button2 next      Form11" << "nav   Button2 next      Form12"
-        << "screen Form5" << "Form5: Next Button2 leads to Form12, but the next screen of the chain is Form11";
+        << "nav   Button2 next      |Form11"
+        << "Form5: Next Button2 leads to Form12, but the next screen of the chain is Form11";
     QTest::newRow("a tab leads to another solid's lesson")
         << "hubs/volume.hub" << "Image1  Form23" << "Image1  Form24" << "hub Form3"
         << "no hub's tab leads to the lesson";
@@ -493,7 +537,7 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles()
     // The tab row's fault is the lesson's, on its first line.
     const bool lessonWide = expected == u"no hub's tab leads to the lesson";
     const QString where = lessonWide ? QStringLiteral("lessons/cube-volume.lesson:1: ")
-                                     : QStringLiteral("%1:%2: ").arg(file).arg(lineOf(file, lineHolds));
+                                     : QStringLiteral("%1:%2 ").arg(file, placeOf(file, lineHolds));
     const QString faults = faultOf([&] { readContent(files, {"Form4"}); });
     QVERIFY2(faults.split(u'\n').contains(where + expected),
              qPrintable("expected: " + where + expected + "\ngot:\n" + faults));
@@ -501,6 +545,7 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles()
 
 void ContentFilesTest::aFaultStopsTheBuild()
 {
+    const QString drawingsFolder = QStringLiteral(TESTEK_CONTENT_DIR "/../figures");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
@@ -518,21 +563,33 @@ void ContentFilesTest::aFaultStopsTheBuild()
             file.write(text.toUtf8());
             arguments << file.fileName();
         }
+        // The drawings there are: those the fixture's figures name.
+        arguments << drawingsFolder + "/cube-wireframe.svg" << drawingsFolder + "/dice-stacked.svg";
         QProcess compiler;
         compiler.start(TESTEK_COMPILE_CONTENT, arguments);
         compiler.waitForFinished();
         return QString::number(compiler.exitCode()) + u' ' + QString::fromUtf8(compiler.readAllStandardError());
     };
     const QString lessonFile = dir.filePath("sphere.lesson");
+    const QString hubFile = dir.filePath("surface.hub");
 
     QCOMPARE(compile(replaced(sphereLesson, "show Image1 Label2", "show Image1 Label9"), "Form3"),
-             "1 " + lessonFile + ":4: Form3: step Button4 (show) names Label9, which is not a control of the screen\n");
+             "1 " + lessonFile
+                 + ":21:27: Form3: step Button4 (show) names Label9, which is not a control of the screen\n");
     QVERIFY2(!QFile::exists(out), "no source is written from faulty content");
 
     // The screens are made in the order of their numbers, so a number left
     // out stops the build too.
     QCOMPARE(compile(sphereLesson, "Form41"), "1 Form41 is not a screen Form1..Form4\nForm3 is missing\n");
     QVERIFY2(!QFile::exists(out), "no source is written from content with a screen missing");
+
+    // A figure naming a drawing that is not there stops the build at the
+    // drawing's name.
+    QCOMPARE(compile(replaced(sphereLesson, "cube-wireframe.svg", "cube-wirefram.svg"), "Form3"),
+             "1 " + lessonFile
+                 + ":11:49: there is no drawing cube-wirefram.svg; expected the name of a drawing in the drawings' "
+                   "folder\n");
+    QVERIFY2(!QFile::exists(out), "no source is written for a figure without its drawing");
 
     // Sound, the same files compile.
     QCOMPARE(compile(sphereLesson, "Form3"), "0 ");

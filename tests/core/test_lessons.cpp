@@ -171,10 +171,12 @@ void LessonsTest::validatorCatches_data()
 
     QTest::newRow("step that does not disable itself")
         << changed([](Lesson& l) { erase(stepChanges(screen(l, "Form22"), "Button5"), disable("Button5")); })
-        << "Form22: Button5 can be clicked twice on one visit: Button5, Button5";
+        << "Form22: step Button5 can be taken twice on one visit (clicks Button5, Button5): a step is taken once, "
+           "so expected it to hide or disable Button5, or a later step to";
     QTest::newRow("later step enabling an earlier one")
         << changed([](Lesson& l) { stepChanges(screen(l, "Form22"), "Button6").push_back(enable("Button5")); })
-        << "Form22: Button5 can be clicked twice on one visit: Button5, Button6, Button5";
+        << "Form22: step Button5 can be taken twice on one visit (clicks Button5, Button6, Button5): a step is "
+           "taken once, so expected it to hide or disable Button5, or a later step to";
     QTest::newRow("reset that forgets a label")
         << changed([](Lesson& l) { erase(screen(l, "Form22").reset, hide("Label2")); })
         << "Form22: leaving after Button5, Button6 leaves Label2 shown and enabled, declared hidden and enabled";
@@ -224,15 +226,16 @@ void LessonsTest::validatorCatches_data()
         << "Form22: step Button6 (show) names Label9, which is not a control of the screen";
     QTest::newRow("navigation row on a label")
         << changed([](Lesson& l) { row(screen(l, "Form23"), "Button2").button = "Label1"; })
-        << "Form23: the Navigation table names Label1, which is not a button";
+        << "Form23: the Navigation table names Label1, which is not a button; expected a button";
     QTest::newRow("step enabling a label")
         << changed([](Lesson& l) { stepChanges(screen(l, "Form22"), "Button5").push_back(enable("Label1")); })
-        << "Form22: step Button5 (enable) names Label1, which is not a button";
-    QTest::newRow("button without a handler") << changed([](Lesson& l) { screen(l, "Form22").steps.pop_back(); })
-                                              << "Form22: Button6 has no row in the Navigation or the Steps table";
+        << "Form22: step Button5 (enable) names Label1, which is not a button; expected a button";
+    QTest::newRow("button without a handler")
+        << changed([](Lesson& l) { screen(l, "Form22").steps.pop_back(); })
+        << "Form22: Button6 has no row in the Navigation or the Steps table; expected one nav or step row";
     QTest::newRow("step disabling Exit") << changed([](Lesson& l) {
         stepChanges(screen(l, "Form22"), "Button5").push_back(disable("Button4"));
-    }) << "Form22: Exit Button4 is shown and disabled after Button5";
+    }) << "Form22: Exit Button4 is shown and disabled after Button5; expected it shown and enabled at all times";
 }
 
 void LessonsTest::validatorCatches()

@@ -316,6 +316,10 @@ Compiled compileShippedWith(const QStringList& more)
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         arguments << it.next();
+    // The drawings, which the figures must name.
+    QDirIterator drawings(TESTEK_CONTENT_DIR "/../figures", {"*.svg"}, QDir::Files);
+    while (drawings.hasNext())
+        arguments << drawings.next();
     QProcess compiler;
     compiler.start(TESTEK_COMPILE_CONTENT, arguments << more);
     compiler.waitForFinished();

@@ -314,6 +314,7 @@ private slots:
     void versionResource_data();
     void versionResource();
     void portable();
+    void sheet();
     void shots();
     void walk();
     void uninstall();
@@ -545,6 +546,31 @@ void WindowsTest::portable()
     const Run run = wine({windowsPath(folder + "/testek.exe"), "--version"}, 120);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QString::fromUtf8(run.out), "testek " + version + "\n");
+}
+
+// A class set made by the installed program with no window system of its
+// own: the same text as the Linux build's sheet, and its one line in UTF-8.
+void WindowsTest::sheet()
+{
+    QTemporaryDir dir;
+    const QString windowsPdf = dir.filePath("windows.pdf");
+    const QString linuxPdf = dir.filePath("linux.pdf");
+    const QStringList arguments{"--sheet", "Felszín/Kocka", "--seed", "7", "--versions", "2", "--copies", "4"};
+    const Run run = wine(QStringList{"C:\\Program Files\\Testek\\testek.exe"} + arguments
+                             + QStringList{"--output", windowsPath(windowsPdf)},
+                         120);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString line = QString::fromUtf8(run.out);
+    QVERIFY2(line.startsWith("testek: ") && line.contains(" kész: 7 kérdés, 2 változat, 4 példány"),
+             run.out.constData());
+    const Run made = runProcess(QStringLiteral(TESTEK_PROGRAM), arguments + QStringList{"--output", linuxPdf},
+                                linuxEnvironment());
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    const Run windowsText = runProcess("pdftotext", {"-layout", windowsPdf, "-"}, linuxEnvironment());
+    const Run linuxText = runProcess("pdftotext", {"-layout", linuxPdf, "-"}, linuxEnvironment());
+    QCOMPARE(windowsText.exitCode, 0);
+    QVERIFY(linuxText.out.contains("Megoldókulcs"));
+    QCOMPARE(QString::fromUtf8(windowsText.out), QString::fromUtf8(linuxText.out));
 }
 
 void WindowsTest::shots()

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// testek-compile-content OUTPUT FILE…: reads the content files, checks them
-// together and writes the C++ source that holds them as constant tables
-// (read by src/content/tables.h) and the index the session starts from. A
-// fault is printed as "file:line: message" and fails the build.
+// testek-compile-content OUTPUT FILE… DRAWING.svg…: reads the content files,
+// checks them together and against the drawings there are (of which only
+// the names are read), and writes the C++ source that holds them as
+// constant tables (read by src/content/tables.h) and the index the session
+// starts from. A fault is printed as "file:line:column: message" (or
+// "file:line: message" where a whole line is at fault) and fails the build.
 
 #include "reader/content_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -434,12 +437,17 @@ QString generate(const model::reader::Content& content)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: testek-compile-content OUTPUT FILE...\n");
+        std::fprintf(stderr, "usage: testek-compile-content OUTPUT FILE... DRAWING.svg...\n");
         return 2;
     }
     std::vector<model::reader::SourceFile> files;
+    std::vector<QString> drawings; // the drawings there are, by name
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
+        if (name.endsWith(u".svg")) {
+            drawings.push_back(QFileInfo(name).completeBaseName());
+            continue;
+        }
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "%s: cannot be read\n", argv[i]);
@@ -449,7 +457,8 @@ int main(int argc, char** argv)
     }
     try {
         // The exercise screen is declared in code; lessons lead to it.
-        const model::reader::Content content = model::reader::readContent(files, {exerciseScreen().screen.name});
+        const model::reader::Content content = model::reader::readContent(files, {exerciseScreen().screen.name},
+                                                                          drawings);
         const QString source = generate(content);
         QSaveFile out(QString::fromLocal8Bit(argv[1]));
         if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0 || !out.commit()) {

@@ -100,6 +100,7 @@ private:
     int m_questionIndex = 0;
     int m_correctCount = 0;
     Phase m_phase = Phase::NoSet;
+    QString m_command;
 };
 
 void ExerciseScreen::startTopic(const QuestionBank& bank)
@@ -111,6 +112,7 @@ void ExerciseScreen::startTopic(const QuestionBank& bank)
     m_form.setCaption(score, blank);
     m_form.setCaption(verdict, blank);
     m_correctCount = 0;
+    m_command = bank.command;
     m_questionSet.fill(bank);
     drawQuestionSet();
 }
@@ -189,7 +191,8 @@ ExerciseState ExerciseScreen::state() const
             .drawOrder = m_questionSet.drawOrder(),
             .questionIndex = m_questionIndex,
             .correctCount = m_correctCount,
-            .phase = m_phase};
+            .phase = m_phase,
+            .command = m_command};
 }
 
 ScreenDefinition exerciseScreen(std::vector<QuestionBank> banks, RandomSourceFactory randomSource)

@@ -49,6 +49,7 @@ struct ExerciseState {
     int questionIndex = 0; // the question asked, counted from 0
     int correctCount = 0;  // right answers so far
     Phase phase = Phase::NoSet;
+    QString command; // the chosen topic's menu command, empty before the first
 
     bool operator==(const ExerciseState&) const = default;
 };

@@ -57,7 +57,8 @@ QString describe(const QStringList& clicks)
 
 class ScreenCheck {
 public:
-    ScreenCheck(const Lesson& lesson, size_t index, const std::vector<QString>& screens, std::vector<QString>& errors)
+    ScreenCheck(const Lesson& lesson, size_t index, const std::vector<QString>& screens,
+                std::vector<LessonFault>& errors)
         : m_lesson(lesson), m_index(index), m_screen(lesson.screens[index]), m_screens(screens), m_errors(errors)
     {
     }
@@ -76,7 +77,12 @@ public:
     }
 
 private:
-    void error(const QString& message) { m_errors.push_back(m_screen.name + QStringLiteral(": ") + message); }
+    // A fault of the screen, at the table row and the name on it at fault,
+    // when there is one.
+    void error(const QString& message, const QString& row = {}, const QString& field = {})
+    {
+        m_errors.push_back({m_screen.name, row, field, m_screen.name + QStringLiteral(": ") + message});
+    }
 
     int indexOf(const QString& name) const
     {
@@ -87,44 +93,48 @@ private:
     }
 
     // A control that a table names: it must exist, and be a button where one is needed.
-    void checkNamed(const QString& name, bool mustBeButton, const QString& where)
+    // `row` is the table row the name stands on.
+    void checkNamed(const QString& name, bool mustBeButton, const QString& where, const QString& row)
     {
         const int i = indexOf(name);
         if (i < 0) {
-            error(QStringLiteral("%1 names %2, which is not a control of the screen").arg(where, name));
+            error(QStringLiteral("%1 names %2, which is not a control of the screen").arg(where, name), row, name);
             m_tablesSound = false;
         } else if (mustBeButton && m_screen.controls[size_t(i)].kind != model::Kind::Button) {
-            error(QStringLiteral("%1 names %2, which is not a button").arg(where, name));
+            error(QStringLiteral("%1 names %2, which is not a button; expected a button").arg(where, name), row, name);
             m_tablesSound = false;
         }
     }
 
-    void checkChanges(const std::vector<Change>& changes, const QString& where)
+    void checkChanges(const std::vector<Change>& changes, const QString& where, const QString& row)
     {
         for (const Change& change : changes) {
             const bool enabling = change.op == Change::Enable || change.op == Change::Disable;
-            checkNamed(change.control, enabling, QStringLiteral("%1 (%2)").arg(where, opName(change.op)));
+            checkNamed(change.control, enabling, QStringLiteral("%1 (%2)").arg(where, opName(change.op)), row);
         }
     }
 
     void checkNamedControls()
     {
         for (const Navigation& row : m_screen.navigation)
-            checkNamed(row.button, true, QStringLiteral("the Navigation table"));
+            checkNamed(row.button, true, QStringLiteral("the Navigation table"), QStringLiteral("nav ") + row.button);
         for (const Step& step : m_screen.steps) {
-            checkNamed(step.button, true, QStringLiteral("the Steps table"));
-            checkChanges(step.changes, QStringLiteral("step ") + step.button);
+            const QString row = QStringLiteral("step ") + step.button;
+            checkNamed(step.button, true, QStringLiteral("the Steps table"), row);
+            checkChanges(step.changes, row, row);
         }
-        checkChanges(m_screen.reset, QStringLiteral("the Reset list"));
+        checkChanges(m_screen.reset, QStringLiteral("the Reset list"), QStringLiteral("reset"));
 
         std::map<QString, std::set<Change::Op>> resetOps;
         for (const Change& change : m_screen.reset)
             resetOps[change.control].insert(change.op);
         for (const auto& [control, ops] : resetOps) {
             if (ops.contains(Change::Show) && ops.contains(Change::Hide))
-                error(QStringLiteral("the Reset list both shows and hides %1").arg(control));
+                error(QStringLiteral("the Reset list both shows and hides %1").arg(control), QStringLiteral("reset"),
+                      control);
             if (ops.contains(Change::Enable) && ops.contains(Change::Disable))
-                error(QStringLiteral("the Reset list both enables and disables %1").arg(control));
+                error(QStringLiteral("the Reset list both enables and disables %1").arg(control),
+                      QStringLiteral("reset"), control);
         }
     }
 
@@ -141,9 +151,13 @@ private:
                 continue;
             const int count = rows[control.name];
             if (count == 0)
-                error(QStringLiteral("%1 has no row in the Navigation or the Steps table").arg(control.name));
+                error(QStringLiteral("%1 has no row in the Navigation or the Steps table; expected one nav or step row")
+                          .arg(control.name),
+                      QStringLiteral("control ") + control.name);
             else if (count > 1)
-                error(QStringLiteral("%1 has more than one row in the Navigation and Steps tables").arg(control.name));
+                error(QStringLiteral("%1 has more than one row in the Navigation and Steps tables; expected one")
+                          .arg(control.name),
+                      QStringLiteral("control ") + control.name);
         }
     }
 
@@ -155,13 +169,16 @@ private:
         for (const Navigation& row : m_screen.navigation) {
             ++count[row.role];
             const QString button = roleName(row.role) + u' ' + row.button;
+            const QString at = QStringLiteral("nav ") + row.button;
             if (row.role == Role::Exit) {
                 if (!row.target.isEmpty())
-                    error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target));
+                    error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target), at,
+                          row.target);
                 continue;
             }
             if (std::find(m_screens.begin(), m_screens.end(), row.target) == m_screens.end()) {
-                error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target));
+                error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target),
+                      at, row.target);
                 continue;
             }
             QString expected;
@@ -189,7 +206,8 @@ private:
             case Role::Exit: break;
             }
             if (row.target != expected)
-                error(QStringLiteral("%1 leads to %2, but %3 %4").arg(button, row.target, why, expected));
+                error(QStringLiteral("%1 leads to %2, but %3 %4").arg(button, row.target, why, expected), at,
+                      row.target);
         }
 
         auto expect = [&](Role role, bool wanted, const QString& where) {
@@ -286,8 +304,10 @@ private:
                 const Flags exit = visit.state[size_t(exitButton)];
                 if ((!exit.shown || !exit.enabled) && !exitReported) {
                     exitReported = true;
-                    error(QStringLiteral("Exit %1 is %2 %3")
-                              .arg(m_screen.controls[size_t(exitButton)].name, describe(exit), describe(visit.clicks)));
+                    const QString& name = m_screen.controls[size_t(exitButton)].name;
+                    error(QStringLiteral("Exit %1 is %2 %3; expected it shown and enabled at all times")
+                              .arg(name, describe(exit), describe(visit.clicks)),
+                          QStringLiteral("control ") + name);
                 }
             }
 
@@ -307,7 +327,8 @@ private:
                     const QString& name = m_screen.controls[i].name;
                     if (resetFaults.insert(name).second)
                         error(QStringLiteral("leaving %1 leaves %2 %3, declared %4")
-                                  .arg(describe(visit.clicks), name, describe(left[i]), describe(declaredState[i])));
+                                  .arg(describe(visit.clicks), name, describe(left[i]), describe(declaredState[i])),
+                              QStringLiteral("reset"));
                 }
                 if (sound && left != declaredState) {
                     QStringList next = visit.clicks;
@@ -325,8 +346,10 @@ private:
                 clicks << step.button;
                 if (visit.clicked[s]) {
                     if (clickedTwice.insert(step.button).second)
-                        error(QStringLiteral("%1 can be clicked twice on one visit: %2")
-                                  .arg(step.button, clicks.join(u", ")));
+                        error(QStringLiteral("step %1 can be taken twice on one visit (clicks %2): a step is "
+                                             "taken once, so expected it to hide or disable %1, or a later step to")
+                                  .arg(step.button, clicks.join(u", ")),
+                              QStringLiteral("step ") + step.button);
                     continue;
                 }
                 Visit next{visit.state, visit.clicked, clicks};
@@ -349,7 +372,7 @@ private:
     size_t m_index;
     const LessonScreen& m_screen;
     const std::vector<QString>& m_screens;
-    std::vector<QString>& m_errors;
+    std::vector<LessonFault>& m_errors;
     bool m_tablesSound = true;
     std::vector<QStringList> m_reached;
     static inline const QString leavingAndComingBack = QStringLiteral("leaving and coming back");
@@ -357,23 +380,32 @@ private:
 
 } // namespace
 
-std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QString>& screens)
+std::vector<LessonFault> lessonFaults(const Lesson& lesson, const std::vector<QString>& screens)
 {
-    std::vector<QString> errors;
+    std::vector<LessonFault> faults;
     const QString lessonName = lesson.screens.empty() ? QStringLiteral("lesson")
                                                       : QStringLiteral("lesson from %1").arg(lesson.screens[0].name);
     if (std::find(screens.begin(), screens.end(), lesson.hub) == screens.end())
-        errors.push_back(QStringLiteral("%1: its hub \"%2\" is no screen of the program").arg(lessonName, lesson.hub));
+        faults.push_back(
+            {{}, {}, {}, QStringLiteral("%1: its hub \"%2\" is no screen of the program").arg(lessonName, lesson.hub)});
     if (lesson.screens.empty())
-        errors.push_back(QStringLiteral("%1: has no screens").arg(lessonName));
+        faults.push_back({{}, {}, {}, QStringLiteral("%1: has no screens").arg(lessonName)});
     for (size_t i = 0; i < lesson.screens.size(); ++i)
-        ScreenCheck(lesson, i, screens, errors).run();
-    return errors;
+        ScreenCheck(lesson, i, screens, faults).run();
+    return faults;
+}
+
+std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QString>& screens)
+{
+    std::vector<QString> messages;
+    for (const LessonFault& fault : lessonFaults(lesson, screens))
+        messages.push_back(fault.message);
+    return messages;
 }
 
 std::vector<QStringList> reachableStates(const Lesson& lesson, size_t screen)
 {
-    std::vector<QString> errors;
+    std::vector<LessonFault> errors;
     // Only the walk through the steps is wanted; where buttons lead is not.
     const std::vector<QString> anyScreens;
     ScreenCheck check(lesson, screen, anyScreens, errors);

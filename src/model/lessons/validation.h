@@ -14,8 +14,21 @@
 
 namespace testek::model::lessons {
 
-// One readable message per fault, "Form11: ..."; empty when the lesson is
-// sound. `screens` are the program's screens, which its buttons may lead to.
+// A fault of a lesson: its screen, the table row at fault ("nav Button2",
+// "step Button5", "reset", "control Label5"; empty: the screen itself), the
+// name on that row at fault (empty: the row), and the message,
+// "Form11: ...".
+struct LessonFault {
+    QString screen;
+    QString row;
+    QString field;
+    QString message;
+};
+
+// Every fault of a lesson; empty when it is sound. `screens` are the
+// program's screens, which its buttons may lead to.
+std::vector<LessonFault> lessonFaults(const Lesson& lesson, const std::vector<QString>& screens);
+// The same, one readable message per fault.
 std::vector<QString> validateLesson(const Lesson& lesson, const std::vector<QString>& screens);
 
 // Every distinct state of a lesson screen that its step buttons reach, each

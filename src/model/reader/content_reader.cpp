@@ -31,6 +31,28 @@ QString at(const Where& w, const QString& message)
     return QStringLiteral("%1:%2: %3").arg(w.file).arg(w.line).arg(message);
 }
 
+QString at(const QString& file, const Place& place, const QString& message)
+{
+    return QStringLiteral("%1:%2:%3: %4").arg(file).arg(place.line).arg(place.column).arg(message);
+}
+
+// A lesson's fault where it is: at the name on its row, else at its row,
+// else at its screen's line.
+QString located(const LessonFile& lesson, const QString& file, const lessons::LessonFault& fault)
+{
+    const QString row = fault.screen + u'|' + fault.row;
+    for (const QString& key : {row + u'|' + fault.field, row}) {
+        if (fault.row.isEmpty())
+            break;
+        if (auto place = lesson.places.find(key); place != lesson.places.end())
+            return at(file, place->second, fault.message);
+    }
+    Where where{file};
+    if (auto line = lesson.lines.find(fault.screen); line != lesson.lines.end())
+        where.line = line->second;
+    return at(where, fault.message);
+}
+
 // The files of each kind as read, each with its file's name.
 struct ReadFiles {
     std::optional<menu::MainMenu> mainMenu;
@@ -107,15 +129,9 @@ void checkLinks(const ReadFiles& read, const std::vector<QString>& known, QStrin
         if (std::find(known.begin(), known.end(), link.target) == known.end())
             faults << at(read.mainMenuAt,
                          QStringLiteral("%1 leads to \"%2\", which is no screen").arg(link.button, link.target));
-    for (const auto& [lesson, file] : read.lessons) {
-        for (const QString& fault : lessons::validateLesson(lesson.lesson, known)) {
-            Where where{file};
-            const QString screen = fault.section(u':', 0, 0);
-            if (auto line = lesson.lines.find(screen); line != lesson.lines.end())
-                where.line = line->second;
-            faults << at(where, fault);
-        }
-    }
+    for (const auto& [lesson, file] : read.lessons)
+        for (const lessons::LessonFault& fault : lessons::lessonFaults(lesson.lesson, known))
+            faults << located(lesson, file, fault);
 }
 
 // Where each lesson's tab stands: (tab, hub), which orders the lessons.
@@ -173,18 +189,26 @@ void checkMenuPlaces(const ReadFiles& read, QStringList& faults)
         const exercises::QuestionBank& b = bank.bank;
         auto [menu, added] = menus.try_emplace(bank.menuPlace, b.menu, b.menuCaption);
         if (!added && menu->second != std::pair{b.menu, b.menuCaption})
-            faults << at({file}, QStringLiteral("menu place %1 holds %2 \"%3\" elsewhere")
-                                     .arg(bank.menuPlace)
-                                     .arg(menu->second.first, menu->second.second));
+            faults << at(file, bank.menuAt,
+                         QStringLiteral("menu place %1 holds %2 \"%3\" elsewhere; expected that menu here, "
+                                        "or a place of its own")
+                             .arg(bank.menuPlace)
+                             .arg(menu->second.first, menu->second.second));
         for (const auto& [p, m] : menus)
             if (p != bank.menuPlace && m.first == b.menu)
-                faults << at({file}, QStringLiteral("the menu %1 stands at place %2 elsewhere").arg(b.menu).arg(p));
+                faults << at(file, bank.menuAt,
+                             QStringLiteral("the menu %1 stands at place %2 elsewhere; expected %2 here too")
+                                 .arg(b.menu)
+                                 .arg(p));
         if (auto [c, fresh] = commands.try_emplace({bank.menuPlace, bank.commandPlace}, file); !fresh)
-            faults << at(
-                {file},
-                QStringLiteral("command place %1 of %2 is taken by %3").arg(bank.commandPlace).arg(b.menu, c->second));
+            faults << at(file, bank.commandAt,
+                         QStringLiteral("command place %1 of %2 is taken by %3; expected a place of its own")
+                             .arg(bank.commandPlace)
+                             .arg(b.menu, c->second));
         if (auto [c, fresh] = commandNames.try_emplace(b.command, file); !fresh)
-            faults << at({file}, QStringLiteral("the command %1 is %2's too").arg(b.command, c->second));
+            faults << at(
+                file, bank.commandNameAt,
+                QStringLiteral("the command %1 is %2's too; expected a name of its own").arg(b.command, c->second));
     }
     int expectedMenu = 1;
     for (const auto& [p, m] : menus)
@@ -223,14 +247,32 @@ Content assemble(ReadFiles& read, const TabPlaces& place)
     return content;
 }
 
-} // namespace
+// Every figure's drawing is one there is.
+void checkDrawings(const ReadFiles& read, const std::vector<QString>& drawings, QStringList& faults)
+{
+    const auto check = [&](const std::vector<NamedDrawing>& named, const QString& file) {
+        for (const NamedDrawing& drawing : named)
+            if (std::find(drawings.begin(), drawings.end(), drawing.name) == drawings.end())
+                faults << at(file, drawing.at,
+                             QStringLiteral("there is no drawing %1.svg; expected the name of a drawing in the "
+                                            "drawings' folder")
+                                 .arg(drawing.name));
+    };
+    for (const auto& [hub, file] : read.hubs)
+        check(hub.drawings, file);
+    for (const auto& [lesson, file] : read.lessons)
+        check(lesson.drawings, file);
+}
 
-Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens)
+Content readChecked(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens,
+                    const std::vector<QString>* drawings)
 {
     QStringList faults;
     ReadFiles read = readFiles(files, faults);
     if (!faults.isEmpty())
         throw ContentError(faults);
+    if (drawings)
+        checkDrawings(read, *drawings, faults);
     const std::vector<QString> known = declareScreens(read, otherScreens, faults);
     checkLinks(read, known, faults);
     const TabPlaces place = checkTabRows(read, faults);
@@ -238,6 +280,19 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
     if (!faults.isEmpty())
         throw ContentError(faults);
     return assemble(read, place);
+}
+
+} // namespace
+
+Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens)
+{
+    return readChecked(files, otherScreens, nullptr);
+}
+
+Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens,
+                    const std::vector<QString>& drawings)
+{
+    return readChecked(files, otherScreens, &drawings);
 }
 
 } // namespace testek::model::reader

@@ -34,5 +34,9 @@ struct SourceFile {
 // `otherScreens` are screens the content does not declare but may lead to
 // (the exercise screen). Throws ContentError with every fault found.
 Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens);
+// The same, and every figure names one of `drawings` (names without .svg);
+// a figure naming another is a fault at its drawing's name.
+Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens,
+                    const std::vector<QString>& drawings);
 
 } // namespace testek::model::reader

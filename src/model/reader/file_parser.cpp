@@ -24,6 +24,7 @@ namespace {
 struct Token {
     QString text;
     bool quoted = false;
+    Place at{}; // where the token starts
     bool is(QStringView word) const { return !quoted && text == word; }
 };
 
@@ -51,6 +52,8 @@ public:
     {
         m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message);
     }
+    // A fault at a token: its line and column.
+    void fault(const Token& token, const QString& message) { fault(token.at.line, token.at.column, message); }
     void fault(int line, int column, const QString& message)
     {
         m_faults << QStringLiteral("%1:%2:%3: %4").arg(m_file).arg(line).arg(column).arg(message);
@@ -105,9 +108,10 @@ private:
             } else if (c == u'#') {
                 break;
             } else if (c == u',') {
-                tokens.push_back({QStringLiteral(","), false});
+                tokens.push_back({QStringLiteral(","), false, {line.number, int(i) + 1}});
                 ++i;
             } else if (c == u'"') {
+                const Place at{line.number, int(i) + 1};
                 QString text;
                 ++i;
                 bool closed = false;
@@ -125,12 +129,12 @@ private:
                 }
                 if (!closed)
                     fault(line.number, QStringLiteral("a text in quotes is not closed"));
-                tokens.push_back({text, true});
+                tokens.push_back({text, true, at});
             } else {
                 const qsizetype start = i;
                 while (i < s.size() && !s[i].isSpace() && s[i] != u',' && s[i] != u'"' && s[i] != u'#')
                     ++i;
-                tokens.push_back({s.mid(start, i - start), false});
+                tokens.push_back({s.mid(start, i - start), false, {line.number, int(start) + 1}});
             }
         }
         return tokens;
@@ -280,6 +284,11 @@ public:
         }
     }
 
+    // Where each control's name stands on its line.
+    const std::map<QString, Place>& controlPlaces() const { return m_controlPlaces; }
+    // Every drawing the screen's figures name, where it is named.
+    const std::vector<NamedDrawing>& drawings() const { return m_drawings; }
+
     int controlLine(const QString& name) const
     {
         auto it = m_controlLines.find(name);
@@ -293,15 +302,23 @@ private:
         static const QHash<QString, Kind> kinds{
             {"label", Kind::Label}, {"button", Kind::Button}, {"figure", Kind::Figure}, {"tabs", Kind::TabStrip}};
         Control c{.kind = kinds[t[0].text]};
-        if (t.size() < 6 || t[1].quoted || !number(t[2]) || !number(t[3]) || !number(t[4]) || !number(t[5])) {
-            m_r.fault(line.number,
+        if (t.size() < 6 || t[1].quoted) {
+            m_r.fault(t[0],
                       QStringLiteral("a control is written: %1 <name> <x> <y> <width> <height> ...").arg(t[0].text));
             return;
+        }
+        static const char* const boxFields[] = {"x", "y", "width", "height"};
+        for (size_t k = 0; k < 4; ++k) {
+            if (!number(t[2 + k])) {
+                m_r.fault(t[2 + k], QStringLiteral("%1: expected the box's %2, a whole number, but found \"%3\"")
+                                        .arg(t[1].text, boxFields[k], t[2 + k].text));
+                return;
+            }
         }
         c.name = t[1].text;
         c.box = QRect(*number(t[2]), *number(t[3]), *number(t[4]), *number(t[5]));
         if (m_controlLines.count(c.name))
-            m_r.fault(line.number, QStringLiteral("%1 is declared twice on %2").arg(c.name, m_screen.name));
+            m_r.fault(t[1], QStringLiteral("%1 is declared twice on %2").arg(c.name, m_screen.name));
         size_t at = 6;
         c.font = readFont(m_r, line, at, false);
         unsigned state = shown;
@@ -333,6 +350,7 @@ private:
             } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !hasFigure) {
                 c.figure = w.text.chopped(4);
                 hasFigure = true;
+                m_drawings.push_back({c.figure, w.at});
             } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
                        || colours().contains(w.text)) {
                 m_r.fault(
@@ -350,6 +368,7 @@ private:
             m_r.fault(line.number, QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
         m_textOpen = c.kind == Kind::Label || c.kind == Kind::Button;
         m_controlLines[c.name] = line.number;
+        m_controlPlaces[c.name] = t[1].at;
         m_screen.controls.push_back(std::move(c));
     }
 
@@ -375,6 +394,8 @@ private:
     Screen m_screen;
     bool m_textOpen = false;
     std::map<QString, int> m_controlLines;
+    std::map<QString, Place> m_controlPlaces;
+    std::vector<NamedDrawing> m_drawings;
 };
 
 // "show A B, enable C": the changes in order.
@@ -416,6 +437,18 @@ void unknown(Reader& r, const Line& line)
     r.fault(line.number, QStringLiteral("\"%1\" starts no line of this file").arg(line.tokens[0].text));
 }
 
+// Where a table row of a lesson screen is, and each name on it: the row at
+// its first name (`from`), every later name at itself. A row given twice
+// keeps its first place.
+void placeRow(LessonFile& file, const QString& screen, const QString& row, const std::vector<Token>& t, size_t from)
+{
+    const QString key = screen + u'|' + row;
+    file.places.try_emplace(key, t[std::min(from, t.size() - 1)].at);
+    for (size_t i = from; i < t.size(); ++i)
+        if (!t[i].quoted)
+            file.places.try_emplace(key + u'|' + t[i].text, t[i].at);
+}
+
 } // namespace
 
 LessonFile parseLesson(const QString& file, const QString& text)
@@ -435,6 +468,9 @@ LessonFile parseLesson(const QString& file, const QString& text)
         s.size = d.size;
         s.font = d.font;
         s.controls = d.controls;
+        for (const auto& [name, place] : screen->controlPlaces())
+            result.places[d.name + QStringLiteral("|control ") + name] = place;
+        result.drawings.insert(result.drawings.end(), screen->drawings().begin(), screen->drawings().end());
         if (d.resizable)
             r.fault(screen->line(), QStringLiteral("a lesson screen is not resizable"));
     };
@@ -471,16 +507,19 @@ LessonFile parseLesson(const QString& file, const QString& text)
                 r.fault(line.number, role == Role::Exit ? QStringLiteral("exit leads to no screen")
                                                         : QStringLiteral("%1 leads to a screen").arg(t[2].text));
             result.lesson.screens.back().navigation.push_back({t[1].text, role, t.size() == 4 ? t[3].text : QString()});
+            placeRow(result, screen->screen().name, QStringLiteral("nav ") + t[1].text, t, 1);
         } else if (t[0].is(u"step")) {
             if (t.size() < 3 || t[1].quoted) {
                 r.fault(line.number, QStringLiteral("a step is written: step <button> <changes>"));
                 continue;
             }
             result.lesson.screens.back().steps.push_back({t[1].text, readChanges(r, line, 2)});
+            placeRow(result, screen->screen().name, QStringLiteral("step ") + t[1].text, t, 1);
         } else if (t[0].is(u"reset")) {
             std::vector<Change>& reset = result.lesson.screens.back().reset;
             for (Change& c : readChanges(r, line, 1))
                 reset.push_back(std::move(c));
+            placeRow(result, screen->screen().name, QStringLiteral("reset"), t, 0);
         } else {
             unknown(r, line);
         }
@@ -542,6 +581,7 @@ HubFile parseHub(const QString& file, const QString& text)
         r.finish();
     }
     screen->finish();
+    result.drawings = screen->drawings();
     hub.screen = std::move(screen->screen());
     if (!general)
         r.fault(result.line, QStringLiteral("a hub has a general tab: general \"<caption>\""));
@@ -724,8 +764,11 @@ BankFile parseBank(const QString& file, const QString& text)
                 bank.topic = t[1].text;
         } else if (t[0].is(u"menu")) {
             place(line, result.menuPlace, bank.menu, bank.menuCaption, "menu");
+            result.menuAt = line.tokens.size() > 1 ? line.tokens[1].at : line.tokens[0].at;
         } else if (t[0].is(u"command")) {
             place(line, result.commandPlace, bank.command, bank.commandCaption, "command");
+            result.commandAt = line.tokens.size() > 1 ? line.tokens[1].at : line.tokens[0].at;
+            result.commandNameAt = line.tokens.size() > 2 ? line.tokens[2].at : result.commandAt;
         } else if (t[0].is(u"records")) {
             records = true;
             recordsLine = line.number;

@@ -54,20 +54,41 @@ private:
 // Where each screen of a file is declared, for messages about it.
 using ScreenLines = std::map<QString, int>;
 
+// A place in a file, for messages: its line and column, from 1.
+struct Place {
+    int line = 0;
+    int column = 0;
+};
+
+// A drawing a figure names, and where.
+struct NamedDrawing {
+    QString name; // without .svg
+    Place at;
+};
+
 struct LessonFile {
     lessons::Lesson lesson;
+    std::vector<NamedDrawing> drawings;
     ScreenLines lines;
+    // Where each table row and control of each screen is, and each name on
+    // it: "Form11|step Button5" (the row), "Form11|step Button5|Label5" (a
+    // name on it), "Form11|control Label5" (a control's name).
+    std::map<QString, Place> places;
 };
 
 struct HubFile {
     hubs::Hub hub;
     int line = 1; // of its screen
+    std::vector<NamedDrawing> drawings;
 };
 
 struct BankFile {
     exercises::QuestionBank bank;
-    int menuPlace = 0;    // the menu's place on the menu bar, from 1
-    int commandPlace = 0; // the command's place in its menu, from 1
+    int menuPlace = 0;         // the menu's place on the menu bar, from 1
+    int commandPlace = 0;      // the command's place in its menu, from 1
+    Place menuAt{1, 1};        // where the menu's place is written
+    Place commandAt{1, 1};     // where the command's place is written
+    Place commandNameAt{1, 1}; // where the command's name is written
 };
 
 // Each reads one file; `file` names it in messages. A fault throws
