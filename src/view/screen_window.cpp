@@ -16,6 +16,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -100,7 +104,10 @@ ScreenWindow::ScreenWindow(model::ScreenModel& model) : QWidget(nullptr), m_mode
     installAccessibility();
     setObjectName(m_decl.name);
     setWindowTitle(m_decl.caption);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A screen of a fixed size has a fixed frame: without the hint, Windows
+    // gives every window a frame the pupil can drag to resize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | (m_decl.resizable ? Qt::WindowFlags() : Qt::MSWindowsFixedSizeDialogHint));
     setFont(qtFont(m_decl.font));
     InputWatch::instance();
     // The focus frame shows from the first moment, whatever moves the focus.
@@ -165,12 +172,17 @@ void ScreenWindow::placeClient()
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
 
-    const QSize windowSize(clientSize.width(), clientSize.height() + menuHeight);
     if (m_decl.resizable)
-        resize(windowSize);
+        resize(declaredSize());
     else
-        setFixedSize(windowSize);
+        setFixedSize(declaredSize());
     move(place);
+}
+
+QSize ScreenWindow::declaredSize() const
+{
+    const QSize client = model::clientSize(m_decl);
+    return {client.width(), client.height() + (m_decl.menu.empty() ? 0 : model::menuBarHeight)};
 }
 
 std::vector<QWidget*> ScreenWindow::buildControls()
@@ -697,6 +709,15 @@ void ScreenWindow::showFocusFrame()
 void ScreenWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // At a zoom, the toolkit tells the desktop that the window grows in
+    // steps of a zoomed pixel, from a base size of none: a window manager
+    // that keeps to the steps makes the window up to a step smaller than its
+    // size. Counted from the window's own size, the steps keep it. The
+    // widget keeps it for every change of its size limits; the native
+    // window, made when first shown, is given it then.
+    setBaseSize(declaredSize());
+    if (QWindow* handle = windowHandle())
+        handle->setBaseSize(declaredSize());
     if (m_focusFrame)
         setAttribute(Qt::WA_KeyboardFocusChange);
 }
@@ -828,10 +849,20 @@ void ScreenWindow::setFullScreen(bool on)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowFullScreen);
+        // Without a window manager nothing acts on the state: an unframed
+        // window takes its display itself, in device pixels, as the
+        // program's pixels may not add up to the display's at every zoom. A
+        // framed one is the window manager's to place.
+        QPlatformWindow* native = windowHandle() ? windowHandle()->handle() : nullptr;
+        if (QScreen* display = screen(); display && native && native->frameMargins().isNull())
+            native->setGeometry(display->handle()->geometry());
     } else {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        // The fixed size first: a window manager that sees a window of no
+        // fixed size leave full screen frames it as a resizable one, whose
+        // wider frame may no longer fit the display.
         if (!m_decl.resizable)
             setFixedSize(windowSize);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
         setGeometry(m_windowedGeometry);
     }
     placeContent();

@@ -39,6 +39,8 @@ public:
     QString name() const { return m_decl.name; }
     QWidget* client() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
+    // The window's size as declared: its client area and menu bar.
+    QSize declaredSize() const;
 
     // The controls in declaration order, tab-strip children after their strip.
     const std::vector<QWidget*>& controls() const { return m_controls; }
