@@ -85,9 +85,9 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
             const int gap = next.box.left() - before.box.right() - 1;
             // A term ("Alapélek:") reaches its definition further along.
             const int reach = (before.text.trimmed().endsWith(u':') ? 3 : 2) * em(before);
-            // Set apart by more than an em and aligned with another label:
-            // a column.
-            if (gap < 0 || gap > reach || (aligned && gap > em(before))
+            // Set apart and aligned with another label: a column, whose
+            // definitions start at its one left edge.
+            if (gap < 0 || gap > reach || (aligned && gap > 1)
                 || qAbs(before.box.center().y() - next.box.center().y()) > 3)
                 continue;
             if (best < 0 || before.box.right() > controls[size_t(best)].box.right())

@@ -28,10 +28,12 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls, const Fon
 // For each control, the index of the label whose line it continues, or -1:
 // a label that is laid over no caption and starts on the same line as
 // another label of its parent (their middles at most 3 px apart), at most
-// two ems of that label's font after its box (three after a term, a caption
-// ending in a colon), declared before or after it; of several, the nearest. Both hold one line: neither is
-// word-wrapped, or its box is less than two ems high. A label more than an em after the one before it that starts where
-// another of its parent starts, on a row at most three ems above or below (a column of definitions), keeps its place.
+// two ems of that label's font after its box (three after a term, a
+// caption ending in a colon), declared before or after it; of several, the
+// nearest. Both hold one line: neither is word-wrapped, or its box is less
+// than two ems high. A label set apart from the one before it that starts
+// where another of its parent starts, on a row at most three ems above or
+// below (a column of definitions), keeps its place.
 std::vector<int> linesContinued(const std::vector<Control>& controls, const Font& screenFont = regular(11));
 
 } // namespace testek::model

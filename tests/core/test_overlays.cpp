@@ -231,7 +231,11 @@ void OverlaysTest::linesContinued_data()
         << std::vector<Control>{text({304, 80, 41, 13}, "Alkotó:"), text({380, 80, 187, 13}, "A henger alapjait"),
                                 text({304, 112, 62, 13}, "Magasság:"), text({380, 112, 172, 13}, "Az alapok síkjának")}
         << std::vector<int>{-1, -1, -1, -1};
-    QTest::newRow("aligned with another by chance, but close: continues")
+    QTest::newRow("a definition in a column a few px after its term keeps the column")
+        << std::vector<Control>{text({296, 40, 65, 13}, "Oldallapok:"), text({368, 40, 101, 13}, "Paralelogrammák."),
+                                text({296, 64, 54, 13}, "Alapélek:"), text({368, 64, 160, 13}, "Egy oldallap és")}
+        << std::vector<int>{-1, -1, -1, -1};
+    QTest::newRow("aligned with another by chance, but touching: continues")
         << std::vector<Control>{text({168, 120, 103, 13}, "A kúp felszíne az "), text({272, 120, 47, 13}, "alapkör "),
                                 text({216, 144, 55, 13}, "körcikk   "), text({272, 144, 55, 13}, "/ palást /")}
         << std::vector<int>{-1, 0, -1, 2};
