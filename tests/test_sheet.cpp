@@ -554,6 +554,10 @@ void SheetTest::sameCommandSameBytes()
 // crash or a hang.
 void SheetTest::littleMemory()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP(
+        "AddressSanitizer reserves terabytes of address space at start, so no program of this build runs under ulimit -v");
+#endif
     QTemporaryDir folder;
     int refused = 0;
     for (const int kilobytes : {90000, 110000, 140000, 200000, 400000}) {
