@@ -148,7 +148,7 @@ void ProbeTest::commandsAnswerOneLineEach_data()
     QTest::newRow("menu of a hidden screen") << "menu Form4.Kocka1" << false << "screen not shown";
     QTest::newRow("zoom") << "zoom 150" << true << "";
     QTest::newRow("zoom to fit") << "zoom fit" << true << "";
-    QTest::newRow("zoom out of range") << "zoom 500" << false << "zoom from 100 to 400";
+    QTest::newRow("zoom out of range") << "zoom 1200" << false << "zoom from 100 to 1100";
     QTest::newRow("tap outside the client area") << "tap Form1 600 10" << false << "outside the client area";
     QTest::newRow("tap on a hidden screen") << "tap Form2 10 10" << false << "screen not shown";
     QTest::newRow("tap at a control") << "tap Form1.Button1 10 10" << false << "not a screen";

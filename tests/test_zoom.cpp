@@ -73,6 +73,8 @@ private slots:
     void cleanup() { view::setZoom(view::minZoom); }
     void keysChangeTheZoom_data();
     void keysChangeTheZoom();
+    void zoomSteps_data();
+    void zoomSteps();
     void fittingZoom_data();
     void fittingZoom();
     void zoomToFitFitsEveryScreen();
@@ -89,11 +91,12 @@ void ZoomTest::keysChangeTheZoom_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("zoom");
 
+    // The headless display is 800 × 600: every screen fits it up to 134 %.
     QTest::newRow("one step up") << QStringList{"ctrl+plus"} << 125;
-    QTest::newRow("two steps up") << QStringList{"ctrl+plus", "ctrl+plus"} << 150;
+    QTest::newRow("two steps up stop at the fit") << QStringList{"ctrl+plus", "ctrl+plus"} << 134;
     QTest::newRow("no step below 100") << QStringList{"ctrl+minus"} << 100;
     QTest::newRow("up, up, down") << QStringList{"ctrl+plus", "ctrl+plus", "ctrl+minus"} << 125;
-    QTest::newRow("at most 400") << QStringList(12, "ctrl+plus") << 400;
+    QTest::newRow("never past the fit") << QStringList(12, "ctrl+plus") << 134;
     QTest::newRow("Ctrl+0 back to 100") << QStringList{"ctrl+plus", "ctrl+plus", "ctrl+0"} << 100;
 }
 
@@ -102,18 +105,41 @@ void ZoomTest::keysChangeTheZoom()
     QFETCH(QStringList, keys);
     QFETCH(int, zoom);
     Driver driver;
+    QCOMPARE(driver.program()->fittingZoom(), 134);
     for (const QString& key : keys)
         QVERIFY(driver.key("focus", key).ok);
     QCOMPARE(view::zoom(), zoom);
     // The window keeps its size in the program's pixels and is drawn at the new ratio.
     view::ScreenWindow* main = driver.program()->screen("Form1");
-    QCOMPARE(main->devicePixelRatioF(), zoom / 100.0);
+    QCOMPARE(qRound(main->devicePixelRatioF() * 100), zoom);
     QCOMPARE(main->client()->size(), QSize(592, 423));
     QCOMPARE(driver.shot("Form1").size(), (QSizeF(592, 423) * (zoom / 100.0)).toSize());
     // Keys work on every screen, not only the main one.
     QVERIFY(driver.click("Form1.Button3").ok);
     QVERIFY(driver.key("focus", "ctrl+0").ok);
     QCOMPARE(view::zoom(), 100);
+}
+
+void ZoomTest::zoomSteps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+
+    QTest::newRow("100") << 100 << 125 << 100;
+    QTest::newRow("between steps, as a fit") << 189 << 200 << 175;
+    QTest::newRow("the last step") << 400 << 400 << 350;
+    // A fit past the last step: up keeps it, down goes to the last step.
+    QTest::newRow("past the last step") << 510 << 510 << 400;
+}
+
+void ZoomTest::zoomSteps()
+{
+    QFETCH(int, from);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QCOMPARE(view::zoomStepUp(from), up);
+    QCOMPARE(view::zoomStepDown(from), down);
 }
 
 void ZoomTest::fittingZoom_data()
@@ -128,7 +154,7 @@ void ZoomTest::fittingZoom_data()
     QTest::newRow("narrow display, width decides") << QSize(600, 400) << QMargins() << QSize(1000, 2000) << 166;
     QTest::newRow("exactly twice") << QSize(500, 400) << QMargins() << QSize(1000, 800) << 200;
     QTest::newRow("never below 100") << QSize(592, 423) << QMargins() << QSize(800, 400) << 100;
-    QTest::newRow("never above 400") << QSize(592, 423) << QMargins() << QSize(7680, 4320) << 400;
+    QTest::newRow("past 400 on an 8K display") << QSize(592, 423) << QMargins() << QSize(7680, 4320) << 1021;
 }
 
 void ZoomTest::fittingZoom()

@@ -21,6 +21,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <private/qhighdpiscaling_p.h>
 
+#include <cmath>
 #include <optional>
 
 namespace testek {
@@ -486,8 +487,10 @@ Driver::Result Driver::zoom(int percent)
 {
     if (m_program->ended())
         return failure("ended");
-    if (percent < view::minZoom || percent > view::maxZoom)
-        return failure(QString("zoom from %1 to %2").arg(view::minZoom).arg(view::maxZoom));
+    // Past the keys' largest, as far as the fitting zoom of an 8K display.
+    constexpr int largest = 1100;
+    if (percent < view::minZoom || percent > largest)
+        return failure(QString("zoom from %1 to %2").arg(view::minZoom).arg(largest));
     m_program->setZoom(percent);
     settle();
     return {};
@@ -594,7 +597,14 @@ QImage Driver::shot(const QString& screen) const
     view::ScreenWindow* s = m_program->screen(screen);
     if (!s)
         return {};
-    return s->client()->grab().toImage();
+    // The client area as its window draws it: where the menu bar's height
+    // is no whole number of device pixels, the client lies between pixels,
+    // and the desktop shows it drawn there.
+    const QImage whole = s->grab().toImage();
+    const qreal ratio = whole.devicePixelRatio();
+    const QPointF at = QPointF(s->client()->pos()) * ratio;
+    const QSize size = (QSizeF(s->client()->size()) * ratio).toSize();
+    return whole.copy(QRect(QPoint(int(std::floor(at.x() + 1e-6)), int(std::floor(at.y() + 1e-6))), size));
 }
 
 std::vector<QString> Driver::screenNames() const

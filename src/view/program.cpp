@@ -4,10 +4,14 @@
 #include "screen_window.h"
 #include "zoom.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <climits>
@@ -31,6 +35,13 @@ Program::Program(std::vector<model::ScreenSlot> screenSlots)
     m_session->setView(this);
     m_prepare.setSingleShot(true);
     connect(&m_prepare, &QTimer::timeout, this, &Program::prepareNext);
+    qApp->installEventFilter(this);
+    // The screens left go once the desktop has given the focus to the shown
+    // one, or to none of the program's windows.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!focus || (m_current && focus == m_current->windowHandle()))
+            hideLeaving();
+    });
 }
 
 Program::~Program()
@@ -95,9 +106,11 @@ std::vector<view::ScreenWindow*> Program::screens()
 
 std::vector<view::ScreenWindow*> Program::shownScreens() const
 {
+    // A screen left is no longer shown, even while its window waits for the
+    // desktop to give the focus to the next one.
     std::vector<view::ScreenWindow*> shown;
     for (view::ScreenWindow* window : m_windows)
-        if (window && window->isVisible())
+        if (window && window->isVisible() && window->model().shown())
             shown.push_back(window);
     return shown;
 }
@@ -123,11 +136,24 @@ QMargins frameMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
-// A window's frame in the display's device pixels: the desktop draws it
-// unscaled, whatever the zoom.
+QPlatformWindow* nativeWindow(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->handle() : nullptr;
+}
+
+// A window's frame in the display's device pixels, as the window system
+// reports it: the desktop draws it unscaled, whatever the zoom.
 QMargins deviceFrame(const QWidget& window)
 {
-    return frameMargins(window) * window.devicePixelRatioF();
+    const QPlatformWindow* native = nativeWindow(window);
+    return native ? native->frameMargins() : frameMargins(window) * window.devicePixelRatioF();
+}
+
+// A display's available area in its device pixels.
+QRect deviceArea(const QScreen& display)
+{
+    return display.handle()->availableGeometry();
 }
 
 // Where a window goes so that its frame lies inside the available area of
@@ -143,36 +169,65 @@ QPoint placedInside(const QWidget& window, const QMargins& margins)
     return placeInside(frame, display->availableGeometry()) + QPoint(margins.left(), margins.top());
 }
 
-// Keeps a window's frame inside the available area of its display.
-void keepInside(QWidget& window, const QMargins& margins)
+// Keeps a window's frame (`frame`, in device pixels) inside the available
+// area of its display, or centres it there. The place is worked out and set
+// in device pixels: in the program's pixels it would be rounded at most
+// zooms, and a window that fits its display exactly would leave it by one.
+void keepInside(QWidget& window, const QMargins& frame, bool centre = false)
 {
-    const QPoint inside = placedInside(window, margins);
-    if (inside != window.pos())
-        window.setGeometry(QRect(inside, window.size()));
+    QPlatformWindow* native = nativeWindow(window);
+    QScreen* display = window.screen();
+    if (!native || !display) {
+        const QMargins margins = frame / window.devicePixelRatioF();
+        if (const QPoint inside = placedInside(window, margins); inside != window.pos())
+            window.setGeometry(QRect(inside, window.size()));
+        return;
+    }
+    const QRect client = native->geometry();
+    const QRect outer = client.marginsAdded(frame);
+    const QRect area = deviceArea(*display);
+    QPoint at = placeInside(outer, area);
+    if (centre)
+        at = placeInside(
+            QRect(area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2),
+                  outer.size()),
+            area);
+    at += QPoint(frame.left(), frame.top());
+    if (at != client.topLeft())
+        native->setGeometry(QRect(at, client.size()));
 }
 
-// For a window shown before any frame's widths were known: once it is on the
-// desktop, its frame is, and the window is kept inside with it.
-class KeepInsideWhenFramed : public QObject {
+// Runs an action once, at the first exposure of a window: by then the
+// desktop has framed it.
+class OnceExposed : public QObject {
 public:
-    explicit KeepInsideWhenFramed(QWidget& window) : QObject(&window), m_window(window)
+    OnceExposed(QWindow& window, std::function<void()> action) : QObject(&window), m_action(std::move(action))
     {
-        window.windowHandle()->installEventFilter(this);
+        window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && m_window.isVisible()) {
-            keepInside(m_window, frameMargins(m_window));
+        if (event->type() == QEvent::Expose && m_action) {
+            // After the event, so that the frame's widths are known.
+            QTimer::singleShot(0, parent(), std::exchange(m_action, {}));
             deleteLater();
         }
         return false;
     }
 
 private:
-    QWidget& m_window;
+    std::function<void()> m_action;
 };
+
+// Whether the window system delivers input and focus to the program's windows
+// on its own time, as a real desktop does, rather than at once.
+bool inputArrivesLater()
+{
+    const QString platform = QGuiApplication::platformName();
+    return !platform.startsWith(u"offscreen") && platform != u"minimal";
+}
 
 } // namespace
 
@@ -184,21 +239,24 @@ void Program::screenShown(model::ScreenModel& model)
     for (view::ScreenWindow* shown : shownScreens())
         if (shown != window)
             from = shown;
+    // A window on its way out that is wanted again stays.
+    std::erase(m_leaving, window);
+    const bool arriving = !window->isVisible();
     // The toolkit knows the widths of a window's frame only while the window
     // is on the desktop: a hidden screen has those it had when last shown,
     // else those of the screen on the desktop. Before any screen has been
     // shown they are not known: the window is kept inside by its client
     // area, and by its frame as soon as the desktop has framed it.
-    QMargins margins;
+    QMargins frame;
     const std::optional<QMargins>& last = m_frameMargins[size_t(indexOf(model))];
-    const bool known = window->isVisible() || last || from;
-    if (window->isVisible())
-        margins = frameMargins(*window);
+    const bool known = !arriving || last || from;
+    if (!arriving)
+        frame = deviceFrame(*window);
     else if (last)
-        margins = *last / window->devicePixelRatioF();
+        frame = *last;
     else if (from)
-        margins = frameMargins(*from);
-    if (from && !window->isVisible()) {
+        frame = deviceFrame(*from);
+    if (from && arriving) {
         // The target takes the place of the screen it replaces, on its display.
         window->setGeometry(QRect(from->geometry().topLeft(), window->size()));
         // Reached by a key, it shows its focus frame at once.
@@ -208,19 +266,150 @@ void Program::screenShown(model::ScreenModel& model)
     if (window->fullScreen() != m_fullScreen)
         window->setFullScreen(m_fullScreen);
     if (!m_fullScreen)
-        keepInside(*window, margins);
+        keepInside(*window, frame);
     // Arriving, the focused control carries the screen's text to a screen
     // reader, which hears the window's title, then the control and its text.
-    if (!window->isVisible())
+    if (arriving)
         window->arrive();
     window->show();
-    if (!known && window->windowHandle())
-        new KeepInsideWhenFramed(*window);
+    if (!m_fullScreen && from && arriving)
+        placeAs(*window, *from, frame);
+    // Once the desktop has framed a window first shown, its frame is known:
+    // the window is kept inside with it, and a fitting zoom is fitted again
+    // if that frame is larger than those known (a resizable screen's).
+    if (arriving && !last && window->windowHandle())
+        new OnceExposed(*window->windowHandle(), [this, window, known] {
+            if (!window->model().shown() || m_fullScreen)
+                return;
+            if (m_fitted && fittingZoom() < view::zoom()) {
+                // A resizable window the desktop made smaller to fit its
+                // display has its own size again, at the new zoom.
+                if (window->declaration().resizable)
+                    window->resize(window->declaredSize());
+                setZoom(fittingZoom(), Placement::Centred);
+            } else if (!known || deviceFrame(*window) != m_frameMargins[size_t(indexOf(window->model()))])
+                keepInside(*window, deviceFrame(*window));
+        });
     window->raise();
     // Hiding the active window activates nothing by itself.
     window->activateWindow();
+    // The keys that follow are this screen's from now on, whenever the
+    // desktop moves its focus here: its shortcuts answer them.
+    if (from && arriving && inputArrivesLater())
+        QApplication::setActiveWindow(window);
+    m_current = window;
     m_reading = model.name();
     m_prepare.start(readingPauseMs);
+}
+
+void Program::placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame)
+{
+    // In device pixels, exactly where the screen it replaces stands.
+    QPlatformWindow* native = nativeWindow(window);
+    const QPlatformWindow* before = nativeWindow(from);
+    if (native && before && native->geometry().topLeft() != before->geometry().topLeft())
+        native->setGeometry(QRect(before->geometry().topLeft(), native->geometry().size()));
+    keepInside(window, frame);
+}
+
+void Program::screenHidden(model::ScreenModel& model)
+{
+    view::ScreenWindow* window = builtScreen(model);
+    if (!window)
+        return;
+    m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
+    // The desktop gives the focus to the next screen's window in its own
+    // time. Until it has, this one stays on the desktop, under the next:
+    // hidden at once, it would leave the focus to no window, and the keys
+    // pressed meanwhile would be lost. What reaches it goes to the shown
+    // screen (see eventFilter).
+    // This holds while the program has the focus at all: the window the
+    // desktop was last asked to focus may be this one, replaced before the
+    // desktop got to it.
+    if (m_current && m_current != window && inputArrivesLater() && QGuiApplication::focusWindow()
+        && window->windowHandle()) {
+        m_leaving.push_back(window);
+        return;
+    }
+    window->hide();
+}
+
+void Program::hideLeaving()
+{
+    std::vector<view::ScreenWindow*> leaving;
+    leaving.swap(m_leaving);
+    for (view::ScreenWindow* window : leaving)
+        if (!window->model().shown())
+            window->hide();
+}
+
+bool Program::separatePress(QObject* watched, const QKeyEvent& key)
+{
+    // The X window system sends a held key's repeats as a release and a
+    // press at one moment, and Qt takes any such pair for a repeat, which a
+    // button does not answer. Keys pressed again at once, as fast as a
+    // switch-access device or a script sends them, make that same pair: a
+    // pair that comes sooner after the key's first press than any key
+    // starts to repeat is delivered as the release and the press it is.
+    constexpr quint64 repeatsNoSooner = 250; // ms; desktops start repeating after 300 to 660
+    const quint32 code = key.nativeScanCode();
+    if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) {
+        m_pressedAt[code] = key.timestamp();
+        return false;
+    }
+    const auto first = m_pressedAt.find(code);
+    if (!key.isAutoRepeat() || first == m_pressedAt.end() || key.timestamp() - first->second >= repeatsNoSooner)
+        return false;
+    if (key.type() == QEvent::KeyPress)
+        first->second = key.timestamp();
+    QKeyEvent separate(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                       key.nativeModifiers(), key.text(), false, ushort(key.count()));
+    separate.setTimestamp(key.timestamp());
+    QCoreApplication::sendEvent(watched, &separate);
+    return true;
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                       || type == QEvent::MouseButtonDblClick;
+    if ((!key && !press) || !watched->isWindowType() || !m_current)
+        return false;
+    if (type != QEvent::ShortcutOverride && key && separatePress(watched, static_cast<QKeyEvent&>(*event)))
+        return true;
+    // Input the window system delivered to a screen that is no longer shown:
+    // it was on its way there while that screen was being replaced. A key
+    // belongs to the screen shown now, and is delivered there as the window
+    // system would, shortcuts first; a click on what is no longer shown does
+    // nothing.
+    QWindow* target = m_current->windowHandle();
+    if (!target || watched == target)
+        return false;
+    bool ours = false;
+    for (view::ScreenWindow* window : m_windows)
+        ours = ours || (window && window != m_current && window->windowHandle() == watched);
+    if (!ours)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Taken here, so that no shortcut of the hidden screen answers it.
+        event->accept();
+        return true;
+    }
+    if (key) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress
+            && QWindowSystemInterface::handleShortcutEvent(
+                target, k->timestamp(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                k->nativeModifiers(), k->text(), k->isAutoRepeat(), ushort(k->count())))
+            return true;
+        QKeyEvent copy(type, k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(),
+                       k->text(), k->isAutoRepeat(), ushort(k->count()));
+        copy.setTimestamp(k->timestamp());
+        QCoreApplication::sendEvent(target, &copy);
+    }
+    return true;
 }
 
 namespace {
@@ -258,17 +447,17 @@ void Program::releaseFarWindows(const model::ScreenModel& reading)
 {
     if (m_keepAll)
         return;
-    std::vector<bool> near(m_windows.size(), false);
-    near[size_t(indexOf(reading))] = true;
+    std::vector<bool> nearby(m_windows.size(), false);
+    nearby[size_t(indexOf(reading))] = true;
     for (const QString& link : reading.links())
         if (const model::ScreenModel* next = m_session->screen(link))
-            near[size_t(indexOf(*next))] = true;
+            nearby[size_t(indexOf(*next))] = true;
     [[maybe_unused]] bool deleted = false; // read only where the allocator can trim
     for (size_t i = 0; i < m_windows.size(); ++i) {
         view::ScreenWindow*& window = m_windows[i];
         if (!window || window->isVisible())
             continue;
-        if (!near[i]) {
+        if (!nearby[i]) {
             deleted = true;
             // Its screen's state stays; the window is built again from it.
             m_geometry[i] = window->geometry();
@@ -294,8 +483,8 @@ void Program::addProjectorKeys(view::ScreenWindow& window)
 {
     // Ctrl+plus comes as "+" with Shift on most layouts and as "=" on some.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { setZoom(view::zoomStepUp(view::zoom())); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { setZoom(view::zoomStepUp(view::zoom())); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoomIn(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomIn(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoom(view::zoomStepDown(view::zoom())); }},
         {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(view::minZoom); }},
         {QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); }},
@@ -333,70 +522,83 @@ int Program::fittingZoom() const
     QScreen* screen = display();
     if (!screen)
         return view::minZoom;
-    // The frame the desktop draws around a window, as last seen.
+    if (m_fullScreen)
+        return fullScreenZoom(*screen);
+    // The frames the desktop draws around the windows, as last seen, each
+    // side as wide as the widest: a resizable screen may have wider ones.
     QMargins frame;
-    const qreal ratio = screen->devicePixelRatio();
+    auto widen = [&frame](const QMargins& m) {
+        frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
+                         std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
+    };
     for (view::ScreenWindow* window : shownScreens())
-        frame = deviceFrame(*window);
+        widen(deviceFrame(*window));
     for (const std::optional<QMargins>& last : m_frameMargins)
-        if (frame.isNull() && last)
-            frame = *last;
-    const qreal desktop = view::desktopScale(screen);
-    const QSizeF window = QSizeF(largestWindow()) * desktop;
-    return view::fittingZoom(window.toSize(), frame, (QSizeF(screen->availableGeometry().size()) * ratio).toSize());
+        if (last)
+            widen(*last);
+    const QSizeF window = QSizeF(largestWindow()) * view::desktopScale(screen);
+    return view::fittingZoom(window.toSize(), frame, deviceArea(*screen).size());
 }
 
-namespace {
+int Program::fullScreenZoom(const QScreen& screen) const
+{
+    // No frame, and the whole display.
+    const qreal desktop = view::desktopScale(&screen);
+    const QSize display = screen.handle()->geometry().size();
+    int percent = view::fittingZoom((QSizeF(largestWindow()) * desktop).toSize(), {}, display);
+    // Full screen, the window has the display's size in device pixels, and
+    // in the program's pixels that size rounded, from which it is drawn: at
+    // a zoom where that falls short of the display, its last row or column
+    // would stay unpainted.
+    auto covers = [&](int p) {
+        const qreal factor = desktop * p / 100.0;
+        const QSize drawn = (QSizeF((QSizeF(display) / factor).toSize()) * factor).toSize();
+        return drawn.width() >= display.width() && drawn.height() >= display.height();
+    };
+    while (percent > view::minZoom && !covers(percent))
+        --percent;
+    return percent;
+}
 
-// Runs an action once, at the first exposure of a window: by then the
-// desktop has framed it.
-class OnceExposed : public QObject {
-public:
-    OnceExposed(QWindow& window, std::function<void()> action) : QObject(&window), m_action(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && m_action) {
-            // After the event, so that the frame's widths are known.
-            QTimer::singleShot(0, parent(), std::exchange(m_action, {}));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-} // namespace
+void Program::zoomIn()
+{
+    // One step up, but never past the largest zoom at which every screen
+    // fits; a zoom already past it stays.
+    const int now = view::zoom();
+    setZoom(std::max(now, std::min(view::zoomStepUp(now), fittingZoom())));
+}
 
 void Program::zoomToFit()
 {
+    m_fitted = true;
     const std::vector<view::ScreenWindow*> shown = shownScreens();
     QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
     const bool framed = std::any_of(m_frameMargins.begin(), m_frameMargins.end(),
-                                    [](const auto& last) { return last.has_value(); });
+                                    [](const std::optional<QMargins>& last) { return last.has_value(); });
     if (handle && !handle->isExposed() && !framed)
-        new OnceExposed(*handle, [this] { setZoom(fittingZoom()); });
+        new OnceExposed(*handle, [this] { setZoom(fittingZoom(), Placement::Centred); });
     else
-        setZoom(fittingZoom());
+        setZoom(fittingZoom(), Placement::Centred);
 }
 
 void Program::setZoom(int percent)
 {
+    m_fitted = false;
+    setZoom(percent, Placement::Inside);
+}
+
+void Program::setZoom(int percent, Placement placement)
+{
+    // The frames as the desktop drew them before the zoom: it draws them
+    // unscaled, so they stay.
     std::map<const QWidget*, QMargins> frames;
     for (view::ScreenWindow* window : shownScreens())
         frames[window] = deviceFrame(*window);
-    view::setZoom(percent, [&](QWidget& window) {
-        const auto frame = frames.find(&window);
-        if (m_fullScreen || frame == frames.end())
-            return window.pos();
-        return placedInside(window, frame->second / window.devicePixelRatioF());
-    });
+    view::setZoom(percent);
+    if (m_fullScreen)
+        return;
+    for (const auto& [window, frame] : frames)
+        keepInside(*const_cast<QWidget*>(window), frame, placement == Placement::Centred);
 }
 
 void Program::toggleFullScreen()
@@ -404,28 +606,39 @@ void Program::toggleFullScreen()
     QScreen* screen = display();
     if (!screen)
         return;
+    const std::vector<view::ScreenWindow*> shown = shownScreens();
     m_fullScreen = !m_fullScreen;
     if (m_fullScreen) {
         m_windowedZoom = view::zoom();
-        fitFullScreen();
-        for (view::ScreenWindow* window : shownScreens())
+        // Where the window stood, in device pixels, to stand there again.
+        m_windowedPlace.reset();
+        if (const QPlatformWindow* native = shown.empty() ? nullptr : nativeWindow(*shown.front()))
+            m_windowedPlace = std::pair(shown.front(), native->geometry());
+        view::setZoom(fullScreenZoom(*screen));
+        for (view::ScreenWindow* window : shown)
             window->setFullScreen(true);
-    } else {
-        // Back to the zoom first: the window's own place and size are in its pixels.
-        view::setZoom(m_windowedZoom);
-        for (view::ScreenWindow* window : shownScreens())
-            window->setFullScreen(false);
+        return;
+    }
+    // Back to the zoom first: the window's own place and size are in its pixels.
+    view::setZoom(m_windowedZoom);
+    for (view::ScreenWindow* window : shown) {
+        window->setFullScreen(false);
+        QPlatformWindow* native = nativeWindow(*window);
+        if (!m_windowedPlace || !native)
+            continue;
+        // The window shown when full screen began comes back exactly as it
+        // was; another one takes its place.
+        const auto& [before, rect] = *m_windowedPlace;
+        native->setGeometry(before == window ? rect : QRect(rect.topLeft(), native->geometry().size()));
+        keepInside(*window, deviceFrame(*window));
     }
 }
 
 void Program::fitFullScreen()
 {
     QScreen* screen = display();
-    if (!screen || !m_fullScreen)
-        return;
-    const qreal ratio = screen->devicePixelRatio();
-    const QSizeF window = QSizeF(largestWindow()) * view::desktopScale(screen);
-    view::setZoom(view::fittingZoom(window.toSize(), {}, (QSizeF(screen->geometry().size()) * ratio).toSize()));
+    if (screen && m_fullScreen)
+        view::setZoom(fullScreenZoom(*screen));
 }
 
 void Program::prepareAhead()
@@ -434,14 +647,6 @@ void Program::prepareAhead()
         m_prepare.stop();
         prepareNext();
     } while (m_prepare.isActive());
-}
-
-void Program::screenHidden(model::ScreenModel& model)
-{
-    if (view::ScreenWindow* window = builtScreen(model)) {
-        m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
-        window->hide();
-    }
 }
 
 void Program::sessionEnded()

@@ -9,9 +9,12 @@
 #include <QMargins>
 #include <QRect>
 
+class QKeyEvent;
 class QScreen;
 
+#include <map>
 #include <optional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -69,11 +72,15 @@ public:
     // keeps the shown ones inside their display.
     void setZoom(int percent);
     // The largest zoom at which every screen, frame included, fits the
-    // available area of the display the main screen is on.
+    // available area of the display the main screen is on; full screen, at
+    // which every screen fits the whole display.
     int fittingZoom() const;
     // Sets the fitting zoom now, or, before the desktop has framed the shown
-    // screen, as soon as it has: the frame is part of what has to fit.
+    // screen, as soon as it has: the frame is part of what has to fit. The
+    // shown screen is centred in the available area.
     void zoomToFit();
+    // Ctrl+plus: a step up, no further than the fitting zoom.
+    void zoomIn();
     // F11: the shown screen fills its display, scaled as large as every
     // screen fits it, centred on the screen's background; the screens it
     // leads to follow it full screen. Again: back to the window and its zoom.
@@ -93,7 +100,21 @@ public:
 signals:
     void endRequested();
 
+protected:
+    // Delivers the keys that reach a screen no longer shown to the one shown
+    // now, and drops clicks on it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    enum class Placement { Inside, Centred };
+    void setZoom(int percent, Placement placement);
+    int fullScreenZoom(const QScreen& screen) const;
+    // Puts a window just shown where the screen it replaces stands.
+    void placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame);
+    void hideLeaving();
+    // Delivers a key that the toolkit takes for a held key's repeat, but
+    // that came too soon for one, as the separate press it is.
+    bool separatePress(QObject* watched, const QKeyEvent& key);
     // A screen shown in place of another takes that screen's place on its
     // display, its frame kept inside the display's available area; reached
     // by a key, it shows its focus frame at once.
@@ -111,11 +132,16 @@ private:
     std::vector<view::ScreenWindow*> m_windows; // by creation order; null until built
     std::vector<int> m_readiness;               // how much of each window is made ready: 0, arrival, everything
     std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown, in device pixels
-    std::vector<std::optional<QRect>> m_geometry;        // of each deleted window, for the next one
+    view::ScreenWindow* m_current = nullptr;             // the window of the screen shown last
+    std::vector<view::ScreenWindow*> m_leaving;          // of screens left, until the desktop focuses the next
+    std::optional<std::pair<view::ScreenWindow*, QRect>> m_windowedPlace; // before full screen, in device pixels
+    std::map<quint32, quint64> m_pressedAt;       // when each key was last pressed, by its scan code
+    std::vector<std::optional<QRect>> m_geometry; // of each deleted window, for the next one
     QTimer m_prepare;
     QString m_reading; // the screen whose neighbours are being made ready
     bool m_keepAll = false;
     bool m_fullScreen = false;
+    bool m_fitted = false;    // the zoom is the fitting one, fitted again as frames become known
     int m_windowedZoom = 100; // the zoom to go back to from full screen
 };
 

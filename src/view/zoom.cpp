@@ -2,6 +2,7 @@
 #include "zoom.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -29,6 +30,21 @@ std::map<QString, qreal>& desktopScales()
 
 constexpr std::array steps{100, 125, 150, 175, 200, 250, 300, 350, 400};
 
+// Draws a window again, whole, at its display's new device pixel ratio.
+// Its backing store is sized in the program's pixels, which the zoom leaves
+// as they were: nothing makes it again in device pixels, and it would keep
+// the old picture, at its old size, in the window's top-left corner. And an
+// update of the window alone repaints none of it, as opaque children cover
+// it: each widget draws its own part again.
+void redrawAtNewRatio(QWidget& window)
+{
+    if (QBackingStore* store = window.backingStore())
+        store->resize(window.size());
+    window.update();
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->update();
+}
+
 } // namespace
 
 int zoom()
@@ -42,9 +58,9 @@ qreal desktopScale(const QScreen* screen)
     return it == desktopScales().end() ? screen->devicePixelRatio() : it->second;
 }
 
-void setZoom(int percent, const std::function<QPoint(QWidget&)>& place)
+void setZoom(int percent)
 {
-    percent = std::clamp(percent, minZoom, maxZoom);
+    percent = std::max(percent, minZoom);
     if (percent == current)
         return;
     current = percent;
@@ -61,8 +77,8 @@ void setZoom(int percent, const std::function<QPoint(QWidget&)>& place)
     }
     // A new factor changes the device pixel ratio but leaves the native
     // windows at their old sizes: each window's size in the program's pixels
-    // is given to it again, with its size limits and its new place, in one
-    // request to the desktop.
+    // is given to it again, with its size limits, in one request to the
+    // desktop.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QWindow* handle = window->windowHandle();
         if (!handle || !handle->handle())
@@ -76,17 +92,16 @@ void setZoom(int percent, const std::function<QPoint(QWidget&)>& place)
             QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
                 handle, handle->handle()->geometry());
         } else {
-            const QPoint at = place ? place(*window) : window->pos();
-            handle->setGeometry(QRect(at, window->size()));
+            handle->setGeometry(QRect(window->pos(), window->size()));
         }
-        window->update();
+        redrawAtNewRatio(*window);
     }
 }
 
 int zoomStepUp(int percent)
 {
     const auto next = std::upper_bound(steps.begin(), steps.end(), percent);
-    return next == steps.end() ? maxZoom : *next;
+    return next == steps.end() ? std::max(percent, maxZoom) : *next;
 }
 
 int zoomStepDown(int percent)
@@ -102,7 +117,7 @@ int fittingZoom(QSize window, QMargins frame, QSize available)
     const qreal across = qreal(available.width() - frame.left() - frame.right()) / window.width();
     const qreal down = qreal(available.height() - frame.top() - frame.bottom()) / window.height();
     const int percent = int(std::floor(std::min(across, down) * 100 + 1e-9));
-    return std::clamp(percent, minZoom, maxZoom);
+    return std::max(percent, minZoom);
 }
 
 } // namespace testek::view

@@ -11,33 +11,32 @@
 #include <QPoint>
 #include <QSize>
 
-#include <functional>
-
 class QScreen;
 class QWidget;
 
 namespace testek::view {
 
 inline constexpr int minZoom = 100;
+// The largest zoom the keys and a zoom named on the command line reach; the
+// fitting zoom and full screen go further where the display allows.
 inline constexpr int maxZoom = 400;
 
 // The percentage every window is drawn at; 100 until set.
 int zoom();
-// Scales every display by `percent` of the scale the desktop gave it and
-// redraws every window at its new size, keeping its size in the screen's
-// own pixels; `place` gives a window its new top-left corner (by default it
-// keeps its place in the program's pixels). Changes nothing before the
+// Scales every display by `percent` (at least minZoom) of the scale the
+// desktop gave it and redraws every window, whole, at its new size, keeping
+// its size and place in the program's pixels. Changes nothing before the
 // first call other than 100.
-void setZoom(int percent, const std::function<QPoint(QWidget&)>& place = {});
+void setZoom(int percent);
 
-// The next step up or down from a zoom (Ctrl+plus, Ctrl+minus), within
-// minZoom and maxZoom.
+// The next step up or down from a zoom (Ctrl+plus, Ctrl+minus): up to
+// maxZoom, where a zoom above it stays; down to minZoom.
 int zoomStepUp(int percent);
 int zoomStepDown(int percent);
 
-// The largest whole percentage, within minZoom and maxZoom, at which a
-// window of `window` (at 100 %) with a frame of `frame` (which the desktop
-// draws unscaled) fits `available`, both in the display's device pixels.
+// The largest whole percentage, at least minZoom, at which a window of
+// `window` (at 100 %) with a frame of `frame` (which the desktop draws
+// unscaled) fits `available`, all in the display's device pixels.
 int fittingZoom(QSize window, QMargins frame, QSize available);
 
 // The scale the desktop gives a display of its own, before any zoom: the

@@ -338,6 +338,46 @@ def case_offline(site, probe, server):
         browser.close()
 
 
+def case_exit(site, probe, server):
+    """Kilépés a programból, by the keyboard, leaves a page that says the
+    program has ended, its link focused; the link starts it again."""
+    browser = Browser()
+    try:
+        started(browser, server)
+        for _ in range(3):
+            browser.key("Tab", "Tab", 9)
+        browser.key("Enter", "Enter", 13, "\r")
+        browser.wait_for("!document.getElementById('ended').hidden", 10)
+        assert browser.evaluate("document.getElementById('screen').hidden"), "the canvas is still shown"
+        assert browser.evaluate("document.getElementById('ended').innerText").startswith("A program véget ért.")
+        assert browser.evaluate("document.activeElement.id") == "again"
+        browser.key("Enter", "Enter", 13, "\r")
+        browser.wait_for("document.readyState === 'complete' && !document.getElementById('screen').hidden")
+        time.sleep(1.5)
+        largest, _ = probe.screen("Form1")
+        same_picture(browser, probe, "Form1", fitting_zoom(largest, PAGE))
+    finally:
+        browser.close()
+
+
+def case_missing(site, probe, server):
+    """A browser without WebAssembly, or without WebGL, gets a line in
+    Hungarian that says so, and no program."""
+    for remove, shown in (("delete window.WebAssembly;", "no-webassembly"),
+                          ("HTMLCanvasElement.prototype.getContext = () => null;", "no-webgl")):
+        browser = Browser()
+        try:
+            browser.call("Page.addScriptToEvaluateOnNewDocument", source=remove)
+            browser.call("Page.navigate", url=server.origin + "/")
+            browser.wait_for(f"document.readyState === 'complete' && !document.getElementById('{shown}').hidden", 20)
+            assert browser.evaluate("document.getElementById('screen').hidden"), f"{shown}: the canvas is shown"
+            assert browser.evaluate("document.getElementById('loading').hidden"), f"{shown}: still loading"
+            if shown == "no-webassembly":
+                assert "/testek.wasm" not in server.paths, "the program was downloaded all the same"
+        finally:
+            browser.close()
+
+
 def case_sheet(site, probe, server):
     """By the keyboard alone: the exercise screen, its first topic, Ctrl+P
     and Mentés; the sheet arrives as a downloaded PDF."""

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows build under Wine, against the Linux build of the same tree:
 //   install     the installer, silently, into a fresh Wine prefix: the files,
-//               the Start-menu entry, the uninstaller's registry entry, and
+//               the Start-menu entries, the uninstaller's registry entry, and
 //               nothing else written;
 //   program     the installed program answers --version and --help;
 //   mainWindow  its main window shows the pixels of the Linux probe's main
 //               screen, at 100, 125, 150 and 200 % display scaling;
+//   projector   the zoom keys and F11 under Wine's window system, each drawn
+//               whole as the Linux probe draws it, and the fixed frame;
 //   versionResource  the .exe's version information;
 //   portable    the zip holds the same program, and it runs;
 //   shots       the Windows probe's pictures of all screens against the Linux
@@ -40,6 +42,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace testek;
 using namespace testek::model;
@@ -54,6 +57,9 @@ const QString version = QStringLiteral(TESTEK_VERSION);
 const QString prefix = QStringLiteral(TESTEK_WINE_PREFIX);
 const QString installDir = prefix + "/drive_c/Program Files/Testek";
 const QString startMenuEntry = prefix + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/" + title + ".lnk";
+// The same program for the board, at the zoom that fits the display.
+const QString projectorEntry = prefix + "/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/" + title
+                               + " (kivetítő).lnk";
 // What the prefix holds before the install, to compare after it.
 const QString filesBefore = prefix + ".files-before";
 
@@ -264,6 +270,88 @@ Difference compareImages(const QImage& a, const QImage& b)
     return d;
 }
 
+// The installed program, running under Wine until the end of the scope.
+class InstalledProgram {
+public:
+    explicit InstalledProgram(const QProcessEnvironment& x)
+    {
+        m_process.setProcessEnvironment(x);
+        m_process.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
+    }
+    ~InstalledProgram()
+    {
+        endWine();
+        m_process.waitForFinished(10000);
+    }
+    bool started() { return m_process.waitForStarted(); }
+
+private:
+    QProcess m_process;
+};
+
+// The X window of the program's main window under Wine, once it is there;
+// empty if none comes. The pointer is moved away from it, so that no button
+// is drawn hovered: Wine puts it in the middle of the screen until it sees
+// it move.
+QString programWindow(const QProcessEnvironment& x)
+{
+    // xdotool ends with BadWindow when a window it is looking at goes away
+    // during the search, as Wine's short-lived windows do while a program
+    // starts: search again until the window is there.
+    QString window;
+    QDeadlineTimer deadline(120000);
+    while (window.isEmpty() && !deadline.hasExpired()) {
+        const Run search = runProcess("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}, x, 30);
+        window = QString::fromLatin1(search.out).split(u'\n', Qt::SkipEmptyParts).value(0);
+        if (window.isEmpty())
+            QThread::msleep(250);
+    }
+    for (const char* corner : {"1278", "1279"})
+        runProcess("xdotool", {"mousemove", corner, "1023"}, x);
+    return window;
+}
+
+// The Linux probe's picture of the main screen: at `zoom`, or full screen on
+// a display of Wine's virtual screen's size.
+QImage linuxShot(const QString& dir, int zoom, bool fullScreen)
+{
+    const QString file = dir + QStringLiteral("/linux-%1-%2.png").arg(zoom).arg(fullScreen);
+    QStringList arguments{"run", "-"};
+    if (fullScreen) {
+        QFile config(dir + "/screen.json");
+        if (!config.open(QIODevice::WriteOnly))
+            return {};
+        config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        config.close();
+        arguments = QStringList{"-platform", "offscreen:configfile=" + config.fileName()} + arguments;
+    }
+    QProcess linux;
+    linux.setProcessEnvironment(linuxEnvironment());
+    linux.start(linuxProbe(), arguments);
+    linux.write((fullScreen ? QStringLiteral("key focus f11\n") : QStringLiteral("zoom %1\n").arg(zoom)).toUtf8());
+    linux.write(("shot Form1 " + file + "\n").toUtf8());
+    linux.closeWriteChannel();
+    linux.waitForFinished(60000);
+    return QImage(file);
+}
+
+// Where `part` lies in `whole` pixel for pixel, searched around `around` and
+// no further than `reach` pixels away; none if nowhere.
+std::optional<QPoint> findIn(const QImage& whole, const QImage& part, QPoint around, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint at = around + QPoint(dx, dy);
+            if (at.x() < 0 || at.y() < 0 || at.x() + part.width() > whole.width()
+                || at.y() + part.height() > whole.height())
+                continue;
+            if (compareImages(whole.copy(QRect(at, part.size())), part).pixels == 0)
+                return at;
+        }
+    return std::nullopt;
+}
+
 // A seeded random pupil's session as a probe script: the soak test's pupil,
 // deciding each action from the state the Linux build reaches, with the
 // program started anew whenever it ends. After every action the pupil
@@ -313,6 +401,7 @@ private slots:
     void mainWindow();
     void versionResource_data();
     void versionResource();
+    void projector();
     void portable();
     void sheet();
     void shots();
@@ -355,12 +444,19 @@ void WindowsTest::install()
     for (const char* file : {"LICENSE.txt", "LICENSE.fonts.txt", "uninstall.exe"})
         QVERIFY2(QFileInfo(installDir + "/" + file).size() > 0, file);
     QVERIFY2(QFileInfo::exists(startMenuEntry), qPrintable(startMenuEntry));
+    QFile projector(projectorEntry);
+    QVERIFY2(projector.open(QIODevice::ReadOnly), qPrintable(projectorEntry));
+    const QString arguments = QStringLiteral("--zoom fit");
+    QVERIFY2(projector.readAll().contains(
+                 QByteArray(reinterpret_cast<const char*>(arguments.utf16()), arguments.size() * 2)),
+             "the projector entry does not start the program with --zoom fit");
 
-    // Only the install folder and the Start-menu entry are new.
+    // Only the install folder and the Start-menu entries are new.
     QStringList written;
     for (const QString& file : driveFiles())
         if (!before.contains(file) && !file.startsWith("/drive_c/Program Files/Testek/")
-            && !file.startsWith(startMenuEntry.mid(prefix.size())))
+            && !file.startsWith(startMenuEntry.mid(prefix.size()) + u' ')
+            && !file.startsWith(projectorEntry.mid(prefix.size()) + u' '))
             written << file;
     QVERIFY2(written.isEmpty(), qPrintable("written outside the install folder: " + written.join(", ")));
 
@@ -440,31 +536,10 @@ void WindowsTest::mainWindow()
     const auto restore = qScopeGuard([&] { setDpi(96); });
 
     QProcessEnvironment x = wineEnvironment();
-    QProcess program;
-    program.setProcessEnvironment(x);
-    program.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
-    QVERIFY(program.waitForStarted());
-    const auto end = qScopeGuard([&] {
-        endWine();
-        program.waitForFinished(10000);
-    });
-    // xdotool ends with BadWindow when a window it is looking at goes away
-    // during the search, as Wine's short-lived windows do while a program
-    // starts: search again until the window is there.
-    QString window;
-    Run search;
-    QDeadlineTimer deadline(120000);
-    while (window.isEmpty() && !deadline.hasExpired()) {
-        search = runProcess("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}, x, 30);
-        window = QString::fromLatin1(search.out).split(u'\n', Qt::SkipEmptyParts).value(0);
-        if (window.isEmpty())
-            QThread::msleep(250);
-    }
-    QVERIFY2(!window.isEmpty(), qPrintable("no window of the program appeared: " + QString::fromUtf8(search.err)));
-    // The pointer away from the window, so that no button is drawn hovered:
-    // Wine puts it in the middle of the screen until it sees it move.
-    for (const char* corner : {"1278", "1279"})
-        runProcess("xdotool", {"mousemove", corner, "1023"}, x);
+    InstalledProgram program(x);
+    QVERIFY(program.started());
+    const QString window = programWindow(x);
+    QVERIFY2(!window.isEmpty(), "no window of the program appeared");
 
     // Until the window is drawn, and then some more, the picture may change.
     Difference d;
@@ -490,6 +565,76 @@ void WindowsTest::mainWindow()
                                            .arg(expected.width())
                                            .arg(expected.height())
                                            .arg(kept)));
+}
+
+// The zoom keys and F11 under Wine's own window system: each key draws the
+// window whole at its new zoom, pixel for pixel as the Linux probe draws it;
+// F11 fills the screen with the main screen centred as the probe draws it
+// full screen; F11 again gives back the window as it was. The fixed screen
+// has a fixed frame: Wine is told it cannot be resized.
+void WindowsTest::projector()
+{
+    QTemporaryDir dir;
+    QProcessEnvironment x = wineEnvironment();
+    InstalledProgram program(x);
+    QVERIFY(program.started());
+    const QString window = programWindow(x);
+    QVERIFY2(!window.isEmpty(), "no window of the program appeared");
+    // Motif's hints, which Wine sets from the window's style: the functions
+    // (the second number) hold no resizing (2) for a fixed frame.
+    const Run hints = runProcess("xprop", {"-id", window, "_MOTIF_WM_HINTS"}, x);
+    const QStringList numbers = QString::fromLatin1(hints.out).section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+    QVERIFY2(numbers.size() >= 2 && (numbers[1].trimmed().toUInt(nullptr, 0) & 2) == 0, hints.out.constData());
+
+    // Waits until the screen shows the expected picture where `inside` says.
+    auto shows = [&](const QImage& expected, bool fullScreen, QString* seen) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const QString file = dir.filePath("screen.png");
+            runProcess("import", {"-window", fullScreen ? QStringLiteral("root") : window, file}, x, 60);
+            const QImage screen(file);
+            *seen = QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height());
+            if (fullScreen && screen.size() == QSize(1280, 1024)
+                && findIn(screen, expected, QPoint(1280 - expected.width(), 1024 - expected.height()) / 2, 6))
+                return true;
+            if (!fullScreen && compareImages(expected, screen).pixels == 0)
+                return true;
+            QThread::msleep(200);
+        }
+        return false;
+    };
+    struct Step {
+        const char* key;
+        int zoom; // 0: full screen
+    };
+    const Step steps[] = {{"ctrl+plus", 125}, {"ctrl+plus", 150}, {"ctrl+minus", 125},
+                          {"F11", 0},         {"F11", 125},       {"ctrl+0", 100}};
+    // The keys go where the X server's focus is.
+    runProcess("xdotool", {"windowfocus", "--sync", window}, x);
+    QString before;
+    for (const Step& step : steps) {
+        runProcess("xdotool", {"key", step.key}, x);
+        const QImage expected = linuxShot(dir.path(), step.zoom, step.zoom == 0);
+        QVERIFY(!expected.isNull());
+        QString seen;
+        if (!shows(expected, step.zoom == 0, &seen)) {
+            QFile::copy(dir.filePath("screen.png"), QDir::temp().filePath("testek-windows-projector.png"));
+            expected.save(QDir::temp().filePath("testek-windows-projector-expected.png"));
+        }
+        QVERIFY2(shows(expected, step.zoom == 0, &seen),
+                 qPrintable(QStringLiteral("after %1: not the probe's picture at %2 (%3 x %4); the window is %5")
+                                .arg(QLatin1String(step.key))
+                                .arg(step.zoom ? QString::number(step.zoom) + " %" : QStringLiteral("full screen"))
+                                .arg(expected.width())
+                                .arg(expected.height())
+                                .arg(seen)));
+        const QString geometry = QString::fromLatin1(runProcess("xdotool", {"getwindowgeometry", window}, x).out);
+        if (step.zoom == 0)
+            QVERIFY2(!before.isEmpty(), "F11 before any zoom");
+        else if (qstrcmp(step.key, "F11") == 0)
+            QCOMPARE(geometry, before);
+        else
+            before = geometry;
+    }
 }
 
 void WindowsTest::versionResource_data()
@@ -657,6 +802,7 @@ void WindowsTest::uninstall()
     waitForWine();
     QVERIFY2(!QFileInfo::exists(installDir), qPrintable(installDir + " is left"));
     QVERIFY2(!QFileInfo::exists(startMenuEntry), qPrintable(startMenuEntry + " is left"));
+    QVERIFY2(!QFileInfo::exists(projectorEntry), qPrintable(projectorEntry + " is left"));
     QVERIFY2(registryKey(uninstallKey).isEmpty(), "the uninstaller's registry entry is left");
 
     QFile list(filesBefore);
