@@ -550,9 +550,9 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
     // The fixture's files as a whole program, its lesson numbered `lesson`.
-    const auto compile = [&](const QString& lessonText, const QString& lesson) {
+    const auto compile = [&](const QString& lessonText, const QString& lesson, const QString& hub = hubText) {
         const std::vector<std::pair<QString, QString>> files{{"main.menu", menuText},
-                                                             {"surface.hub", replaced(hubText, "Form41", lesson)},
+                                                             {"surface.hub", replaced(hub, "Form41", lesson)},
                                                              {"sphere.bank", bankText},
                                                              {"sphere.lesson", replaced(lessonText, "Form41", lesson)}};
         QStringList arguments{out};
@@ -590,6 +590,15 @@ void ContentFilesTest::aFaultStopsTheBuild()
                  + ":11:49: there is no drawing cube-wirefram.svg; expected the name of a drawing in the drawings' "
                    "folder\n");
     QVERIFY2(!QFile::exists(out), "no source is written for a figure without its drawing");
+
+    // A tab that would end past its strip's right edge, where it is cut
+    // off, stops the build at its caption.
+    const QString wideTab = replaced(hubText, "\"Gömb   \"", "\"Gömb" + QString(300, u' ') + u'"');
+    const QString cutOff = compile(sphereLesson, "Form3", wideTab);
+    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" ends "), qPrintable(cutOff));
+    QVERIFY2(cutOff.contains(" px into TabControl1, which has room for 581 px of tabs; expected captions that fit"),
+             qPrintable(cutOff));
+    QVERIFY2(!QFile::exists(out), "no source is written for a tab that does not fit");
 
     // Sound, the same files compile.
     QCOMPARE(compile(sphereLesson, "Form3"), "0 ");
