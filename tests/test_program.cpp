@@ -14,6 +14,8 @@
 #include "support/soak_snapshot.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -356,6 +358,13 @@ void ProgramTest::farWindowsAreGivenBackAndBuiltAgain()
     }
     const QStringList problems = soak::readingsDisagree(driver, driver.snapshot());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // F10 opens on the topic last chosen, in the window built again too.
+    again->openMenu();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("Trfogat1"));
+    QCOMPARE(menu->activeAction(), again->command("Kocka2"));
+    menu->close();
 }
 
 namespace {

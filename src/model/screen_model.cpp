@@ -196,6 +196,7 @@ bool ScreenModel::trigger(const QString& command)
     auto it = m_commands.find(command);
     if (!m_shown || it == m_commands.end())
         return false;
+    m_lastCommand = command;
     it->second();
     return true;
 }

@@ -89,6 +89,8 @@ public:
     bool selectTab(const QString& strip, int index);
     bool chooseItem(const QString& group, int index);
     bool trigger(const QString& command);
+    // The menu command last chosen, or none.
+    const QString& lastCommand() const { return m_lastCommand; }
     // Enter pressed on a control that has no click of its own (a radio group).
     bool enter(const QString& control);
     // The control that has the keyboard focus, as the view reports it.
@@ -154,6 +156,7 @@ private:
     QString m_focus;
     QString m_exit;
     QString m_guidance;
+    QString m_lastCommand;
     bool m_shown = false;
 };
 

@@ -142,7 +142,6 @@ void ScreenWindow::buildMenuBar()
         for (const model::MenuCommand& command : menu.commands) {
             QAction* action = qmenu->addAction(command.caption);
             action->setObjectName(command.name);
-            connect(action, &QAction::triggered, this, [this, action] { m_lastCommand = action; });
             m_commands[command.name] = action;
         }
         // A menu is heard as a menu when it opens ("Felszín menü"), so that
@@ -739,12 +738,14 @@ void ScreenWindow::openMenu()
     if (!m_menuBar || m_menuBar->actions().isEmpty())
         return;
     // The menu of the command last chosen, that command highlighted; the
-    // first menu before any.
-    QMenu* menu = m_lastCommand ? qobject_cast<QMenu*>(m_lastCommand->parent()) : nullptr;
+    // first menu before any. The session keeps it, so a window built again
+    // opens on it too.
+    QAction* last = command(m_model.lastCommand());
+    QMenu* menu = last ? qobject_cast<QMenu*>(last->parent()) : nullptr;
     QAction* opened = menu ? menu->menuAction() : m_menuBar->actions().constFirst();
     m_menuBar->setActiveAction(opened);
     if (QMenu* shown = opened->menu(); shown && !shown->actions().isEmpty())
-        shown->setActiveAction(m_lastCommand && menu ? m_lastCommand.data() : shown->actions().constFirst());
+        shown->setActiveAction(menu ? last : shown->actions().constFirst());
 }
 
 QWidget* ScreenWindow::control(const QString& name) const

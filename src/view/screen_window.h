@@ -170,7 +170,6 @@ private:
     AnnouncementView* m_announcement = nullptr;
     int m_spokenTab = -1; // the tab that carries the message in its name
     QString m_lastSpoken;
-    QPointer<QAction> m_lastCommand; // the menu command last chosen
     bool m_fullScreen = false;
     QRect m_windowedGeometry; // before full screen
 };

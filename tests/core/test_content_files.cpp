@@ -605,21 +605,17 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(readFile(out).contains(u"Gömb felszíne"));
 }
 
-// Replaces the whole words of `text` that `names` maps.
-QString renamed(const QString& text, const std::map<QString, QString>& names)
+// Renames the screens and figures of `text` that `names` maps, each whole
+// name at once (so that Form41 to Form42 and Form42 to Form43 do not chain).
+QString renamed(QString text, const std::map<QString, QString>& names)
 {
-    static const QRegularExpression word(QStringLiteral("\\b\\w+\\b"));
-    QString out;
-    qsizetype at = 0;
-    for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const auto found = names.find(m.captured());
-        if (found == names.end())
-            continue;
-        out += text.mid(at, m.capturedStart() - at) + found->second;
-        at = m.capturedEnd();
-    }
-    return out + text.mid(at);
+    int n = 0;
+    for (const auto& [from, to] : names)
+        text.replace(QRegularExpression("\\b" + from + "\\b"), QStringLiteral("\x01%1\x01").arg(n++));
+    n = 0;
+    for (const auto& [from, to] : names)
+        text.replace(QStringLiteral("\x01%1\x01").arg(n++), to);
+    return text;
 }
 
 // The worked example of docs/authoring.md added to the shipped content,
