@@ -127,9 +127,17 @@ QStringList faultsOfShownScreens(const Driver& driver)
                     if (nameOf(group->item(i)).trimmed().isEmpty())
                         faults << name + QString(" item %1 has no name").arg(i);
         }
+        // Two buttons heard alike could not be told apart.
+        std::set<QString> buttonNames;
+        for (QWidget* w : screen->controls())
+            if (qobject_cast<ButtonView*>(w) && w->isVisible() && !buttonNames.insert(nameOf(w)).second)
+                faults << where + w->objectName() + " is named like another button: " + nameOf(w);
         // Every tab, menu and menu item, as the tree holds them.
         for (QAccessibleInterface* node : tree) {
             const QAccessible::Role role = node->role();
+            const QString nodeName = node->text(QAccessible::Name);
+            if ((role == QAccessible::PageTab || role == QAccessible::PageTabList) && nodeName != nodeName.trimmed())
+                faults << where + QString(" the tab name '%1' carries spaces").arg(nodeName);
             if ((role == QAccessible::PageTab || role == QAccessible::MenuItem || role == QAccessible::PushButton
                  || role == QAccessible::RadioButton)
                 && !node->state().invisible && node->text(QAccessible::Name).trimmed().isEmpty())
@@ -250,6 +258,9 @@ private slots:
     void sentenceFollowsTheLabelsShownOverIt();
     void overlayWithItsOwnOverlaysIsReadInPlace();
     void screensBuiltWhileListenedToAreReadAlike();
+    void renamedButtonIsHeard();
+    void speechEndsWithTheVisit_data();
+    void speechEndsWithTheVisit();
 };
 
 void AccessibilityTest::spokenCaption_data()
@@ -475,10 +486,12 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
     QVERIFY(QAccessible::isActive());
 
     QVERIFY(driver.menu("Form4.Kocka1").ok);
-    QCOMPARE(heardFor("Label2", QAccessible::NameChanged), QStringList{"1. kérdés"});
+    // The number is heard with the size of the set.
+    QCOMPARE(heardFor("Label2", QAccessible::NameChanged), QStringList{"1. kérdés a 7-ből."});
     const QString question = form4->label("KerdesLabel")->caption().simplified();
     QCOMPARE(heardFor("KerdesLabel", QAccessible::NameChanged), QStringList{spokenMaths(question)});
-    QCOMPARE(group->text(QAccessible::Name), spokenMaths(question) + QStringLiteral(" Válaszok"));
+    QCOMPARE(group->text(QAccessible::Name),
+             QStringLiteral("1. kérdés a 7-ből. ") + spokenMaths(question) + QStringLiteral(" Válaszok"));
     QCOMPARE(form4->lastSpoken(), QStringLiteral("Felszín, Kocka"));
     QCOMPARE(form4->lastSpokenOn(), answers->currentItem());
     QVERIFY(answers->currentItem()->hasFocus() || !form4->isActiveWindow());
@@ -492,13 +505,15 @@ void AccessibilityTest::exerciseScreenAnnouncesItsChanges()
     QCOMPARE(form4->lastSpokenOn(), form4->button("Button3"));
 
     QVERIFY(driver.key("focus", "space").ok);
-    QCOMPARE(heardFor("Label2", QAccessible::NameChanged), (QStringList{"1. kérdés", "2. kérdés"}));
+    QCOMPARE(heardFor("Label2", QAccessible::NameChanged), (QStringList{"1. kérdés a 7-ből.", "2. kérdés a 7-ből."}));
     for (int i = 2; i <= model::exercises::QuestionSet::setSize; ++i) {
+        QVERIFY(driver.choose("Form4.RadioGroup1", answers->tag() % 5).ok);
         QVERIFY(driver.key("focus", "enter").ok);
         QCOMPARE(form4->lastSpoken(), QStringLiteral("Rossz a válaszod."));
         QVERIFY(driver.key("focus", "space").ok);
     }
-    QCOMPARE(form4->lastSpoken(), QStringLiteral("A 7 kérdésből 1 helyes válaszod volt."));
+    // The end of the set is heard with the score.
+    QCOMPARE(form4->lastSpoken(), QStringLiteral("Vége a feladatsornak. A 7 kérdésből 1 helyes válaszod volt."));
     // The check button went out of use; the focus and the score went on to
     // the next control.
     QCOMPARE(form4->lastSpokenOn(), form4->button("Button1"));
@@ -560,6 +575,75 @@ void AccessibilityTest::screensBuiltWhileListenedToAreReadAlike()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(nameOf(driver.program()->screen("Form2")->label("Label8")),
              QStringLiteral("Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter."));
+}
+
+void AccessibilityTest::speechEndsWithTheVisit_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("F2 on a lesson screen") << "Form5"
+                                           << "f2";
+    QTest::newRow("a step's text on the next step") << "Form11"
+                                                    << "space";
+    QTest::newRow("F2 on a hub") << "Form2"
+                                 << "f2";
+    QTest::newRow("a tab's drawing in its name") << "Form3"
+                                                 << "right";
+    QTest::newRow("F2 on the exercise screen") << "Form4"
+                                               << "f2";
+}
+
+// What F2, a step or a tab said belongs to that visit: once the screen is
+// left nothing of it is left for a screen reader to find, and coming back
+// the pupil hears the screen as it is, not what was said before.
+void AccessibilityTest::speechEndsWithTheVisit()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, key);
+    Driver driver;
+    Session& session = driver.program()->session();
+    session.navigate(driver.program()->mainScreen()->model(), screen);
+    QCoreApplication::processEvents();
+    ScreenWindow* form = driver.program()->screen(screen);
+    QVERIFY(driver.key("focus", key).ok);
+    QCoreApplication::processEvents();
+    const QString said = form->lastSpoken();
+    QVERIFY(!said.isEmpty());
+
+    session.navigate(form->model(), "Form1");
+    QCoreApplication::processEvents();
+    QVERIFY(!form->isVisible());
+    auto* notice = form->findChild<AnnouncementView*>("Announcement");
+    QVERIFY(notice);
+    QVERIFY(notice->isHidden());
+    QVERIFY(notice->message().isEmpty());
+    for (QWidget* w : form->findChildren<QWidget*>())
+        QVERIFY2(w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
+    for (QTabBar* bar : form->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            QCOMPARE(bar->accessibleTabName(i), bar->tabText(i).trimmed());
+
+    session.navigate(driver.program()->mainScreen()->model(), screen);
+    QCoreApplication::processEvents();
+    QVERIFY(form->isVisible());
+    QVERIFY(!notice->message().contains(said));
+    for (QWidget* w : form->findChildren<QWidget*>())
+        QVERIFY2(!w->accessibleDescription().contains(said), qPrintable(w->objectName()));
+}
+
+// The check button turned into "Tovább" under the focus is heard with its
+// new name, before the verdict.
+void AccessibilityTest::renamedButtonIsHeard()
+{
+    Driver driver;
+    QVERIFY(driver.key("Form1.Button3", "space").ok);
+    QVERIFY(driver.menu("Form4.Kocka1").ok);
+    ScreenWindow* form4 = driver.program()->screen("Form4");
+    QVERIFY(driver.key("focus", "tab").ok);
+    QCOMPARE(focusName(*form4), QStringLiteral("Button3"));
+    QVERIFY(driver.key("focus", "space").ok);
+    QCOMPARE(form4->button("Button3")->text(), QStringLiteral("Tovább"));
+    QCOMPARE(form4->lastSpoken(), QStringLiteral("Tovább. Rossz a válaszod."));
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

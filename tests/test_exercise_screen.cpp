@@ -321,20 +321,24 @@ void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing_data()
 {
     QTest::addColumn<int>("marked");
     QTest::newRow("nothing marked") << -1;
-    QTest::newRow("first item marked") << 0;
-    QTest::newRow("last item marked") << 4;
+    QTest::newRow("first item tried") << 0;
+    QTest::newRow("last item tried") << 4;
 }
 
+// Before a topic the placeholder answers cannot be chosen, and the check
+// button changes nothing but says how to begin.
 void ExerciseScreenTest::checkButtonBeforeAnyTopicDoesNothing()
 {
     QFETCH(int, marked);
     Driver driver;
     openExercises(driver);
     if (marked >= 0)
-        QVERIFY(driver.choose("Form4.RadioGroup1", marked).ok);
+        QVERIFY(!driver.choose("Form4.RadioGroup1", marked).ok);
     const ScreenSnapshot before = form4(driver);
 
     QVERIFY(driver.click("Form4.Button3").ok);
+    QCOMPARE(driver.program()->screen("Form4")->lastSpoken(),
+             QStringLiteral("Még nincs feladatsor. Válassz témát: F10 a menüsor."));
     QVERIFY(driver.click("Form4.Button3").ok);
     const ScreenSnapshot after = form4(driver);
     QCOMPARE(controlsSeen(after), controlsSeen(before));

@@ -144,8 +144,9 @@ void KeyboardTest::answerGroupIsOneStop_data()
         QTest::addRow(k < 0 ? "no answer marked" : "answer %d marked", k + 1) << k;
 }
 
-// Tab runs Button1, Button2, RadioGroup1, Button3 and round, Shift+Tab back,
-// whichever answer is marked.
+// Tab runs as the screen reads, the answers, the check button, "Vissza a
+// főoldalra", the exit last, and no further; Shift+Tab back to the answers
+// and no further, whichever answer is marked.
 void KeyboardTest::answerGroupIsOneStop()
 {
     QFETCH(int, marked);
@@ -153,14 +154,14 @@ void KeyboardTest::answerGroupIsOneStop()
     startSet(d);
     if (marked >= 0)
         QVERIFY(d.choose("Form4.RadioGroup1", marked).ok);
-    const QStringList order{"RadioGroup1", "Button3", "Button1", "Button2", "RadioGroup1"};
+    const QStringList order{"RadioGroup1", "Button3", "Button1", "Button2", "Button2"};
     for (int i = 1; i < order.size(); ++i) {
         QVERIFY(press(d, "tab"));
         QCOMPARE(focus(d), order[i]);
     }
-    for (int i = order.size() - 2; i >= 0; --i) {
+    for (int i = order.size() - 3; i >= -1; --i) {
         QVERIFY(press(d, "backtab"));
-        QCOMPARE(focus(d), order[i]);
+        QCOMPARE(focus(d), order[std::max(i, 0)]);
     }
     // Back in the group the focus is on the marked answer.
     RadioGroupView* group = onScreen(d)->radioGroup("RadioGroup1");
@@ -176,6 +177,7 @@ void KeyboardTest::arrowsMoveTheSelection_data()
     QTest::newRow("down from none") << -1 << "down" << 1;
     QTest::newRow("right from none") << -1 << "right" << 1;
     QTest::newRow("space on none selects the first") << -1 << "space" << 0;
+    QTest::newRow("enter on none chooses the first, as space does") << -1 << "enter" << 0;
     QTest::newRow("up from none goes round to the last") << -1 << "up" << 4;
     QTest::newRow("up from the third") << 2 << "up" << 1;
     QTest::newRow("left from the third") << 2 << "left" << 1;
@@ -239,7 +241,8 @@ void KeyboardTest::arrowsOnAButtonDoNothing()
 {
     Driver d;
     startSet(d);
-    QVERIFY(press(d, "enter"));
+    QVERIFY(press(d, "enter")); // chooses the first answer
+    QVERIFY(press(d, "enter")); // checks it
     QCOMPARE(focus(d), QString("Button3"));
     for (const char* key : {"down", "up", "left", "right"}) {
         QVERIFY(press(d, key));
@@ -251,13 +254,13 @@ void KeyboardTest::arrowsOnAButtonDoNothing()
 
 // F10 opens "Felszín" with "Kocka" highlighted; the arrows walk the menus,
 // Escape closes the menu and then leaves the menu bar for the control that
-// had the focus.
+// had the focus. Once a topic has been chosen, F10 opens on it.
 void KeyboardTest::f10OpensTheFirstMenu()
 {
     Driver d;
     QVERIFY(d.key("Form1.Button3", "enter").ok);
     ScreenWindow* form4 = onScreen(d);
-    QCOMPARE(focus(d), QString("Button1"));
+    QCOMPARE(focus(d), QString("Button3"));
     QVERIFY(press(d, "f10"));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -269,7 +272,7 @@ void KeyboardTest::f10OpensTheFirstMenu()
     QVERIFY(press(d, "escape"));
     QCOMPARE(focus(d), QString("MainMenu1"));
     QVERIFY(press(d, "escape"));
-    QCOMPARE(focus(d), QString("Button1"));
+    QCOMPARE(focus(d), QString("Button3"));
     QVERIFY(press(d, "f10"));
     QVERIFY(press(d, "right"));
     QVERIFY(press(d, "down"));
@@ -277,6 +280,13 @@ void KeyboardTest::f10OpensTheFirstMenu()
     QCOMPARE(form4->label("Label2")->caption(), QString("1. kérdés"));
     QCOMPARE(focus(d), QString("RadioGroup1"));
     QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(press(d, "f10"));
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("Trfogat1"));
+    QCOMPARE(menu->activeAction(), form4->command("Tglatest2"));
+    QVERIFY(press(d, "escape"));
+    QVERIFY(press(d, "escape"));
 }
 
 void KeyboardTest::nextFocusOfAStep_data()
@@ -425,10 +435,14 @@ void KeyboardTest::arrivalFocus()
         ScreenWindow* form = onScreen(d);
         QCOMPARE(form->name(), screen);
         if (!table) {
-            if (visit == 1)
+            // A hub names its selected tab: the focus is on the tabs.
+            if (form->tabStrip("TabControl1"))
+                QCOMPARE(focus(d), QString("TabControl1"));
+            else if (visit == 1 && screen != u"Form4")
                 QCOMPARE(focus(d), firstUsableControl(*form));
+            // Before a set, the check button, which says how to begin.
             if (screen == u"Form4" && visit == 1)
-                QCOMPARE(focus(d), QString("Button1"));
+                QCOMPARE(focus(d), QString("Button3"));
         } else {
             QString expected;
             for (const model::Control& c : table->controls)

@@ -14,6 +14,8 @@
 #include "support/soak_snapshot.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -62,7 +64,8 @@ private slots:
     void navigationShowsTargetBeforeHiding();
     void leavingAndReturningKeepsState();
     void focusStartsOnFirstControlAndIsRestored();
-    void tabKeyFollowsDeclarationOrder();
+    void tabKeyFollowsTheScreen_data();
+    void tabKeyFollowsTheScreen();
     void ending_data();
     void ending();
     void endedProgramTakesNoMoreActions();
@@ -106,7 +109,9 @@ void ProgramTest::everyScreenStartsInItsDeclaredState()
             const QString where = screen->name() + '.' + decls[i].name;
             QVERIFY2(w->objectName() == decls[i].name, qPrintable(where));
             QVERIFY2(w->isHidden() == decls[i].hidden(), qPrintable(where));
-            QVERIFY2(w->testAttribute(Qt::WA_Disabled) == decls[i].disabled(), qPrintable(where));
+            // The exercise screen's placeholder answers wait for a set.
+            const bool placeholder = where == u"Form4.RadioGroup1";
+            QVERIFY2(w->testAttribute(Qt::WA_Disabled) == (decls[i].disabled() || placeholder), qPrintable(where));
             QVERIFY2(w->geometry() == decls[i].box, qPrintable(where));
         }
     }
@@ -163,15 +168,50 @@ void ProgramTest::focusStartsOnFirstControlAndIsRestored()
     QCOMPARE(form1->focusWidget(), form1->control("Button2"));
 }
 
-void ProgramTest::tabKeyFollowsDeclarationOrder()
+void ProgramTest::tabKeyFollowsTheScreen_data()
 {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("main menu") << "Form1" << QStringList{"Button1", "Button2", "Button3", "Button4"};
+    // "Tovább >>" is declared after the exit on the surface hub, before the
+    // tabs on the volume hub; it stands below them on both.
+    QTest::newRow("surface hub, a solid's tab")
+        << "Form2" << QStringList{"TabControl1Tabs", "Button2", "Button1", "Button3"};
+    QTest::newRow("volume hub, a solid's tab")
+        << "Form3" << QStringList{"TabControl1Tabs", "Button1", "Button2", "Button3"};
+    // The step buttons at the top come first, the exit last.
+    QTest::newRow("lesson with steps") << "Form11" << QStringList{"Button5", "Button3", "Button1", "Button4"};
+    QTest::newRow("lesson's last screen") << "Form12" << QStringList{"Button2", "Button1", "Button4", "Button3"};
+}
+
+// Tab visits the controls as the screen reads, top to bottom and left to
+// right, the exit last, and stops at both ends: no key leads round to the
+// exit.
+void ProgramTest::tabKeyFollowsTheScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, order);
     Driver driver;
-    ScreenWindow* form1 = driver.program()->screen("Form1");
-    const QStringList order{"Button1", "Button2", "Button3", "Button4", "Button1"};
-    for (int i = 0; i + 1 < order.size(); ++i) {
-        QVERIFY(driver.key("Form1." + order[i], "tab").ok);
-        QCOMPARE(form1->focusWidget()->objectName(), order[i + 1]);
+    driver.program()->session().navigate(driver.program()->mainScreen()->model(), screen);
+    QCoreApplication::processEvents();
+    ScreenWindow* form = driver.program()->screen(screen);
+    if (form->tabStrip("TabControl1"))
+        QVERIFY(driver.tab(screen + ".TabControl1", 1).ok);
+    QWidget* first = form->findChild<QWidget*>(order.front());
+    QVERIFY(first);
+    first->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < order.size(); ++i) {
+        QVERIFY(driver.key("focus", "tab").ok);
+        QCOMPARE(form->focusWidget()->objectName(), order[i]);
     }
+    QVERIFY(driver.key("focus", "tab").ok);
+    QCOMPARE(form->focusWidget()->objectName(), order.back());
+    for (int i = order.size() - 2; i >= 0; --i) {
+        QVERIFY(driver.key("focus", "backtab").ok);
+        QCOMPARE(form->focusWidget()->objectName(), order[i]);
+    }
+    QVERIFY(driver.key("focus", "backtab").ok);
+    QCOMPARE(form->focusWidget()->objectName(), order.front());
 }
 
 void ProgramTest::ending_data()
@@ -318,6 +358,13 @@ void ProgramTest::farWindowsAreGivenBackAndBuiltAgain()
     }
     const QStringList problems = soak::readingsDisagree(driver, driver.snapshot());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // F10 opens on the topic last chosen, in the window built again too.
+    again->openMenu();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("Trfogat1"));
+    QCOMPARE(menu->activeAction(), again->command("Kocka2"));
+    menu->close();
 }
 
 namespace {

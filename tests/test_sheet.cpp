@@ -853,8 +853,10 @@ void SheetTest::numbersKeepTheirUnits()
     const QRegularExpression partedOption("--[a-z]+$");
     for (const model::exercises::ExerciseTopic& topic : testek::content::exerciseTopics()) {
         const QString pdf = folder.filePath(topic.command + ".pdf");
-        QCOMPARE(run(m_program, {"--sheet", topic.command, "--questions", "15", "--versions", "4", "--points", "10",
-                                 "--output", pdf})
+        // Every question of the bank, up to 15: a bank holds at least the seven a set asks.
+        const QString questions = QString::number(std::min<qsizetype>(15, topic.bank->records.size()));
+        QCOMPARE(run(m_program, {"--sheet", topic.command, "--questions", questions, "--versions", "4", "--points",
+                                 "10", "--output", pdf})
                      .exitCode,
                  0);
         const QStringList lines = run("pdftotext", {pdf, "-"}).out.split('\n');

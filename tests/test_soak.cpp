@@ -201,11 +201,13 @@ private:
         if (newQuestion && now->focus != u"RadioGroup1")
             problem("a new question leaves the focus on " + now->focus);
         if (action.atFocus && was->focus == u"RadioGroup1" && answersBefore->usable()) {
-            const bool tab = action.key == u"tab" || action.key == u"backtab";
             const bool arrow = action.key == u"up" || action.key == u"down" || action.key == u"left"
                                || action.key == u"right";
-            if (tab && now->focus == u"RadioGroup1")
+            if (action.key == u"tab" && now->focus == u"RadioGroup1")
                 problem("Tab moved the focus within the answers");
+            // The answers are the screen's first stop: Shift+Tab stays.
+            if (action.key == u"backtab" && now->focus != u"RadioGroup1")
+                problem("Shift+Tab left the answers, the first stop");
             if (arrow && (now->focus != u"RadioGroup1" || answersNow->itemIndex == answersBefore->itemIndex))
                 problem("an arrow key did not move the selection within the answers");
         }

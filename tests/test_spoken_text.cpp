@@ -206,8 +206,6 @@ void SpokenTextTest::arrivalReadsTheScreenInReadingOrder()
 {
     Driver driver;
     QVERIFY(driver.key("Form1.Button1", "space").ok);
-    QVERIFY(driver.key("focus", "tab").ok);
-    QVERIFY(driver.key("focus", "tab").ok);
     QVERIFY(driver.key("focus", "right").ok);
     ScreenWindow* hub = driver.program()->screen("Form2");
     QVERIFY(driver.key("Form2.Button2", "space").ok);
@@ -251,13 +249,12 @@ void SpokenTextTest::aTabSpeaksItsDrawingOnTheTab()
     QVERIFY(driver.key("Form1.Button1", "space").ok);
     ScreenWindow* hub = driver.program()->screen("Form2");
     QTabBar* bar = hub->tabStrip("TabControl1")->tabBar();
-    QVERIFY(driver.key("focus", "tab").ok);
-    QVERIFY(driver.key("focus", "tab").ok);
+    QCOMPARE(hub->focusWidget(), bar);
     QVERIFY(driver.key("focus", "right").ok);
     const QString dice = QString::fromUtf8(figureText("dice-stacked")->title);
     QCOMPARE(bar->accessibleTabName(1), QStringLiteral("Kocka. Ábra: ") + dice + u'.');
     QVERIFY(driver.key("focus", "right").ok);
-    QVERIFY(bar->accessibleTabName(1).isEmpty());
+    QCOMPARE(bar->accessibleTabName(1), QStringLiteral("Kocka"));
     QVERIFY(bar->accessibleTabName(2).startsWith(QStringLiteral("Téglatest. Ábra: ")));
 }
 
@@ -302,7 +299,7 @@ void SpokenTextTest::aWindowBuiltAgainReadsItsScreenOnArrival()
 }
 
 // The exercise screen before a topic shows only the dash of the verdict to
-// come: arriving there, nothing is read beyond the title and the control.
+// come: arriving there, nothing of it is read, only how to begin.
 void SpokenTextTest::aCaptionWithoutWordsIsNotRead()
 {
     Driver driver;
@@ -312,7 +309,7 @@ void SpokenTextTest::aCaptionWithoutWordsIsNotRead()
     QVERIFY(!form4->label("Label1")->isHidden());
     QCOMPARE(form4->label("Label1")->caption(), QStringLiteral("-"));
     QCOMPARE(form4->spokenText(), QString());
-    QCOMPARE(form4->lastSpoken(), QString());
+    QCOMPARE(form4->lastSpoken(), QStringLiteral("Válassz témát: F10 a menüsor."));
 }
 
 TESTEK_TEST_MAIN(SpokenTextTest)

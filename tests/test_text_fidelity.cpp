@@ -650,6 +650,21 @@ private:
         const QFontMetricsF metrics(layout.font);
         const QFontMetricsF ownMetrics(own.font);
         const QPointF ownAt = QPointF(over->pos()) + over->placement().shift;
+        // Nor a smaller label declared just past a line's last letter (the
+        // index of its last word), left where it was declared.
+        for (const TextLayout::Line& line : layout.lines) {
+            const auto glyphs = layout.glyphs(line);
+            if (!small || glyphs.empty() || box.bottom() < at.y() + line.y
+                || box.top() > at.y() + line.y + layout.lineHeight)
+                continue;
+            const qreal end = at.x() + glyphs.back().origin.x() + metrics.horizontalAdvance(glyphs.back().character);
+            if (glyphs.back().character.isLetterOrNumber() && box.left() >= end - 2
+                && box.left() <= end + caption->labelFont().size)
+                fault(QStringLiteral("%1 \"%2\" is left apart after '%3' of %4")
+                          .arg(over->objectName(), over->caption())
+                          .arg(glyphs.back().character)
+                          .arg(caption->objectName()));
+        }
         qreal inkLeft = std::numeric_limits<qreal>::max(), inkRight = std::numeric_limits<qreal>::lowest();
         for (const auto& glyph : own.glyphs(own.lines.front())) {
             const QRectF ink = ownMetrics.boundingRect(glyph.character);

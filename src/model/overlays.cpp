@@ -75,7 +75,7 @@ std::vector<int> linesContinued(const std::vector<Control>& controls, const Font
         // Another label starting at its left edge on a row near it: a column.
         const bool aligned = std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
             return &c != &next && c.kind == Kind::Label && c.parent == next.parent && c.box.left() == next.box.left()
-                   && qAbs(c.box.top() - next.box.top()) <= 3 * em(next);
+                   && qAbs(c.box.top() - next.box.top()) <= 5 * em(next);
         });
         int best = -1;
         for (int i = 0; i < n; ++i) {

@@ -32,7 +32,7 @@ std::vector<int> captionsBeneath(const std::vector<Control>& controls, const Fon
 // caption ending in a colon), declared before or after it; of several, the
 // nearest. Both hold one line: neither is word-wrapped, or its box is less
 // than two ems high. A label set apart from the one before it that starts
-// where another of its parent starts, on a row at most three ems above or
+// where another of its parent starts, on a row at most five ems above or
 // below (a column of definitions), keeps its place.
 std::vector<int> linesContinued(const std::vector<Control>& controls, const Font& screenFont = regular(11));
 

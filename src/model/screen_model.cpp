@@ -74,12 +74,14 @@ void ScreenModel::setEnabled(const QString& control, bool enabled)
     changed(i);
 }
 
-void ScreenModel::setCaption(const QString& control, const QString& caption)
+void ScreenModel::setCaption(const QString& control, const QString& caption, const QString& spoken)
 {
     const int i = checkedIndex(control);
-    if (m_controls[size_t(i)].caption == caption)
+    ControlState& s = m_controls[size_t(i)];
+    if (s.caption == caption && s.spoken == spoken)
         return;
-    m_controls[size_t(i)].caption = caption;
+    s.caption = caption;
+    s.spoken = spoken;
     changed(i);
 }
 
@@ -194,6 +196,7 @@ bool ScreenModel::trigger(const QString& command)
     auto it = m_commands.find(command);
     if (!m_shown || it == m_commands.end())
         return false;
+    m_lastCommand = command;
     it->second();
     return true;
 }

@@ -26,6 +26,9 @@ struct ControlState {
     QStringList items; // radio group: its items
     int itemIndex = -1;
     int tag = 0;
+    // Label: what a screen reader hears in place of the caption ("3. kérdés
+    // a 7-ből" for "3. kérdés"); empty: the caption itself.
+    QString spoken;
 
     bool operator==(const ControlState&) const = default;
 };
@@ -68,7 +71,9 @@ public:
     // What handlers do.
     void setShown(const QString& control, bool shown);
     void setEnabled(const QString& control, bool enabled);
-    void setCaption(const QString& control, const QString& caption);
+    // A label may be heard otherwise than it reads (`spoken`); a caption
+    // given without it is heard as it reads.
+    void setCaption(const QString& control, const QString& caption, const QString& spoken = {});
     // Replaces a radio group's items; none is selected afterwards.
     void setItems(const QString& control, const QStringList& items);
     void setTag(const QString& control, int tag);
@@ -84,6 +89,8 @@ public:
     bool selectTab(const QString& strip, int index);
     bool chooseItem(const QString& group, int index);
     bool trigger(const QString& command);
+    // The menu command last chosen, or none.
+    const QString& lastCommand() const { return m_lastCommand; }
     // Enter pressed on a control that has no click of its own (a radio group).
     bool enter(const QString& control);
     // The control that has the keyboard focus, as the view reports it.
@@ -91,6 +98,13 @@ public:
     const QString& focus() const { return m_focus; }
     // Shown and enabled, itself and every control it lies on.
     bool usable(const QString& control) const;
+    // The button that ends the program: it comes last in the keyboard order.
+    void setExitButton(const QString& button)
+    {
+        checkedIndex(button);
+        m_exit = button;
+    }
+    const QString& exitButton() const { return m_exit; }
 
     // Handlers, one per event.
     void onClick(const QString& button, std::function<void()> handler);
@@ -108,6 +122,11 @@ public:
     // A short message for the pupil that nothing on the screen says (a
     // choice confirmed); the view hands it to a screen reader.
     void announce(const QString& message);
+    // How to go on where the screen itself does not show it ("Válassz
+    // témát: F10 a menüsor."): heard after the screen's text on arrival and
+    // when the screen is read again; empty when the way on is plain.
+    void setGuidance(const QString& guidance) { m_guidance = guidance; }
+    const QString& guidance() const { return m_guidance; }
 
     void setBehaviour(std::unique_ptr<ScreenBehaviour> behaviour) { m_behaviour = std::move(behaviour); }
     ScreenBehaviour* behaviour() const { return m_behaviour.get(); }
@@ -135,6 +154,9 @@ private:
     std::unique_ptr<ScreenBehaviour> m_behaviour;
     ScreenView* m_view = nullptr;
     QString m_focus;
+    QString m_exit;
+    QString m_guidance;
+    QString m_lastCommand;
     bool m_shown = false;
 };
 

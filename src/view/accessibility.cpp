@@ -115,11 +115,15 @@ public:
         if (title.endsWith(u':'))
             title.chop(1);
         title = title.trimmed();
-        // Heard first when the focus enters the group: the question it answers.
-        if (const LabelView* question = group->question(); question && !question->isHidden())
-            if (const QString asked = spokenMaths(question->spokenCaption()); !asked.isEmpty())
-                return asked + QStringLiteral(" ") + title;
-        return title;
+        // Heard first when the focus enters the group: the question it
+        // answers, with its number.
+        QStringList asked;
+        for (const LabelView* question : group->question())
+            if (!question->isHidden())
+                if (const QString text = spokenMaths(question->spokenCaption()).trimmed(); !text.isEmpty())
+                    asked << text;
+        asked << title;
+        return asked.join(u' ');
     }
 };
 

@@ -69,6 +69,34 @@ private:
     using QObject::QObject;
 };
 
+// Indices of boxes in reading order: by lines from the top, left to right in
+// a line. A box whose middle lies within the first box of a line belongs to
+// that line.
+std::vector<size_t> readingOrder(const std::vector<QRect>& boxes)
+{
+    std::vector<size_t> byTop(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        byTop[i] = i;
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&boxes](size_t a, size_t b) { return boxes[a].top() < boxes[b].top(); });
+    std::vector<std::vector<size_t>> lines;
+    for (size_t i : byTop) {
+        const int middle = boxes[i].center().y();
+        if (!lines.empty() && middle >= boxes[lines.back().front()].top()
+            && middle <= boxes[lines.back().front()].bottom())
+            lines.back().push_back(i);
+        else
+            lines.push_back({i});
+    }
+    std::vector<size_t> order;
+    for (std::vector<size_t>& line : lines) {
+        std::stable_sort(line.begin(), line.end(),
+                         [&boxes](size_t a, size_t b) { return boxes[a].left() < boxes[b].left(); });
+        order.insert(order.end(), line.begin(), line.end());
+    }
+    return order;
+}
+
 } // namespace
 
 ScreenWindow::ScreenWindow(model::ScreenModel& model) : QWidget(nullptr), m_model(model), m_decl(model.declaration())
@@ -116,15 +144,15 @@ void ScreenWindow::buildMenuBar()
             action->setObjectName(command.name);
             m_commands[command.name] = action;
         }
-        // A command is heard with its menu, as two menus hold commands of
-        // one name: "Felszín, Kocka".
-        connect(qmenu, &QMenu::hovered, this, [this, qmenu](QAction* action) {
-            speak(m_announcement, spokenMaths(qmenu->title()) + QStringLiteral(", ") + spokenMaths(action->text()));
-        });
+        // A menu is heard as a menu when it opens ("Felszín menü"), so that
+        // its commands, which the screen reader names, are heard within it:
+        // two menus hold commands of one name.
+        connect(qmenu, &QMenu::aboutToShow, this,
+                [this, qmenu] { speak(m_announcement, spokenMaths(qmenu->title()) + QStringLiteral(" menü")); });
     }
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
-    connect(f10, &QShortcut::activated, this, &ScreenWindow::openFirstMenu);
+    connect(f10, &QShortcut::activated, this, &ScreenWindow::openMenu);
     // The exercise screen's topics print: Ctrl+P asks for a sheet of the chosen one.
     auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     print->setContext(Qt::WindowShortcut);
@@ -210,44 +238,74 @@ void ScreenWindow::linkOverlays()
     // Each face draws its labels' text over all their backgrounds.
     for (auto& [face, labels] : labelsOf)
         (new TextLayer(face, std::move(labels)))->raise();
-    // A radio group answers the label that stands right above it.
+    // A radio group answers the labels that stand above it, from the top.
     for (QWidget* widget : m_controls) {
         auto* group = qobject_cast<RadioGroupView*>(widget);
         if (!group)
             continue;
-        const LabelView* nearest = nullptr;
+        std::vector<const LabelView*> above;
         for (QWidget* other : m_controls) {
             const auto* label = qobject_cast<LabelView*>(other);
             if (!label || label->parentWidget() != group->parentWidget() || label->readWithin())
                 continue;
             const QRect box = label->geometry();
-            const bool above = box.bottom() <= group->geometry().top() && box.right() >= group->geometry().left()
-                               && box.left() <= group->geometry().right();
-            if (above && (!nearest || box.bottom() > nearest->geometry().bottom()))
-                nearest = label;
+            if (box.bottom() <= group->geometry().top() && box.right() >= group->geometry().left()
+                && box.left() <= group->geometry().right())
+                above.push_back(label);
         }
-        group->setQuestion(nearest);
+        std::stable_sort(above.begin(), above.end(), [](const LabelView* a, const LabelView* b) {
+            return a->geometry().top() < b->geometry().top();
+        });
+        group->setQuestion(std::move(above));
     }
 }
 
-void ScreenWindow::setKeyboardOrder(const std::vector<QWidget*>& windowed)
+void ScreenWindow::setKeyboardOrder(std::vector<QWidget*> windowed)
 {
-    // Keyboard order follows declaration order. A radio group's items stand
-    // together at its place; only its current item is a stop.
-    QWidget* previous = nullptr;
-    auto follow = [&previous](QWidget* target) {
-        if (previous)
-            QWidget::setTabOrder(previous, target);
-        previous = target;
-    };
-    for (QWidget* widget : windowed) {
+    // Keyboard order follows the screen as it reads: by lines from the top,
+    // left to right in a line; the exit button comes last. A radio group's
+    // items stand together at its place; only its current item is a stop.
+    std::vector<QRect> boxes;
+    for (QWidget* widget : windowed)
+        boxes.push_back(QRect(widget->mapTo(this, QPoint(0, 0)), widget->size()));
+    std::vector<QWidget*> ordered;
+    for (size_t i : readingOrder(boxes))
+        ordered.push_back(windowed[i]);
+    if (QWidget* exit = control(m_model.exitButton())) {
+        std::erase(ordered, exit);
+        ordered.push_back(exit);
+    }
+    m_keyboardOrder.clear();
+    for (QWidget* widget : ordered) {
         if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
             for (int i = 0; group->item(i); ++i)
-                follow(group->item(i));
+                m_keyboardOrder.push_back(group->item(i));
             continue;
         }
-        follow(widget->focusProxy() ? widget->focusProxy() : widget);
+        m_keyboardOrder.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
     }
+    for (size_t i = 1; i < m_keyboardOrder.size(); ++i)
+        QWidget::setTabOrder(m_keyboardOrder[i - 1], m_keyboardOrder[i]);
+}
+
+std::vector<QWidget*> ScreenWindow::keyboardStops() const
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : m_keyboardOrder)
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) && widget->isEnabled())
+            stops.push_back(widget);
+    return stops;
+}
+
+bool ScreenWindow::focusNextPrevChild(bool next)
+{
+    // The keyboard order has two ends: Tab on the last stop and Shift+Tab on
+    // the first stay where they are, so that no key leads round to the exit
+    // button.
+    const std::vector<QWidget*> stops = keyboardStops();
+    if (!stops.empty() && focusWidget() == (next ? stops.back() : stops.front()))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ScreenWindow::connectToModel()
@@ -311,11 +369,12 @@ void ScreenWindow::bind(int index)
             m_model.selectTab(name, strip->tabIndex());
         });
     } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
-        connect(group, &RadioGroupView::chosen, this, [this, name](int item) {
+        connect(group, &RadioGroupView::chosen, this, [this, name, group](int item) {
             if (m_syncing)
                 return;
             Action action(*this);
-            m_model.chooseItem(name, item);
+            if (m_model.chooseItem(name, item) && group->choosingInPlace())
+                m_messages << group->item(item)->accessibleName() + QStringLiteral(", kiválasztva.");
         });
         connect(group, &RadioGroupView::entered, this, [this, name] {
             Action action(*this);
@@ -350,11 +409,16 @@ void ScreenWindow::controlChanged(int index)
         focused->clearFocus();
     }
     if (auto* label = qobject_cast<LabelView*>(widget)) {
+        label->setSpokenInstead(state.spoken);
         label->setCaption(state.caption);
     } else if (auto* button = qobject_cast<ButtonView*>(widget)) {
+        // A new caption of the button that keeps the focus is heard: the
+        // screen reader does not speak a new name of the focused control.
+        if (m_acting && button->hasFocus() && button->text() != state.caption && state.shown && state.enabled)
+            m_renamed = buttonName(index, state.caption) + u'.';
         if (button->text() != state.caption)
             button->setText(state.caption);
-        button->setAccessibleName(spokenMaths(state.caption));
+        button->setAccessibleName(buttonName(index, state.caption));
     } else if (auto* strip = qobject_cast<TabStripView*>(widget)) {
         strip->setTabIndex(state.tabIndex);
     } else if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
@@ -368,6 +432,27 @@ void ScreenWindow::controlChanged(int index)
     if (widget->testAttribute(Qt::WA_Disabled) == state.enabled)
         widget->setEnabled(state.enabled);
     m_syncing = wasSyncing;
+}
+
+QString ScreenWindow::buttonName(int index, const QString& caption) const
+{
+    // Buttons declared with one caption (two steps of one name) are told
+    // apart by the step each stands for, counted down the screen.
+    const std::vector<model::Control>& controls = m_decl.controls;
+    const model::Control& own = controls[size_t(index)];
+    int same = 0;
+    int place = 0;
+    for (const model::Control& other : controls) {
+        if (other.kind != model::Kind::Button || other.text.trimmed() != own.text.trimmed())
+            continue;
+        ++same;
+        if (std::pair(other.box.top(), other.box.left()) <= std::pair(own.box.top(), own.box.left()))
+            ++place;
+    }
+    const QString name = spokenMaths(caption);
+    if (same < 2 || caption != own.text)
+        return name;
+    return name + QStringLiteral(", ") + QString::number(place) + QStringLiteral(". lépés");
 }
 
 void ScreenWindow::focusRequested(int index)
@@ -396,6 +481,9 @@ ScreenWindow::Action::~Action()
 void ScreenWindow::actionDone()
 {
     QStringList said = m_messages;
+    if (!m_renamed.isEmpty() && focusWidget() && focusWidget()->hasFocus() && m_pendingFocus < 0)
+        said.prepend(m_renamed);
+    m_renamed.clear();
     std::vector<QWidget*> revealed;
     for (QWidget* widget : m_revealed)
         if (widget->isVisibleTo(this))
@@ -460,7 +548,7 @@ void ScreenWindow::takeBackSpoken()
     if (!target)
         return;
     if (auto* bar = qobject_cast<QTabBar*>(target); bar && m_spokenTab >= 0 && m_spokenTab < bar->count())
-        bar->setAccessibleTabName(m_spokenTab, QString());
+        bar->setAccessibleTabName(m_spokenTab, bar->tabText(m_spokenTab).trimmed());
     else
         target->setAccessibleDescription(QString());
     m_spokenTab = -1;
@@ -554,15 +642,38 @@ void ScreenWindow::arrive()
         return;
     focusWidgetAt(i);
     QWidget* target = focusWidget();
-    // The title and the place are the window's name, heard first.
-    if (const QString said = spokenText(); target && !said.isEmpty())
+    // The title and the place are the window's name, heard first. Arriving
+    // on the tabs, nothing is added: the screen reader reads the face of the
+    // selected tab with its text as the focus enters it, and the tab list
+    // takes its name from the selected tab, so the text in that name would
+    // be heard twice.
+    const QString said = withGuidance(spokenText());
+    takeBackSpoken();
+    if (target && !said.isEmpty() && !qobject_cast<QTabBar*>(target))
         speak(target, said);
+}
+
+QString ScreenWindow::withGuidance(const QString& text) const
+{
+    const QString& guidance = m_model.guidance();
+    if (guidance.isEmpty())
+        return text;
+    return text.isEmpty() ? guidance : text + u' ' + guidance;
 }
 
 void ScreenWindow::readAgain()
 {
     if (QWidget* focused = focusWidget())
-        speak(focused, spokenTitle() + QStringLiteral(". ") + spokenText());
+        speak(focused, spokenTitle() + QStringLiteral(". ") + withGuidance(spokenText()));
+}
+
+void ScreenWindow::hideEvent(QHideEvent* event)
+{
+    // What was said belongs to the visit: nothing of it is heard again when
+    // the screen is next shown.
+    takeBackSpoken();
+    m_announcement->clear();
+    QWidget::hideEvent(event);
 }
 
 void ScreenWindow::focusWidgetAt(int index)
@@ -622,14 +733,19 @@ bool ScreenWindow::keyboardInUse()
     return InputWatch::instance().keyboard;
 }
 
-void ScreenWindow::openFirstMenu()
+void ScreenWindow::openMenu()
 {
     if (!m_menuBar || m_menuBar->actions().isEmpty())
         return;
-    QAction* first = m_menuBar->actions().constFirst();
-    m_menuBar->setActiveAction(first);
-    if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty())
-        menu->setActiveAction(menu->actions().constFirst());
+    // The menu of the command last chosen, that command highlighted; the
+    // first menu before any. The session keeps it, so a window built again
+    // opens on it too.
+    QAction* last = command(m_model.lastCommand());
+    QMenu* menu = last ? qobject_cast<QMenu*>(last->parent()) : nullptr;
+    QAction* opened = menu ? menu->menuAction() : m_menuBar->actions().constFirst();
+    m_menuBar->setActiveAction(opened);
+    if (QMenu* shown = opened->menu(); shown && !shown->actions().isEmpty())
+        shown->setActiveAction(menu ? last : shown->actions().constFirst());
 }
 
 QWidget* ScreenWindow::control(const QString& name) const

@@ -74,9 +74,9 @@ public:
     void setFullScreen(bool on);
     bool fullScreen() const { return m_fullScreen; }
 
-    // Opens the first menu of the menu bar, its first command highlighted
-    // (F10).
-    void openFirstMenu();
+    // Opens the menu of the command last chosen with that command
+    // highlighted, else the first menu with its first command (F10).
+    void openMenu();
 
     // What a screen reader hears of the screen: its title with its place in
     // its lesson ("Kocka felszíne, 2. lépés a 3-ból"), and its text, the
@@ -92,6 +92,9 @@ public:
     QString lastSpoken() const { return m_lastSpoken; }
     QWidget* lastSpokenOn() const { return m_spokenOn; }
 
+    // The controls Tab stops at now, in keyboard order.
+    std::vector<QWidget*> keyboardStops() const;
+
     // What a close request from the desktop does.
     std::function<void()> onCloseRequest;
 
@@ -99,7 +102,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The steps of building the window, in order.
@@ -107,7 +112,7 @@ private:
     void placeClient();
     std::vector<QWidget*> buildControls(); // the windowed ones, in declaration order
     void linkOverlays();
-    void setKeyboardOrder(const std::vector<QWidget*>& windowed);
+    void setKeyboardOrder(std::vector<QWidget*> windowed);
     void connectToModel();
     void placeContent();
 
@@ -115,6 +120,8 @@ private:
     void focusRequested(int index) override;
     void announced(const QString& message) override;
     void bind(int index);
+    // A button's accessible name for its caption.
+    QString buttonName(int index, const QString& caption) const;
 
     // A pupil's action on the screen (a click, a key, a command) runs inside
     // one of these. What it reveals is spoken once when it ends, on the
@@ -136,6 +143,8 @@ private:
     // Gives the control that carried the last message its own name and
     // description back.
     void takeBackSpoken();
+    // A text followed by the screen's guidance, if it has any.
+    QString withGuidance(const QString& text) const;
     void focusWidgetAt(int index);
     // Shown labels (each with the labels read within it) and drawings, in
     // reading order: by lines from the top, left to right in a line.
@@ -147,12 +156,14 @@ private:
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<QWidget*> m_controls;
+    std::vector<QWidget*> m_keyboardOrder; // every control that can take the focus by Tab
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
     bool m_focusFrame = false;
     int m_acting = 0;
     std::vector<QWidget*> m_revealed; // labels and drawings the running action showed
     QStringList m_messages;           // what the running action announced
+    QString m_renamed;                // the new name of the focused button, if the action renamed it
     int m_pendingFocus = -1;          // where the running action moves the focus
     QPointer<QWidget> m_lostFocus;    // the focus holder the running action disabled or hid
     QPointer<QWidget> m_spokenOn;

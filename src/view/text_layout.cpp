@@ -516,8 +516,12 @@ void setLine(Face& face, TextLayout& layout, int lineIndex, const model::Font& f
     TextLayout::Line& line = layout.lines[size_t(lineIndex)];
     const int n = int(line.text.size());
     // The declared boxes are matched with the runs as the classic face set
-    // them, which fitted a line longer than its box into it.
-    const qreal classicEnd = place(face, line, 0, n, line.x, true);
+    // them, which fitted a line whose letters ran past its box into it.
+    place(face, line, 0, n, line.x, true);
+    int visible = n;
+    while (visible > 0 && line.text[visible - 1] == u' ')
+        --visible;
+    const qreal classicEnd = line.xs[size_t(visible)];
     if (boxWidth > 0 && classicEnd - line.x > boxWidth)
         for (qreal& x : line.xs)
             x = line.x + (x - line.x) * boxWidth / (classicEnd - line.x);

@@ -116,6 +116,12 @@ void AnnouncementView::say(const QString& message)
     lower();
 }
 
+void AnnouncementView::clear()
+{
+    hide();
+    m_message.clear();
+}
+
 // ---- LabelView
 
 LabelView::LabelView(const model::Control& declaration, const model::Font& font, QWidget* parent)
@@ -184,6 +190,8 @@ void LabelView::nameChanged()
 
 QString LabelView::spokenCaption() const
 {
+    if (!m_spoken.isEmpty())
+        return m_spoken;
     std::vector<OverlayText> overlays;
     for (const LabelView* over : m_overlays)
         if (!over->isHidden()) {
@@ -801,11 +809,29 @@ bool RadioGroupView::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Right: step(+1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!key->isAutoRepeat())
+        // Enter chooses the answer that has the focus, as Space does; on
+        // the chosen one it goes on.
+        if (key->isAutoRepeat())
+            return true;
+        if (!item->isChecked())
+            chooseInPlace(item);
+        else
             emit entered();
+        return true;
+    case Qt::Key_Space:
+        if (item->isChecked() || key->isAutoRepeat())
+            return false;
+        chooseInPlace(item);
         return true;
     default: return false;
     }
+}
+
+void RadioGroupView::chooseInPlace(QRadioButton* item)
+{
+    m_choosingInPlace = true;
+    item->click();
+    m_choosingInPlace = false;
 }
 
 void RadioGroupView::placeItems()

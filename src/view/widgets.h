@@ -73,6 +73,8 @@ public:
     // What a screen reader hears: the caption with the shown labels read
     // within it in their places (each with those read within it).
     QString spokenCaption() const;
+    // What is heard in place of the caption; empty: the caption.
+    void setSpokenInstead(const QString& spoken) { m_spoken = spoken; }
     // A label read within the sentence of the label beneath it, not on its own.
     bool readWithin() const { return m_beneath != nullptr; }
 
@@ -104,6 +106,7 @@ private:
     model::Font m_font;
     model::Colour m_background;
     QString m_caption;
+    QString m_spoken;
     mutable std::optional<TextLayout> m_layout;
     mutable std::optional<TextLayout> m_resized; // at the size the caption beneath sets it
 };
@@ -234,9 +237,10 @@ public:
     QRadioButton* item(int index) const;
     const model::Font& groupFont() const { return m_font; }
 
-    // The label that asks the question its items answer.
-    void setQuestion(const LabelView* question) { m_question = question; }
-    const LabelView* question() const { return m_question; }
+    // The labels above it that ask the question its items answer, in
+    // reading order (the question's number, then the question).
+    void setQuestion(std::vector<const LabelView*> question) { m_question = std::move(question); }
+    const std::vector<const LabelView*>& question() const { return m_question; }
 
     // The item that stands for the group in the keyboard order.
     QRadioButton* currentItem() const { return item(m_current); }
@@ -244,6 +248,9 @@ public:
     bool holdsFocus() const;
     // Gives the keyboard focus to the current item.
     void takeFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
+    // Whether the item being chosen is the one that keeps the focus (Space
+    // or Enter on it), which a screen reader does not hear of by itself.
+    bool choosingInPlace() const { return m_choosingInPlace; }
 
 signals:
     // An item became the selected one.
@@ -259,6 +266,7 @@ private:
     void placeItems();
     void setCurrent(int index);
     void step(int delta);
+    void chooseInPlace(QRadioButton* item);
 
     QString m_caption;
     model::Font m_font;
@@ -266,7 +274,8 @@ private:
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
     int m_current = 0;
-    const LabelView* m_question = nullptr;
+    std::vector<const LabelView*> m_question;
+    bool m_choosingInPlace = false;
 };
 
 // An empty, unseen control through which a message reaches a screen reader
@@ -277,6 +286,8 @@ public:
     explicit AnnouncementView(QWidget* parent);
     QString message() const { return m_message; }
     void say(const QString& message);
+    // Hidden and empty: nothing of it is found again.
+    void clear();
 
 private:
     QString m_message;

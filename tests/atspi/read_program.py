@@ -191,7 +191,7 @@ def main():
         if command is None:
             raise Failure("no command Kocka in the menu bar\n%s" % outline(bar))
         act(command, "Press", "press")
-        until("the first question", lambda: find(exercises, pyatspi.ROLE_LABEL, "1. kérdés"))
+        until("the first question", lambda: find(exercises, pyatspi.ROLE_LABEL, "1. kérdés a 7-ből."))
         # The answers are named by the question they answer.
         group = find(exercises, pyatspi.ROLE_PANEL, pattern=r".+ Válaszok")
         if group is None:

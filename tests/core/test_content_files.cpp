@@ -550,9 +550,9 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
     // The fixture's files as a whole program, its lesson numbered `lesson`.
-    const auto compile = [&](const QString& lessonText, const QString& lesson) {
+    const auto compile = [&](const QString& lessonText, const QString& lesson, const QString& hub = hubText) {
         const std::vector<std::pair<QString, QString>> files{{"main.menu", menuText},
-                                                             {"surface.hub", replaced(hubText, "Form41", lesson)},
+                                                             {"surface.hub", replaced(hub, "Form41", lesson)},
                                                              {"sphere.bank", bankText},
                                                              {"sphere.lesson", replaced(lessonText, "Form41", lesson)}};
         QStringList arguments{out};
@@ -591,26 +591,31 @@ void ContentFilesTest::aFaultStopsTheBuild()
                    "folder\n");
     QVERIFY2(!QFile::exists(out), "no source is written for a figure without its drawing");
 
+    // A tab that would end past its strip's right edge, where it is cut
+    // off, stops the build at its caption.
+    const QString wideTab = replaced(hubText, "\"Gömb   \"", "\"Gömb" + QString(300, u' ') + u'"');
+    const QString cutOff = compile(sphereLesson, "Form3", wideTab);
+    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" ends "), qPrintable(cutOff));
+    QVERIFY2(cutOff.contains(" px into TabControl1, which has room for 581 px of tabs; expected captions that fit"),
+             qPrintable(cutOff));
+    QVERIFY2(!QFile::exists(out), "no source is written for a tab that does not fit");
+
     // Sound, the same files compile.
     QCOMPARE(compile(sphereLesson, "Form3"), "0 ");
     QVERIFY(readFile(out).contains(u"Gömb felszíne"));
 }
 
-// Replaces the whole words of `text` that `names` maps.
-QString renamed(const QString& text, const std::map<QString, QString>& names)
+// Renames the screens and figures of `text` that `names` maps, each whole
+// name at once (so that Form41 to Form42 and Form42 to Form43 do not chain).
+QString renamed(QString text, const std::map<QString, QString>& names)
 {
-    static const QRegularExpression word(QStringLiteral("\\b\\w+\\b"));
-    QString out;
-    qsizetype at = 0;
-    for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const auto found = names.find(m.captured());
-        if (found == names.end())
-            continue;
-        out += text.mid(at, m.capturedStart() - at) + found->second;
-        at = m.capturedEnd();
-    }
-    return out + text.mid(at);
+    int n = 0;
+    for (const auto& [from, to] : names)
+        text.replace(QRegularExpression("\\b" + from + "\\b"), QStringLiteral("\x01%1\x01").arg(n++));
+    n = 0;
+    for (const auto& [from, to] : names)
+        text.replace(QStringLiteral("\x01%1\x01").arg(n++), to);
+    return text;
 }
 
 // The worked example of docs/authoring.md added to the shipped content,

@@ -235,6 +235,9 @@ void OverlaysTest::linesContinued_data()
         << std::vector<Control>{text({296, 40, 65, 13}, "Oldallapok:"), text({368, 40, 101, 13}, "Paralelogrammák."),
                                 text({296, 64, 54, 13}, "Alapélek:"), text({368, 64, 160, 13}, "Egy oldallap és")}
         << std::vector<int>{-1, -1, -1, -1};
+    QTest::newRow("a column whose rows stand 40 px apart below a definition of two lines") << std::vector<Control>{
+        text({368, 152, 154, 26}, "Az oldallapok metszésénél"), text({296, 192, 53, 13}, "Csúcsok:"),
+        text({368, 192, 188, 13}, "Az élek találkozásánál")} << std::vector<int>{-1, -1, -1};
     QTest::newRow("aligned with another by chance, but touching: continues")
         << std::vector<Control>{text({168, 120, 103, 13}, "A kúp felszíne az "), text({272, 120, 47, 13}, "alapkör "),
                                 text({216, 144, 55, 13}, "körcikk   "), text({272, 144, 55, 13}, "/ palást /")}

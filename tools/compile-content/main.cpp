@@ -6,7 +6,11 @@
 // starts from. A fault is printed as "file:line:column: message" (or
 // "file:line: message" where a whole line is at fault) and fails the build.
 
+#include "appearance.h"
 #include "reader/content_reader.h"
+#include "tab_room.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -440,6 +444,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: testek-compile-content OUTPUT FILE... DRAWING.svg...\n");
         return 2;
     }
+    // The tab strips are measured as the program draws them, in its fonts,
+    // on no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error holds the content's faults alone: the toolkit's notes
+    // about the session it runs in are dropped.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    view::setUpAppearance(app);
     std::vector<model::reader::SourceFile> files;
     std::vector<QString> drawings; // the drawings there are, by name
     for (int i = 2; i < argc; ++i) {
@@ -459,6 +472,8 @@ int main(int argc, char** argv)
         // The exercise screen is declared in code; lessons lead to it.
         const model::reader::Content content = model::reader::readContent(files, {exerciseScreen().screen.name},
                                                                           drawings);
+        if (const QStringList faults = tabRoomFaults(files); !faults.isEmpty())
+            throw model::reader::ContentError(faults);
         const QString source = generate(content);
         QSaveFile out(QString::fromLocal8Bit(argv[1]));
         if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0 || !out.commit()) {

@@ -19,6 +19,11 @@ const QString setOver           = QStringLiteral("Vége a feladatsornak.");
 const QString scoreStart        = QStringLiteral("A ");
 const QString scoreMiddle       = QStringLiteral(" kérdésből ");
 const QString scoreEnd          = QStringLiteral(" helyes válaszod volt.");
+// Heard, not shown: the question's place in the set, and how to begin.
+const QString questionsOf       = QStringLiteral(" a ");
+const QString questionsOfEnd    = QStringLiteral("-ből.");
+const QString chooseTopic       = QStringLiteral("Válassz témát: F10 a menüsor.");
+const QString noSetYet          = QStringLiteral("Még nincs feladatsor.");
 // clang-format on
 
 // Menu bar MainMenu1: the banks' menus, each with its banks' commands, in
@@ -56,6 +61,18 @@ public:
     ExerciseScreen(ScreenModel& form, std::unique_ptr<RandomSource> source)
         : m_form(form), m_questionSet(std::move(source))
     {
+        // The declared answers are placeholders: they cannot be reached
+        // until a set is drawn.
+        m_form.setEnabled(answers, false);
+        m_form.setGuidance(chooseTopic);
+    }
+
+    // Before the first set the focus waits on the check button, which says
+    // how to begin; later the pupil finds the set as it was left.
+    void arrive()
+    {
+        if (m_phase == Phase::NoSet)
+            m_form.requestFocus(checkButton);
     }
 
     // What every topic command's handler (Kocka1Click, …) does: starts a
@@ -105,13 +122,16 @@ void ExerciseScreen::drawQuestionSet()
     m_questionSet.draw();
     m_questionIndex = 0;
     m_phase = m_questionSet.drawOrder().isEmpty() ? Phase::NoSet : Phase::Answering;
+    m_form.setGuidance(m_phase == Phase::NoSet ? chooseTopic : QString());
     if (m_phase == Phase::Answering)
         showQuestion(m_questionSet.record(0));
 }
 
 void ExerciseScreen::showQuestion(const QString& record)
 {
-    m_form.setCaption(questionNumber, QString::number(m_questionIndex + 1) + questionNumberEnd);
+    const QString number = QString::number(m_questionIndex + 1) + questionNumberEnd;
+    m_form.setCaption(questionNumber, number,
+                      number + questionsOf + QString::number(m_questionSet.drawOrder().size()) + questionsOfEnd);
     const QuestionRecord split = splitRecord(record);
     m_form.setCaption(question, split.question);
     m_form.setTag(answers, split.correctNumber);
@@ -124,6 +144,8 @@ void ExerciseScreen::Button3Click()
 {
     // Before the first topic there is no set to judge, after the last
     // question nothing to go on to.
+    if (m_phase == Phase::NoSet)
+        m_form.announce(noSetYet + u' ' + chooseTopic);
     if (m_phase == Phase::NoSet || m_phase == Phase::Over)
         return;
 
@@ -157,6 +179,7 @@ void ExerciseScreen::Button3Click()
     m_form.setEnabled(checkButton, false);
     m_form.setEnabled(answers, false);
     m_form.setCaption(questionNumber, setOver);
+    m_form.announce(setOver);
     m_form.setEnabled(question, false);
     m_form.setCaption(score, scoreStart + QString::number(m_questionSet.drawOrder().size()) + scoreMiddle
                                  + QString::number(m_correctCount) + scoreEnd);
@@ -208,9 +231,11 @@ ScreenDefinition exerciseScreen(std::vector<QuestionBank> banks, RandomSourceFac
                     });
                 form.onClick("Button1", [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick("Button2", [&session] { session.end(); });
+                form.setExitButton("Button2");
                 form.onClick("Button3", [exercise] { exercise->Button3Click(); });
                 // Enter on the answers does what the check button would.
                 form.onEnter("RadioGroup1", [&form] { form.click("Button3"); });
+                form.onArrival([exercise] { exercise->arrive(); });
             }};
 }
 

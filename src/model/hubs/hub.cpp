@@ -47,6 +47,9 @@ ScreenDefinition defineHub(const Hub& hub)
                 });
                 form.onClick(hub.backButton, [&form, &session] { session.navigate(form, "Form1"); });
                 form.onClick(hub.exitButton, [&session] { session.end(); });
+                form.setExitButton(hub.exitButton);
+                // The pupil arrives on the tabs, which name the selected one.
+                form.onArrival([&form, hub] { form.requestFocus(hub.strip); });
             }};
 }
 

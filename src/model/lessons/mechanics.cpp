@@ -108,6 +108,7 @@ ScreenDefinition defineScreen(const LessonScreen& screen, int step, int steps)
                 for (const Navigation& row : screen.navigation) {
                     if (row.role == Role::Exit) {
                         form.onClick(row.button, [&session] { session.end(); });
+                        form.setExitButton(row.button);
                     } else {
                         form.onClick(row.button, [&form, &session, &row, &screen] {
                             session.navigate(form, row.target, [&form, &screen] { resetScreen(form, screen.reset); });

@@ -14,6 +14,7 @@ ScreenDefinition defineMainMenu(const MainMenu& menu)
                                  [&form, &session, target = link.target] { session.navigate(form, target); });
                 // Closes the main screen, which ends the program.
                 form.onClick(menu.closeButton, [&session] { session.requestClose(); });
+                form.setExitButton(menu.closeButton);
             }};
 }
 

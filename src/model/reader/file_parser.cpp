@@ -561,6 +561,8 @@ HubFile parseHub(const QString& file, const QString& text)
                 r.fault(line.number, QStringLiteral("the general tab is written: general \"<caption>\""));
             else
                 hub.generalCaption = t[1].text;
+            if (t.size() > 1)
+                result.generalAt = t[1].at;
             general = true;
         } else if (t[0].is(u"tab")) {
             if (t.size() != 4 || !t[1].quoted || t[2].quoted || t[3].quoted) {
@@ -569,6 +571,7 @@ HubFile parseHub(const QString& file, const QString& text)
                 continue;
             }
             hub.tabs.push_back({t[1].text, t[2].text, t[3].text});
+            result.tabAt.push_back(t[1].at);
             const Control* figure = screen->screen().control(t[2].text);
             if (!figure || figure->kind != Kind::Figure)
                 r.fault(line.number, QStringLiteral("the tab's figure %1 is no figure of the hub").arg(t[2].text));

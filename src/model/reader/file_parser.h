@@ -80,6 +80,8 @@ struct HubFile {
     hubs::Hub hub;
     int line = 1; // of its screen
     std::vector<NamedDrawing> drawings;
+    Place generalAt{1, 1};    // where the general tab's caption is written
+    std::vector<Place> tabAt; // where each tab row's caption is written
 };
 
 struct BankFile {
