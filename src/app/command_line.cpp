@@ -350,8 +350,8 @@ StartUp readWindowStart(const Options& options, int argc, char** argv)
     QString platform = platformArgument(argc, argv);
     if (platform.isEmpty())
         platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
-#ifndef Q_OS_WIN
-    // Windows has its desktop always.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+    // Windows has its desktop always, a web page its canvas.
     const bool platformChosen = !platform.isEmpty();
     const bool display = !environment.value(QStringLiteral("DISPLAY")).isEmpty()
                          || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();

@@ -9,6 +9,9 @@
 #include "platform.h"
 #include "sheet_dialog.h"
 #include "shipped.h"
+#ifdef Q_OS_WASM
+#include "browser_page.h"
+#endif
 
 #include <QApplication>
 
@@ -25,18 +28,27 @@ int run(int argc, char** argv)
         return testek::writeSheet(*startUp.sheet, argv[0]);
     if (!startUp.run)
         return startUp.exitCode;
+#ifdef Q_OS_WASM
+    // The page's canvas is the display: there is no window system to miss.
+    QApplication app(argc, argv);
+#else
     testek::view::choosePlatform(argc, argv);
     testek::WindowSystemGuard guard(startUp.platform);
     QApplication app(argc, argv);
     guard.release();
+#endif
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
     testek::view::setSheetTopics(testek::content::exerciseTopics());
     testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);
     program.start();
+#ifdef Q_OS_WASM
+    testek::fitIntoPage(program);
+#else
     if (startUp.zoomToFit)
         program.zoomToFit();
+#endif
     app.exec();
     program.destroyScreens();
     return 0;

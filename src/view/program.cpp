@@ -634,6 +634,13 @@ void Program::toggleFullScreen()
     }
 }
 
+void Program::fitFullScreen()
+{
+    QScreen* screen = display();
+    if (screen && m_fullScreen)
+        view::setZoom(fullScreenZoom(*screen));
+}
+
 void Program::prepareAhead()
 {
     do {

@@ -86,6 +86,9 @@ public:
     // leads to follow it full screen. Again: back to the window and its zoom.
     void toggleFullScreen();
     bool fullScreen() const { return m_fullScreen; }
+    // Full screen, the zoom fitted again to the display as it is now: after
+    // it has changed size, as a browser window does.
+    void fitFullScreen();
 
     // Ends the program at once: the event loop stops after the running handler.
     void end() { m_session->end(); }

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -69,6 +70,12 @@ SheetDialog::SheetDialog(const model::exercises::ExerciseTopic& topic, QWidget* 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_file);
     fileRow->addWidget(browseButton);
+#ifdef Q_OS_WASM
+    // In the browser the sheet is a download, named here; the browser asks
+    // where it goes.
+    m_file->setText(QFileInfo(m_file->text()).fileName());
+    browseButton->hide();
+#endif
 
     m_questions = spinBox(QStringLiteral("sheetQuestions"), 1, bankSize,
                           std::min(model::exercises::QuestionSet::setSize, bankSize), this);
@@ -101,6 +108,15 @@ void SheetDialog::browse()
 
 void SheetDialog::save()
 {
+#ifdef Q_OS_WASM
+    const PrintedSheet sheet = makeSheet(m_topic, m_questions->value(), m_versions->value(), m_copies->value(), m_seed);
+    QString name = QFileInfo(m_file->text().trimmed()).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("feladatlap.pdf");
+    QFileDialog::saveFileContent(sheet.pdf, name);
+    accept();
+    return;
+#endif
     const QString file = QDir::fromNativeSeparators(m_file->text().trimmed());
     QString error = file.isEmpty() ? QStringLiteral("nincs megadva fájl") : unwritableReason(file);
     if (error.isEmpty()) {
@@ -131,8 +147,16 @@ void askForSheet(const model::ScreenModel& screen, QWidget* window)
     });
     if (topic == topics.end())
         return;
+#ifdef Q_OS_WASM
+    // A dialog cannot wait in exec() in the browser: it is opened, and goes
+    // when closed.
+    auto* dialog = new SheetDialog(*topic, window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+#else
     SheetDialog dialog(*topic, window);
     dialog.exec();
+#endif
 }
 
 } // namespace testek::view
