@@ -13,8 +13,8 @@
 
 namespace testek::view {
 
-// Starts the pool's threads, as many as can start up to a few. False when not even one can start: the program cannot
-// draw.
+// Starts the pool's threads, as many as can start up to a few. False when
+// not even one can start: the program cannot draw.
 bool startDrawingThreads();
 
 } // namespace testek::view
