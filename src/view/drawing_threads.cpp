@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing_threads.h"
 
+#include <QtGlobal>
+
+// The browser build's Qt has no threads, and so no thread pool to start.
+#if QT_CONFIG(thread) && !defined(Q_OS_WASM)
+#define TESTEK_DRAWING_THREADS 1
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -8,10 +13,11 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#endif
 
 namespace testek::view {
 
-#if QT_CONFIG(thread) && !defined(Q_OS_WASM)
+#if defined(TESTEK_DRAWING_THREADS)
 
 namespace {
 
