@@ -296,80 +296,101 @@ public:
     }
 
 private:
+    // What the words after a control's font have given so far.
+    struct ControlWords {
+        unsigned state = shown;
+        bool hasText = false;
+        bool hasFigure = false;
+    };
+
     void readControl(const Line& line)
     {
         const std::vector<Token>& t = line.tokens;
         static const QHash<QString, Kind> kinds{
             {"label", Kind::Label}, {"button", Kind::Button}, {"figure", Kind::Figure}, {"tabs", Kind::TabStrip}};
         Control c{.kind = kinds[t[0].text]};
+        if (!readNameAndBox(t, c))
+            return;
+        if (m_controlLines.count(c.name))
+            m_r.fault(t[1], QStringLiteral("%1 is declared twice on %2").arg(c.name, m_screen.name));
+        size_t at = 6;
+        c.font = readFont(m_r, line, at, false);
+        ControlWords words;
+        for (; at < t.size(); ++at)
+            readControlWord(line, at, c, words);
+        c.state = State(words.state);
+        if (c.kind == Kind::Figure && !words.hasFigure)
+            m_r.fault(line.number, QStringLiteral("%1: a figure names its drawing, <name>.svg").arg(c.name));
+        if ((c.kind == Kind::Label || c.kind == Kind::Button) && !words.hasText)
+            m_r.fault(line.number, QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
+        m_textOpen = c.kind == Kind::Label || c.kind == Kind::Button;
+        m_controlLines[c.name] = line.number;
+        m_controlPlaces[c.name] = t[1].at;
+        m_screen.controls.push_back(std::move(c));
+    }
+
+    // "label Label1 16 32 125 24": the control's name and box; false, with
+    // the fault, when they are not all there.
+    bool readNameAndBox(const std::vector<Token>& t, Control& c)
+    {
         if (t.size() < 6 || t[1].quoted) {
             m_r.fault(t[0],
                       QStringLiteral("a control is written: %1 <name> <x> <y> <width> <height> ...").arg(t[0].text));
-            return;
+            return false;
         }
         static const char* const boxFields[] = {"x", "y", "width", "height"};
         for (size_t k = 0; k < 4; ++k) {
             if (!number(t[2 + k])) {
                 m_r.fault(t[2 + k], QStringLiteral("%1: expected the box's %2, a whole number, but found \"%3\"")
                                         .arg(t[1].text, boxFields[k], t[2 + k].text));
-                return;
+                return false;
             }
         }
         c.name = t[1].text;
         c.box = QRect(*number(t[2]), *number(t[3]), *number(t[4]), *number(t[5]));
-        if (m_controlLines.count(c.name))
-            m_r.fault(t[1], QStringLiteral("%1 is declared twice on %2").arg(c.name, m_screen.name));
-        size_t at = 6;
-        c.font = readFont(m_r, line, at, false);
-        unsigned state = shown;
-        bool hasText = false;
-        bool hasFigure = false;
-        for (; at < t.size(); ++at) {
-            const Token& w = t[at];
-            if (w.quoted) {
-                if (c.kind != Kind::Label && c.kind != Kind::Button) {
-                    m_r.fault(line.number, QStringLiteral("%1: only a label or a button has a caption").arg(c.name));
-                    continue;
-                }
-                c.text += w.text;
-                hasText = true;
-            } else if (hasText) {
-                m_r.fault(line.number,
-                          QStringLiteral("%1: \"%2\" after the caption; the caption comes last").arg(c.name, w.text));
-            } else if (stateWords().contains(w.text)) {
-                state |= stateWords()[w.text];
-            } else if (w.text == u"background" && at + 1 < t.size() && backgrounds().contains(t[at + 1].text)) {
-                state |= backgrounds()[t[++at].text];
-            } else if (w.text == u"in" && at + 1 < t.size() && !t[at + 1].quoted) {
-                c.parent = t[++at].text;
-                const Control* strip = m_screen.control(c.parent);
-                if (!strip || strip->kind != Kind::TabStrip)
-                    m_r.fault(
-                        line.number,
-                        QStringLiteral("%1 lies in %2, which is no tab strip declared above it").arg(c.name, c.parent));
-            } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !hasFigure) {
-                c.figure = w.text.chopped(4);
-                hasFigure = true;
-                m_drawings.push_back({c.figure, w.at});
-            } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
-                       || colours().contains(w.text)) {
+        return true;
+    }
+
+    // One word after the control's font, at `at`: a state, the caption or
+    // the drawing. A word that takes an argument moves `at` onto it.
+    void readControlWord(const Line& line, size_t& at, Control& c, ControlWords& words)
+    {
+        const std::vector<Token>& t = line.tokens;
+        const Token& w = t[at];
+        if (w.quoted) {
+            if (c.kind != Kind::Label && c.kind != Kind::Button) {
+                m_r.fault(line.number, QStringLiteral("%1: only a label or a button has a caption").arg(c.name));
+                return;
+            }
+            c.text += w.text;
+            words.hasText = true;
+        } else if (words.hasText) {
+            m_r.fault(line.number,
+                      QStringLiteral("%1: \"%2\" after the caption; the caption comes last").arg(c.name, w.text));
+        } else if (stateWords().contains(w.text)) {
+            words.state |= stateWords()[w.text];
+        } else if (w.text == u"background" && at + 1 < t.size() && backgrounds().contains(t[at + 1].text)) {
+            words.state |= backgrounds()[t[++at].text];
+        } else if (w.text == u"in" && at + 1 < t.size() && !t[at + 1].quoted) {
+            c.parent = t[++at].text;
+            const Control* strip = m_screen.control(c.parent);
+            if (!strip || strip->kind != Kind::TabStrip)
                 m_r.fault(
                     line.number,
-                    QStringLiteral("%1: \"%2\" belongs to the font, which comes before the state").arg(c.name, w.text));
-            } else {
-                m_r.fault(line.number, QStringLiteral("%1: \"%2\" is neither a font, a state nor a %3")
-                                           .arg(c.name, w.text, c.kind == Kind::Figure ? "drawing" : "caption"));
-            }
+                    QStringLiteral("%1 lies in %2, which is no tab strip declared above it").arg(c.name, c.parent));
+        } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !words.hasFigure) {
+            c.figure = w.text.chopped(4);
+            words.hasFigure = true;
+            m_drawings.push_back({c.figure, w.at});
+        } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
+                   || colours().contains(w.text)) {
+            m_r.fault(
+                line.number,
+                QStringLiteral("%1: \"%2\" belongs to the font, which comes before the state").arg(c.name, w.text));
+        } else {
+            m_r.fault(line.number, QStringLiteral("%1: \"%2\" is neither a font, a state nor a %3")
+                                       .arg(c.name, w.text, c.kind == Kind::Figure ? "drawing" : "caption"));
         }
-        c.state = State(state);
-        if (c.kind == Kind::Figure && !hasFigure)
-            m_r.fault(line.number, QStringLiteral("%1: a figure names its drawing, <name>.svg").arg(c.name));
-        if ((c.kind == Kind::Label || c.kind == Kind::Button) && !hasText)
-            m_r.fault(line.number, QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
-        m_textOpen = c.kind == Kind::Label || c.kind == Kind::Button;
-        m_controlLines[c.name] = line.number;
-        m_controlPlaces[c.name] = t[1].at;
-        m_screen.controls.push_back(std::move(c));
     }
 
     void readBreaks(const Line& line)
@@ -449,36 +470,91 @@ void placeRow(LessonFile& file, const QString& screen, const QString& row, const
             file.places.try_emplace(key + u'|' + t[i].text, t[i].at);
 }
 
-} // namespace
-
-LessonFile parseLesson(const QString& file, const QString& text)
+// Hands a lesson screen's declaration, its places and its drawings to the
+// lesson, once all its lines are read.
+void closeLessonScreen(Reader& r, LessonFile& result, ScreenReader& screen)
 {
-    using namespace lessons;
-    Reader r(file, text);
-    LessonFile result;
-    std::optional<ScreenReader> screen;
-    auto close = [&] {
-        if (!screen)
-            return;
-        screen->finish();
-        LessonScreen& s = result.lesson.screens.back();
-        const Screen& d = screen->screen();
-        s.name = d.name;
-        s.caption = d.caption;
-        s.size = d.size;
-        s.font = d.font;
-        s.controls = d.controls;
-        for (const auto& [name, place] : screen->controlPlaces())
-            result.places[d.name + QStringLiteral("|control ") + name] = place;
-        result.drawings.insert(result.drawings.end(), screen->drawings().begin(), screen->drawings().end());
-        if (d.resizable)
-            r.fault(screen->line(), QStringLiteral("a lesson screen is not resizable"));
-    };
+    screen.finish();
+    lessons::LessonScreen& s = result.lesson.screens.back();
+    const Screen& d = screen.screen();
+    s.name = d.name;
+    s.caption = d.caption;
+    s.size = d.size;
+    s.font = d.font;
+    s.controls = d.controls;
+    for (const auto& [name, place] : screen.controlPlaces())
+        result.places[d.name + QStringLiteral("|control ") + name] = place;
+    result.drawings.insert(result.drawings.end(), screen.drawings().begin(), screen.drawings().end());
+    if (d.resizable)
+        r.fault(screen.line(), QStringLiteral("a lesson screen is not resizable"));
+}
+
+// "nav Button1 back Form2": a row of the screen's Navigation table.
+void readNavigationRow(Reader& r, LessonFile& result, const QString& screen, const Line& line)
+{
+    using lessons::Role;
     static const QHash<QString, Role> roles{{"back", Role::Back},
                                             {"next", Role::Next},
                                             {"hub", Role::Hub},
                                             {"exercises", Role::Exercises},
                                             {"exit", Role::Exit}};
+    const std::vector<Token>& t = line.tokens;
+    if (t.size() < 3 || t.size() > 4 || !roles.contains(t[2].text)) {
+        r.fault(line.number,
+                QStringLiteral("a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]"));
+        return;
+    }
+    const Role role = roles[t[2].text];
+    if ((role == Role::Exit) != (t.size() == 3))
+        r.fault(line.number, role == Role::Exit ? QStringLiteral("exit leads to no screen")
+                                                : QStringLiteral("%1 leads to a screen").arg(t[2].text));
+    result.lesson.screens.back().navigation.push_back({t[1].text, role, t.size() == 4 ? t[3].text : QString()});
+    placeRow(result, screen, QStringLiteral("nav ") + t[1].text, t, 1);
+}
+
+// "step Button5 show Image2, disable Button5": a row of the Steps table.
+void readStepRow(Reader& r, LessonFile& result, const QString& screen, const Line& line)
+{
+    const std::vector<Token>& t = line.tokens;
+    if (t.size() < 3 || t[1].quoted) {
+        r.fault(line.number, QStringLiteral("a step is written: step <button> <changes>"));
+        return;
+    }
+    result.lesson.screens.back().steps.push_back({t[1].text, readChanges(r, line, 2)});
+    placeRow(result, screen, QStringLiteral("step ") + t[1].text, t, 1);
+}
+
+// "reset hide Label5, enable Button5": more of the screen's Reset list.
+void readResetRow(Reader& r, LessonFile& result, const QString& screen, const Line& line)
+{
+    std::vector<lessons::Change>& reset = result.lesson.screens.back().reset;
+    for (lessons::Change& c : readChanges(r, line, 1))
+        reset.push_back(std::move(c));
+    placeRow(result, screen, QStringLiteral("reset"), line.tokens, 0);
+}
+
+// Reads a line of a lesson screen's tables; false when it is none of them.
+bool readLessonTableRow(Reader& r, LessonFile& result, const QString& screen, const Line& line)
+{
+    const Token& word = line.tokens[0];
+    if (word.is(u"nav"))
+        readNavigationRow(r, result, screen, line);
+    else if (word.is(u"step"))
+        readStepRow(r, result, screen, line);
+    else if (word.is(u"reset"))
+        readResetRow(r, result, screen, line);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+LessonFile parseLesson(const QString& file, const QString& text)
+{
+    Reader r(file, text);
+    LessonFile result;
+    std::optional<ScreenReader> screen;
     for (const Line& line : r.lines()) {
         const std::vector<Token>& t = line.tokens;
         if (t[0].is(u"hub")) {
@@ -486,7 +562,8 @@ LessonFile parseLesson(const QString& file, const QString& text)
                 r.fault(line.number, QStringLiteral("the lesson's hub is given once, before its screens"));
             result.lesson.hub = single(r, line, QStringLiteral("hub <screen>"));
         } else if (t[0].is(u"screen")) {
-            close();
+            if (screen)
+                closeLessonScreen(r, result, *screen);
             screen.emplace(r, line);
             result.lesson.screens.push_back({});
             if (result.lines.count(screen->screen().name))
@@ -494,37 +571,12 @@ LessonFile parseLesson(const QString& file, const QString& text)
             result.lines[screen->screen().name] = line.number;
         } else if (!screen) {
             r.fault(line.number, QStringLiteral("\"%1\" before the first screen").arg(t[0].text));
-        } else if (screen->read(line)) {
-        } else if (t[0].is(u"nav")) {
-            if (t.size() < 3 || t.size() > 4 || !roles.contains(t[2].text)) {
-                r.fault(line.number,
-                        QStringLiteral(
-                            "a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]"));
-                continue;
-            }
-            const Role role = roles[t[2].text];
-            if ((role == Role::Exit) != (t.size() == 3))
-                r.fault(line.number, role == Role::Exit ? QStringLiteral("exit leads to no screen")
-                                                        : QStringLiteral("%1 leads to a screen").arg(t[2].text));
-            result.lesson.screens.back().navigation.push_back({t[1].text, role, t.size() == 4 ? t[3].text : QString()});
-            placeRow(result, screen->screen().name, QStringLiteral("nav ") + t[1].text, t, 1);
-        } else if (t[0].is(u"step")) {
-            if (t.size() < 3 || t[1].quoted) {
-                r.fault(line.number, QStringLiteral("a step is written: step <button> <changes>"));
-                continue;
-            }
-            result.lesson.screens.back().steps.push_back({t[1].text, readChanges(r, line, 2)});
-            placeRow(result, screen->screen().name, QStringLiteral("step ") + t[1].text, t, 1);
-        } else if (t[0].is(u"reset")) {
-            std::vector<Change>& reset = result.lesson.screens.back().reset;
-            for (Change& c : readChanges(r, line, 1))
-                reset.push_back(std::move(c));
-            placeRow(result, screen->screen().name, QStringLiteral("reset"), t, 0);
-        } else {
+        } else if (!screen->read(line) && !readLessonTableRow(r, result, screen->screen().name, line)) {
             unknown(r, line);
         }
     }
-    close();
+    if (screen)
+        closeLessonScreen(r, result, *screen);
     if (result.lesson.hub.isEmpty())
         r.fault(1, QStringLiteral("a lesson names its hub: hub <screen>"));
     if (result.lesson.screens.empty())
@@ -533,63 +585,61 @@ LessonFile parseLesson(const QString& file, const QString& text)
     return result;
 }
 
-HubFile parseHub(const QString& file, const QString& text)
+namespace {
+
+// "general "Általános"": the caption of the hub's first tab.
+void readGeneralRow(Reader& r, HubFile& result, const Line& line)
 {
-    Reader r(file, text);
-    HubFile result;
+    const std::vector<Token>& t = line.tokens;
+    if (t.size() != 2 || !t[1].quoted)
+        r.fault(line.number, QStringLiteral("the general tab is written: general \"<caption>\""));
+    else
+        result.hub.generalCaption = t[1].text;
+    if (t.size() > 1)
+        result.generalAt = t[1].at;
+}
+
+// "tab "Kocka" Image1 Form5": a tab, its figure and its first lesson screen.
+void readTabRow(Reader& r, HubFile& result, ScreenReader& screen, const Line& line)
+{
+    const std::vector<Token>& t = line.tokens;
+    if (t.size() != 4 || !t[1].quoted || t[2].quoted || t[3].quoted) {
+        r.fault(line.number, QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
+        return;
+    }
+    result.hub.tabs.push_back({t[1].text, t[2].text, t[3].text});
+    result.tabAt.push_back(t[1].at);
+    const Control* figure = screen.screen().control(t[2].text);
+    if (!figure || figure->kind != Kind::Figure)
+        r.fault(line.number, QStringLiteral("the tab's figure %1 is no figure of the hub").arg(t[2].text));
+}
+
+// Reads a line of the hub's own rows; false when it is none of them.
+bool readHubRow(Reader& r, HubFile& result, ScreenReader& screen, const Line& line, bool& general)
+{
     hubs::Hub& hub = result.hub;
-    std::optional<ScreenReader> screen;
-    bool general = false;
-    for (const Line& line : r.lines()) {
-        const std::vector<Token>& t = line.tokens;
-        if (t[0].is(u"screen")) {
-            if (screen)
-                r.fault(line.number, QStringLiteral("a hub is one screen"));
-            screen.emplace(r, line);
-            result.line = line.number;
-        } else if (!screen) {
-            r.fault(line.number, QStringLiteral("\"%1\" before the screen").arg(t[0].text));
-        } else if (screen->read(line)) {
-        } else if (t[0].is(u"next")) {
-            hub.nextButton = single(r, line, QStringLiteral("next <button>"));
-        } else if (t[0].is(u"back")) {
-            hub.backButton = single(r, line, QStringLiteral("back <button>"));
-        } else if (t[0].is(u"exit")) {
-            hub.exitButton = single(r, line, QStringLiteral("exit <button>"));
-        } else if (t[0].is(u"general")) {
-            if (t.size() != 2 || !t[1].quoted)
-                r.fault(line.number, QStringLiteral("the general tab is written: general \"<caption>\""));
-            else
-                hub.generalCaption = t[1].text;
-            if (t.size() > 1)
-                result.generalAt = t[1].at;
-            general = true;
-        } else if (t[0].is(u"tab")) {
-            if (t.size() != 4 || !t[1].quoted || t[2].quoted || t[3].quoted) {
-                r.fault(line.number,
-                        QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
-                continue;
-            }
-            hub.tabs.push_back({t[1].text, t[2].text, t[3].text});
-            result.tabAt.push_back(t[1].at);
-            const Control* figure = screen->screen().control(t[2].text);
-            if (!figure || figure->kind != Kind::Figure)
-                r.fault(line.number, QStringLiteral("the tab's figure %1 is no figure of the hub").arg(t[2].text));
-        } else {
-            unknown(r, line);
-        }
+    const Token& word = line.tokens[0];
+    if (word.is(u"next")) {
+        hub.nextButton = single(r, line, QStringLiteral("next <button>"));
+    } else if (word.is(u"back")) {
+        hub.backButton = single(r, line, QStringLiteral("back <button>"));
+    } else if (word.is(u"exit")) {
+        hub.exitButton = single(r, line, QStringLiteral("exit <button>"));
+    } else if (word.is(u"general")) {
+        readGeneralRow(r, result, line);
+        general = true;
+    } else if (word.is(u"tab")) {
+        readTabRow(r, result, screen, line);
+    } else {
+        return false;
     }
-    if (!screen) {
-        r.fault(1, QStringLiteral("a hub is a screen"));
-        r.finish();
-    }
-    screen->finish();
-    result.drawings = screen->drawings();
-    hub.screen = std::move(screen->screen());
-    if (!general)
-        r.fault(result.line, QStringLiteral("a hub has a general tab: general \"<caption>\""));
-    if (hub.tabs.empty())
-        r.fault(result.line, QStringLiteral("a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>"));
+    return true;
+}
+
+// The hub names each of its three buttons, and each is a button of it.
+void checkHubButtons(Reader& r, const HubFile& result)
+{
+    const hubs::Hub& hub = result.hub;
     for (auto [button, role] :
          {std::pair{hub.nextButton, "next"}, {hub.backButton, "back"}, {hub.exitButton, "exit"}}) {
         const Control* c = hub.screen.control(button);
@@ -598,6 +648,12 @@ HubFile parseHub(const QString& file, const QString& text)
         else if (!c || c->kind != Kind::Button)
             r.fault(result.line, QStringLiteral("the %1 button %2 is no button of the hub").arg(role, button));
     }
+}
+
+// Gives the hub's one tab strip its tabs' captions, the general tab first.
+void fillTabStrip(Reader& r, HubFile& result)
+{
+    hubs::Hub& hub = result.hub;
     int strips = 0;
     for (Control& c : hub.screen.controls) {
         if (c.kind != Kind::TabStrip)
@@ -610,10 +666,53 @@ HubFile parseHub(const QString& file, const QString& text)
     }
     if (strips != 1)
         r.fault(result.line, QStringLiteral("a hub has one tab strip"));
+}
+
+// Each tab's figure lies on the tab strip.
+void checkTabFigures(Reader& r, const HubFile& result, const ScreenReader& screen)
+{
+    const hubs::Hub& hub = result.hub;
     for (const hubs::HubTab& tab : hub.tabs)
         if (const Control* figure = hub.screen.control(tab.figure); figure && figure->parent != hub.strip)
-            r.fault(screen->controlLine(tab.figure),
+            r.fault(screen.controlLine(tab.figure),
                     QStringLiteral("%1 is a tab's figure but not on the tab strip").arg(tab.figure));
+}
+
+} // namespace
+
+HubFile parseHub(const QString& file, const QString& text)
+{
+    Reader r(file, text);
+    HubFile result;
+    std::optional<ScreenReader> screen;
+    bool general = false;
+    for (const Line& line : r.lines()) {
+        const std::vector<Token>& t = line.tokens;
+        if (t[0].is(u"screen")) {
+            if (screen)
+                r.fault(line.number, QStringLiteral("a hub is one screen"));
+            screen.emplace(r, line);
+            result.line = line.number;
+        } else if (!screen) {
+            r.fault(line.number, QStringLiteral("\"%1\" before the screen").arg(t[0].text));
+        } else if (!screen->read(line) && !readHubRow(r, result, *screen, line, general)) {
+            unknown(r, line);
+        }
+    }
+    if (!screen) {
+        r.fault(1, QStringLiteral("a hub is a screen"));
+        r.finish();
+    }
+    screen->finish();
+    result.drawings = screen->drawings();
+    result.hub.screen = std::move(screen->screen());
+    if (!general)
+        r.fault(result.line, QStringLiteral("a hub has a general tab: general \"<caption>\""));
+    if (result.hub.tabs.empty())
+        r.fault(result.line, QStringLiteral("a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>"));
+    checkHubButtons(r, result);
+    fillTabStrip(r, result);
+    checkTabFigures(r, result, *screen);
     r.finish();
     return result;
 }
@@ -717,81 +816,106 @@ void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const
     }
 }
 
+// Where a bank's records and their solutions stand, as it is read.
+struct BankLines {
+    bool records = false; // "records" has been read: every later line is a record
+    int recordsLine = 0;
+    std::vector<int> recordLines;
+    std::vector<int> solutionLines; // 0: the record states none
+};
+
+// "menu 2 Térfogat "Térfogat"": a place, from 1, a name and a caption.
+void readPlace(Reader& r, const Line& line, int& to, QString& name, QString& caption, const char* word)
+{
+    const std::vector<Token>& t = line.tokens;
+    if (t.size() != 4 || !number(t[1]) || t[2].quoted || !t[3].quoted) {
+        r.fault(line.number, QStringLiteral("written: %1 <place> <name> \"<caption>\"").arg(word));
+        return;
+    }
+    to = *number(t[1]);
+    if (to < 1)
+        r.fault(line.number, QStringLiteral("places count from 1"));
+    name = t[2].text;
+    caption = t[3].text;
+}
+
+// A line after "records": one record, taken whole.
+void readRecord(Reader& r, const Line& line, exercises::QuestionBank& bank, BankLines& lines)
+{
+    const exercises::QuestionRecord split = exercises::splitRecord(line.raw);
+    if (split.question.trimmed().isEmpty())
+        r.fault(line.number, QStringLiteral("the record has no question before its first \"|\""));
+    else if (split.correctNumber < 1 || split.correctNumber > split.answers.size())
+        r.fault(line.number, QStringLiteral("the record's second field is the number of its correct answer, "
+                                            "from 1 to %1")
+                                 .arg(split.answers.size()));
+    bank.records << line.raw;
+    bank.solutions.emplace_back();
+    lines.recordLines.push_back(line.number);
+    lines.solutionLines.push_back(0);
+}
+
+// A line before the records: the topic, the menu, the command, or
+// "records" itself.
+void readBankHeading(Reader& r, const Line& line, BankFile& result, BankLines& lines)
+{
+    exercises::QuestionBank& bank = result.bank;
+    const std::vector<Token>& t = line.tokens;
+    if (t[0].is(u"topic")) {
+        if (t.size() != 2 || !t[1].quoted)
+            r.fault(line.number, QStringLiteral("written: topic \"<what the questions are about>\""));
+        else
+            bank.topic = t[1].text;
+    } else if (t[0].is(u"menu")) {
+        readPlace(r, line, result.menuPlace, bank.menu, bank.menuCaption, "menu");
+        result.menuAt = t.size() > 1 ? t[1].at : t[0].at;
+    } else if (t[0].is(u"command")) {
+        readPlace(r, line, result.commandPlace, bank.command, bank.commandCaption, "command");
+        result.commandAt = t.size() > 1 ? t[1].at : t[0].at;
+        result.commandNameAt = t.size() > 2 ? t[2].at : result.commandAt;
+    } else if (t[0].is(u"records")) {
+        lines.records = true;
+        lines.recordsLine = line.number;
+        if (t.size() != 1)
+            r.fault(line.number, QStringLiteral("the records start on the line after \"records\""));
+    } else {
+        unknown(r, line);
+    }
+}
+
+// What a bank needs once all its lines are read: its menu, its command and
+// at least a set's records.
+void checkBankWhole(Reader& r, const exercises::QuestionBank& bank, const BankLines& lines)
+{
+    if (bank.menu.isEmpty())
+        r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
+    if (bank.command.isEmpty())
+        r.fault(1, QStringLiteral("a bank names its command: command <place> <name> \"<caption>\""));
+    if (!lines.records)
+        r.fault(1, QStringLiteral("a bank lists its records after a line \"records\""));
+    else if (bank.records.size() < exercises::QuestionSet::setSize)
+        r.fault(lines.recordsLine, QStringLiteral("a bank holds at least the %1 records of a set, not %2")
+                                       .arg(exercises::QuestionSet::setSize)
+                                       .arg(bank.records.size()));
+}
+
 } // namespace
 
 BankFile parseBank(const QString& file, const QString& text)
 {
     Reader r(file, text);
     BankFile result;
-    exercises::QuestionBank& bank = result.bank;
-    bool records = false;
-    int recordsLine = 0;
-    std::vector<int> recordLines;
-    std::vector<int> solutionLines; // 0: the record states none
-    auto place = [&](const Line& line, int& to, QString& name, QString& caption, const char* word) {
-        const std::vector<Token>& t = line.tokens;
-        if (t.size() != 4 || !number(t[1]) || t[2].quoted || !t[3].quoted) {
-            r.fault(line.number, QStringLiteral("written: %1 <place> <name> \"<caption>\"").arg(word));
-            return;
-        }
-        to = *number(t[1]);
-        if (to < 1)
-            r.fault(line.number, QStringLiteral("places count from 1"));
-        name = t[2].text;
-        caption = t[3].text;
-    };
+    BankLines lines;
     for (const Line& line : r.lines([](const Line& l) { return l.tokens[0].is(u"records"); })) {
-        if (records && line.raw.front().isSpace()) {
-            readSolutionLine(r, line, bank, solutionLines);
-            continue;
-        }
-        if (records) {
-            const exercises::QuestionRecord split = exercises::splitRecord(line.raw);
-            if (split.question.trimmed().isEmpty())
-                r.fault(line.number, QStringLiteral("the record has no question before its first \"|\""));
-            else if (split.correctNumber < 1 || split.correctNumber > split.answers.size())
-                r.fault(line.number, QStringLiteral("the record's second field is the number of its correct answer, "
-                                                    "from 1 to %1")
-                                         .arg(split.answers.size()));
-            bank.records << line.raw;
-            bank.solutions.emplace_back();
-            recordLines.push_back(line.number);
-            solutionLines.push_back(0);
-            continue;
-        }
-        const std::vector<Token>& t = line.tokens;
-        if (t[0].is(u"topic")) {
-            if (t.size() != 2 || !t[1].quoted)
-                r.fault(line.number, QStringLiteral("written: topic \"<what the questions are about>\""));
-            else
-                bank.topic = t[1].text;
-        } else if (t[0].is(u"menu")) {
-            place(line, result.menuPlace, bank.menu, bank.menuCaption, "menu");
-            result.menuAt = line.tokens.size() > 1 ? line.tokens[1].at : line.tokens[0].at;
-        } else if (t[0].is(u"command")) {
-            place(line, result.commandPlace, bank.command, bank.commandCaption, "command");
-            result.commandAt = line.tokens.size() > 1 ? line.tokens[1].at : line.tokens[0].at;
-            result.commandNameAt = line.tokens.size() > 2 ? line.tokens[2].at : result.commandAt;
-        } else if (t[0].is(u"records")) {
-            records = true;
-            recordsLine = line.number;
-            if (t.size() != 1)
-                r.fault(line.number, QStringLiteral("the records start on the line after \"records\""));
-        } else {
-            unknown(r, line);
-        }
+        if (lines.records && line.raw.front().isSpace())
+            readSolutionLine(r, line, result.bank, lines.solutionLines);
+        else if (lines.records)
+            readRecord(r, line, result.bank, lines);
+        else
+            readBankHeading(r, line, result, lines);
     }
-    checkSolutions(r, bank, recordLines, solutionLines);
-    if (bank.menu.isEmpty())
-        r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
-    if (bank.command.isEmpty())
-        r.fault(1, QStringLiteral("a bank names its command: command <place> <name> \"<caption>\""));
-    if (!records)
-        r.fault(1, QStringLiteral("a bank lists its records after a line \"records\""));
-    else if (bank.records.size() < exercises::QuestionSet::setSize)
-        r.fault(recordsLine, QStringLiteral("a bank holds at least the %1 records of a set, not %2")
-                                 .arg(exercises::QuestionSet::setSize)
-                                 .arg(bank.records.size()));
+    checkSolutions(r, result.bank, lines.recordLines, lines.solutionLines);
+    checkBankWhole(r, result.bank, lines);
     r.finish();
     return result;
 }
