@@ -664,12 +664,18 @@ void AccessibilityTest::nothingBehindAnOpenMenuIsHeard_data()
 {
     QTest::addColumn<QString>("keys"); // pressed after F10 opened the first menu
     QTest::addColumn<QString>("menu"); // the menu open at the end
-    QTest::newRow("F10 alone") << "" << "Felszn1";
-    QTest::newRow("right to the next menu") << "right" << "Trfogat1";
-    QTest::newRow("right twice") << "right right" << "Mrtkegysgek1";
-    QTest::newRow("right and back left") << "right left" << "Felszn1";
-    QTest::newRow("left round to the last menu") << "left" << "Mrtkegysgek1";
-    QTest::newRow("right, then down the commands") << "right down down up" << "Trfogat1";
+    QTest::newRow("F10 alone") << ""
+                               << "Felszn1";
+    QTest::newRow("right to the next menu") << "right"
+                                            << "Trfogat1";
+    QTest::newRow("right twice") << "right right"
+                                 << "Mrtkegysgek1";
+    QTest::newRow("right and back left") << "right left"
+                                         << "Felszn1";
+    QTest::newRow("left round to the last menu") << "left"
+                                                 << "Mrtkegysgek1";
+    QTest::newRow("right, then down the commands") << "right down down up"
+                                                   << "Trfogat1";
 }
 
 // While a menu is open, the screen reader hears of no focus in the window
