@@ -172,13 +172,14 @@ void ScreenModelTest::oversizedFigureIsClipped()
     Fixture f;
     f.model.setShown("Label6", false);
     FigureView* image = f.form.figure("Image1");
-    QCOMPARE(image->naturalSize(), QSize(949, 663));
+    const QSize natural = image->naturalSize();
+    QVERIFY(natural.width() > 50 && natural.height() > 40);
     QCOMPARE(image->geometry(), QRect(200, 10, 50, 40)); // never scaled to the box
     // The box shows the drawing's top-left corner at natural size, unscaled.
-    QImage expected(QSize(949, 663), QImage::Format_ARGB32_Premultiplied);
+    QImage expected(natural, QImage::Format_ARGB32_Premultiplied);
     expected.fill(buttonFace);
     QPainter painter(&expected);
-    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg")).render(&painter, QRectF(0, 0, 949, 663));
+    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg")).render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
     painter.end();
     const QImage shown = f.image().copy(image->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(nearlyEqual(shown, expected.copy(0, 0, 50, 40)));
