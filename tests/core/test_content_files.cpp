@@ -756,12 +756,13 @@ void ContentFilesTest::aFaultStopsTheBuild()
                    "element\n");
     QVERIFY2(!QFile::exists(out), "no source is written with a drawing of no size");
 
-    // A tab that would end past its strip's right edge, where it is cut
-    // off, stops the build at its caption.
+    // Tabs together wider than the strip scroll, but a single tab wider
+    // than the strip shows beside its arrows stops the build at its caption.
     const QString wideTab = replaced(hubText, "\"Gömb   \"", "\"Gömb" + QString(300, u' ') + u'"');
     const QString cutOff = compile(sphereLesson, "Form3", wideTab);
-    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" ends "), qPrintable(cutOff));
-    QVERIFY2(cutOff.contains(" px into TabControl1, which has room for 581 px of tabs; expected captions that fit"),
+    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" is "), qPrintable(cutOff));
+    QVERIFY2(cutOff.contains(" px wide, but TabControl1 shows at most 551 px of a tab beside its scroll arrows; "
+                             "expected a caption that fits, with fewer trailing spaces"),
              qPrintable(cutOff));
     QVERIFY2(!QFile::exists(out), "no source is written for a tab that does not fit");
 
