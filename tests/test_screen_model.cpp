@@ -181,7 +181,8 @@ void ScreenModelTest::oversizedFigureIsClipped()
     QImage expected(natural, QImage::Format_ARGB32_Premultiplied);
     expected.fill(buttonFace);
     QPainter painter(&expected);
-    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg")).render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
+    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg"))
+        .render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
     painter.end();
     const QImage shown = f.image().copy(image->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(nearlyEqual(shown, expected.copy(0, 0, 50, 40)));

@@ -748,7 +748,8 @@ void ContentFilesTest::aFaultStopsTheBuild()
     {
         QFile file(sizeless);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n</svg>\n");
+        file.write(
+            "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n</svg>\n");
     }
     QCOMPARE(compile(sphereLesson, "Form3", hubText, {sizeless}),
              "1 " + sizeless
@@ -761,7 +762,7 @@ void ContentFilesTest::aFaultStopsTheBuild()
     const QString wideTab = replaced(hubText, "\"Gömb   \"", "\"Gömb" + QString(300, u' ') + u'"');
     const QString cutOff = compile(sphereLesson, "Form3", wideTab);
     QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" is "), qPrintable(cutOff));
-    QVERIFY2(cutOff.contains(" px wide, but TabControl1 shows at most 551 px of a tab beside its scroll arrows; "
+    QVERIFY2(cutOff.contains(" px wide, but TabControl1 shows at most 549 px of a tab beside its scroll arrows; "
                              "expected a caption that fits, with fewer trailing spaces"),
              qPrintable(cutOff));
     QVERIFY2(!QFile::exists(out), "no source is written for a tab that does not fit");

@@ -452,8 +452,8 @@ model::reader::Drawing drawingAt(const QString& path, QStringList& faults)
     if (xml.readNextStartElement()) {
         bool wide = false;
         bool high = false;
-        const int width = xml.attributes().value(u"width").toInt(&wide);
-        const int height = xml.attributes().value(u"height").toInt(&high);
+        const int width = xml.attributes().value(QStringLiteral("width")).toInt(&wide);
+        const int height = xml.attributes().value(QStringLiteral("height")).toInt(&high);
         if (wide && high && width > 0 && height > 0) {
             drawing.size = {width, height};
             return drawing;
