@@ -161,70 +161,90 @@ private:
         }
     }
 
+    // Each navigation row leads where its role says, and the screen has the
+    // buttons its place in the chain asks for.
     void checkRoles()
     {
-        const bool first = m_index == 0;
-        const bool last = m_index + 1 == m_lesson.screens.size();
         std::map<Role, int> count;
         for (const Navigation& row : m_screen.navigation) {
             ++count[row.role];
-            const QString button = roleName(row.role) + u' ' + row.button;
-            const QString at = QStringLiteral("nav ") + row.button;
-            if (row.role == Role::Exit) {
-                if (!row.target.isEmpty())
-                    error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target), at,
-                          row.target);
-                continue;
-            }
-            if (std::find(m_screens.begin(), m_screens.end(), row.target) == m_screens.end()) {
-                error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target),
-                      at, row.target);
-                continue;
-            }
-            QString expected;
-            QString why;
-            switch (row.role) {
-            case Role::Back:
-                expected = first ? m_lesson.hub : m_lesson.screens[m_index - 1].name;
-                why = first ? QStringLiteral("the first screen's Back leads to the hub")
-                            : QStringLiteral("the previous screen of the chain is");
-                break;
-            case Role::Next:
-                if (last)
-                    continue; // reported below
-                expected = m_lesson.screens[m_index + 1].name;
-                why = QStringLiteral("the next screen of the chain is");
-                break;
-            case Role::Hub:
-                expected = m_lesson.hub;
-                why = QStringLiteral("the lesson's hub is");
-                break;
-            case Role::Exercises:
-                expected = QStringLiteral("Form4");
-                why = QStringLiteral("the exercise screen is");
-                break;
-            case Role::Exit: break;
-            }
-            if (row.target != expected)
-                error(QStringLiteral("%1 leads to %2, but %3 %4").arg(button, row.target, why, expected), at,
-                      row.target);
+            checkTarget(row);
         }
+        const bool last = m_index + 1 == m_lesson.screens.size();
+        expectRole(count, Role::Back, true, {});
+        expectRole(count, Role::Next, !last, QStringLiteral("on every screen but the last of the chain"));
+        expectRole(count, Role::Hub, true, {});
+        expectRole(count, Role::Exercises, last, QStringLiteral("on the last screen of the chain only"));
+        expectRole(count, Role::Exit, true, {});
+    }
 
-        auto expect = [&](Role role, bool wanted, const QString& where) {
-            const int n = count[role];
-            if (wanted && n == 0)
-                error(QStringLiteral("has no %1 button; expected a nav row %2")
-                          .arg(roleName(role), roleName(role).toLower()));
-            else if (!wanted && n > 0)
-                error(QStringLiteral("has a %1 button, which belongs %2").arg(roleName(role), where));
-            else if (n > 1)
-                error(QStringLiteral("has more than one %1 button; expected one").arg(roleName(role)));
-        };
-        expect(Role::Back, true, {});
-        expect(Role::Next, !last, QStringLiteral("on every screen but the last of the chain"));
-        expect(Role::Hub, true, {});
-        expect(Role::Exercises, last, QStringLiteral("on the last screen of the chain only"));
-        expect(Role::Exit, true, {});
+    // A navigation row's target: a screen of the program, the one its role
+    // leads to from here.
+    void checkTarget(const Navigation& row)
+    {
+        const QString button = roleName(row.role) + u' ' + row.button;
+        const QString at = QStringLiteral("nav ") + row.button;
+        if (row.role == Role::Exit) {
+            if (!row.target.isEmpty())
+                error(QStringLiteral("%1 leads to %2; Exit only ends the program").arg(button, row.target), at,
+                      row.target);
+            return;
+        }
+        if (std::find(m_screens.begin(), m_screens.end(), row.target) == m_screens.end()) {
+            error(QStringLiteral("%1 leads to \"%2\", which is no screen of the program").arg(button, row.target), at,
+                  row.target);
+            return;
+        }
+        QString expected;
+        QString why;
+        if (chainTarget(row.role, expected, why) && row.target != expected)
+            error(QStringLiteral("%1 leads to %2, but %3 %4").arg(button, row.target, why, expected), at, row.target);
+    }
+
+    // Where a button of `role` leads from this screen, and the reason, for
+    // messages; false where no target is checked here (Exit, and Next on the
+    // last screen, which the count of roles reports).
+    bool chainTarget(Role role, QString& expected, QString& why) const
+    {
+        const bool first = m_index == 0;
+        const bool last = m_index + 1 == m_lesson.screens.size();
+        switch (role) {
+        case Role::Back:
+            expected = first ? m_lesson.hub : m_lesson.screens[m_index - 1].name;
+            why = first ? QStringLiteral("the first screen's Back leads to the hub")
+                        : QStringLiteral("the previous screen of the chain is");
+            return true;
+        case Role::Next:
+            if (last)
+                return false;
+            expected = m_lesson.screens[m_index + 1].name;
+            why = QStringLiteral("the next screen of the chain is");
+            return true;
+        case Role::Hub:
+            expected = m_lesson.hub;
+            why = QStringLiteral("the lesson's hub is");
+            return true;
+        case Role::Exercises:
+            expected = QStringLiteral("Form4");
+            why = QStringLiteral("the exercise screen is");
+            return true;
+        case Role::Exit: break;
+        }
+        return false;
+    }
+
+    // One button of `role` where it is `wanted`, none elsewhere (`where`
+    // says where it belongs).
+    void expectRole(std::map<Role, int>& count, Role role, bool wanted, const QString& where)
+    {
+        const int n = count[role];
+        if (wanted && n == 0)
+            error(QStringLiteral("has no %1 button; expected a nav row %2")
+                      .arg(roleName(role), roleName(role).toLower()));
+        else if (!wanted && n > 0)
+            error(QStringLiteral("has a %1 button, which belongs %2").arg(roleName(role), where));
+        else if (n > 1)
+            error(QStringLiteral("has more than one %1 button; expected one").arg(roleName(role)));
     }
 
     ScreenState declared() const
@@ -268,18 +288,17 @@ private:
         return true;
     }
 
-    // Clicks the shown and enabled step buttons in every order, from the
-    // declared state and from every state in which a navigation leaves the
-    // screen for the next visit; checks each step is clickable once per visit
-    // and that leaving from every state reached restores the declared state.
-    void walkSteps()
-    {
-        struct Visit {
-            ScreenState state;
-            std::vector<bool> clicked;
-            QStringList clicks;
-        };
-        const ScreenState declaredState = declared();
+    // One visit to the screen as the walk below takes it: the state, which
+    // steps were taken, and the clicks that led there.
+    struct Visit {
+        ScreenState state;
+        std::vector<bool> clicked;
+        QStringList clicks;
+    };
+
+    // What the walk has seen and reported so far.
+    struct StepWalk {
+        ScreenState declaredState;
         std::set<std::pair<ScreenState, std::vector<bool>>> seen;
         std::map<ScreenState, QStringList> reached;
         std::set<QString> clickedTwice;
@@ -287,77 +306,108 @@ private:
         bool exitReported = false;
         std::set<ScreenState> starts;
         std::deque<Visit> queue;
+        int exitButton = -1;
+    };
 
-        auto startVisit = [&](const ScreenState& state, const QStringList& clicks) {
-            if (starts.insert(state).second)
-                queue.push_back({state, std::vector<bool>(m_screen.steps.size(), false), clicks});
-        };
-        startVisit(declaredState, {});
-
-        const int exitButton = exitIndex();
-        while (!queue.empty()) {
-            Visit visit = std::move(queue.front());
-            queue.pop_front();
-            if (!seen.insert({visit.state, visit.clicked}).second)
+    // Clicks the shown and enabled step buttons in every order, from the
+    // declared state and from every state in which a navigation leaves the
+    // screen for the next visit; checks each step is clickable once per visit
+    // and that leaving from every state reached restores the declared state.
+    void walkSteps()
+    {
+        StepWalk walk;
+        walk.declaredState = declared();
+        walk.exitButton = exitIndex();
+        startVisit(walk, walk.declaredState, {});
+        while (!walk.queue.empty()) {
+            Visit visit = std::move(walk.queue.front());
+            walk.queue.pop_front();
+            if (!walk.seen.insert({visit.state, visit.clicked}).second)
                 continue;
-
-            if (exitButton >= 0) {
-                const Flags exit = visit.state[size_t(exitButton)];
-                if ((!exit.shown || !exit.enabled) && !exitReported) {
-                    exitReported = true;
-                    const QString& name = m_screen.controls[size_t(exitButton)].name;
-                    error(QStringLiteral("Exit %1 is %2 %3; expected it shown and enabled at all times")
-                              .arg(name, describe(exit), describe(visit.clicks)),
-                          QStringLiteral("control ") + name);
-                }
-            }
-
-            if (!reached.contains(visit.state)) {
-                reached.emplace(visit.state, visit.clicks);
+            checkExitShown(walk, visit);
+            if (!walk.reached.contains(visit.state)) {
+                walk.reached.emplace(visit.state, visit.clicks);
                 if (!visit.clicks.contains(leavingAndComingBack))
                     m_reached.push_back(visit.clicks);
-                ScreenState left = visit.state;
-                apply(left, m_screen.reset);
-                bool sound = true;
-                for (size_t i = 0; i < left.size(); ++i) {
-                    if (left[i] == declaredState[i])
-                        continue;
-                    if (acceptedAfterReset(i, left[i], declaredState[i]))
-                        continue;
-                    sound = false;
-                    const QString& name = m_screen.controls[i].name;
-                    if (resetFaults.insert(name).second)
-                        error(QStringLiteral("leaving %1 leaves %2 %3, declared %4")
-                                  .arg(describe(visit.clicks), name, describe(left[i]), describe(declaredState[i])),
-                              QStringLiteral("reset"));
-                }
-                if (sound && left != declaredState) {
-                    QStringList next = visit.clicks;
-                    next << leavingAndComingBack;
-                    startVisit(left, next);
-                }
+                checkLeaving(walk, visit);
             }
+            takeSteps(walk, visit);
+        }
+    }
 
-            for (size_t s = 0; s < m_screen.steps.size(); ++s) {
-                const Step& step = m_screen.steps[s];
-                const Flags button = visit.state[size_t(indexOf(step.button))];
-                if (!button.shown || !button.enabled)
-                    continue;
-                QStringList clicks = visit.clicks;
-                clicks << step.button;
-                if (visit.clicked[s]) {
-                    if (clickedTwice.insert(step.button).second)
-                        error(QStringLiteral("step %1 can be taken twice on one visit (clicks %2): a step is "
-                                             "taken once, so expected it to hide or disable %1, or a later step to")
-                                  .arg(step.button, clicks.join(u", ")),
-                              QStringLiteral("step ") + step.button);
-                    continue;
-                }
-                Visit next{visit.state, visit.clicked, clicks};
-                apply(next.state, step.changes);
-                next.clicked[s] = true;
-                queue.push_back(std::move(next));
+    // A visit that starts from `state`, once for each state.
+    void startVisit(StepWalk& walk, const ScreenState& state, const QStringList& clicks) const
+    {
+        if (walk.starts.insert(state).second)
+            walk.queue.push_back({state, std::vector<bool>(m_screen.steps.size(), false), clicks});
+    }
+
+    // The exit button is shown and enabled in every state; the first state
+    // where it is not is reported.
+    void checkExitShown(StepWalk& walk, const Visit& visit)
+    {
+        if (walk.exitButton < 0 || walk.exitReported)
+            return;
+        const Flags exit = visit.state[size_t(walk.exitButton)];
+        if (exit.shown && exit.enabled)
+            return;
+        walk.exitReported = true;
+        const QString& name = m_screen.controls[size_t(walk.exitButton)].name;
+        error(QStringLiteral("Exit %1 is %2 %3; expected it shown and enabled at all times")
+                  .arg(name, describe(exit), describe(visit.clicks)),
+              QStringLiteral("control ") + name);
+    }
+
+    // Leaving the screen from the visit's state applies the Reset list; what
+    // it leaves must be the declared state, or a difference that never
+    // shows, from which the next visit starts.
+    void checkLeaving(StepWalk& walk, const Visit& visit)
+    {
+        ScreenState left = visit.state;
+        apply(left, m_screen.reset);
+        bool sound = true;
+        for (size_t i = 0; i < left.size(); ++i) {
+            if (left[i] == walk.declaredState[i])
+                continue;
+            if (acceptedAfterReset(i, left[i], walk.declaredState[i]))
+                continue;
+            sound = false;
+            const QString& name = m_screen.controls[i].name;
+            if (walk.resetFaults.insert(name).second)
+                error(QStringLiteral("leaving %1 leaves %2 %3, declared %4")
+                          .arg(describe(visit.clicks), name, describe(left[i]), describe(walk.declaredState[i])),
+                      QStringLiteral("reset"));
+        }
+        if (sound && left != walk.declaredState) {
+            QStringList next = visit.clicks;
+            next << leavingAndComingBack;
+            startVisit(walk, left, next);
+        }
+    }
+
+    // Every step whose button the visit shows enabled is taken next; a step
+    // already taken on this visit is reported, once for each button.
+    void takeSteps(StepWalk& walk, const Visit& visit)
+    {
+        for (size_t s = 0; s < m_screen.steps.size(); ++s) {
+            const Step& step = m_screen.steps[s];
+            const Flags button = visit.state[size_t(indexOf(step.button))];
+            if (!button.shown || !button.enabled)
+                continue;
+            QStringList clicks = visit.clicks;
+            clicks << step.button;
+            if (visit.clicked[s]) {
+                if (walk.clickedTwice.insert(step.button).second)
+                    error(QStringLiteral("step %1 can be taken twice on one visit (clicks %2): a step is "
+                                         "taken once, so expected it to hide or disable %1, or a later step to")
+                              .arg(step.button, clicks.join(u", ")),
+                          QStringLiteral("step ") + step.button);
+                continue;
             }
+            Visit next{visit.state, visit.clicked, clicks};
+            apply(next.state, step.changes);
+            next.clicked[s] = true;
+            walk.queue.push_back(std::move(next));
         }
     }
 

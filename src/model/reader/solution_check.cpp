@@ -214,89 +214,130 @@ std::optional<double> conversion(QStringView from, QStringView to)
     return f->size / t->size;
 }
 
-std::vector<RecordFault> checkSolution(const exercises::QuestionRecord& record, const Solution& solution)
+namespace {
+
+// The field of answer `i`, counted from 0.
+int answerField(qsizetype i)
+{
+    return RecordFault::firstAnswer + int(i);
+}
+
+// Every pair of answers that read the same, at the later one.
+std::vector<RecordFault> sameAnswers(const QStringList& answers)
 {
     std::vector<RecordFault> faults;
-    const auto answer = [](qsizetype i) { return RecordFault::firstAnswer + int(i); };
-    const QStringList& answers = record.answers;
     for (qsizetype i = 0; i < answers.size(); ++i)
         for (qsizetype j = i + 1; j < answers.size(); ++j)
             if (answers[i].trimmed() == answers[j].trimmed())
                 faults.push_back(
-                    {answer(j),
+                    {answerField(j),
                      QStringLiteral("answers %1 and %2 read the same, \"%3\"").arg(i + 1).arg(j + 1).arg(answers[i])});
-    if (solution.kind != Solution::Kind::Amount && solution.kind != Solution::Kind::Count)
-        return faults;
-    if (record.correctNumber < 1 || record.correctNumber > answers.size())
-        return faults;
-    const qsizetype marked = record.correctNumber - 1;
-    const QString working = (solution.symbol.isEmpty() ? QString() : solution.symbol + QStringLiteral(" = "))
-                            + solution.expression;
-    const std::optional<Amount> key = amountOf(answers[marked]);
-    if (!key) {
-        faults.push_back({answer(marked),
-                          QStringLiteral("the marked answer %1, \"%2\", holds no number to compare with the solution")
-                              .arg(marked + 1)
-                              .arg(answers[marked])});
-        return faults;
-    }
-    // The solution's value in the unit of an answer, if it can be.
-    const auto valueIn = [&](const Amount& a) -> std::optional<double> {
-        if (a.unit.isEmpty() || solution.unit.isEmpty())
-            return solution.value;
-        if (const auto factor = conversion(solution.unit, a.unit))
-            return solution.value * *factor;
-        return std::nullopt;
-    };
-    if (!key->unit.isEmpty() && solution.unit.isEmpty()) {
+    return faults;
+}
+
+// The solution's value in the unit of an answer, if it can be.
+std::optional<double> valueIn(const Solution& solution, const Amount& a)
+{
+    if (a.unit.isEmpty() || solution.unit.isEmpty())
+        return solution.value;
+    if (const auto factor = conversion(solution.unit, a.unit))
+        return solution.value * *factor;
+    return std::nullopt;
+}
+
+// The solution as written, for messages: "A = 6 * a * a".
+QString working(const Solution& solution)
+{
+    return (solution.symbol.isEmpty() ? QString() : solution.symbol + QStringLiteral(" = ")) + solution.expression;
+}
+
+// The marked answer, whose amount is `key`, says what the solution gives;
+// false, with the fault, where it does not.
+bool checkMarkedAnswer(const QStringList& answers, qsizetype marked, const Solution& solution, const Amount& key,
+                       std::vector<RecordFault>& faults)
+{
+    if (!key.unit.isEmpty() && solution.unit.isEmpty()) {
         faults.push_back(
-            {RecordFault::solution,
-             QStringLiteral("the answers carry units, so the solution names its unit: %1 %2").arg(working, key->unit)});
-        return faults;
+            {RecordFault::solution, QStringLiteral("the answers carry units, so the solution names its unit: %1 %2")
+                                        .arg(working(solution), key.unit)});
+        return false;
     }
-    const std::optional<double> value = valueIn(*key);
+    const std::optional<double> value = valueIn(solution, key);
     if (!value) {
         faults.push_back({RecordFault::solution, QStringLiteral("the solution is in %1, but the marked answer %2, "
                                                                 "\"%3\", is in %4")
                                                      .arg(solution.unit)
                                                      .arg(marked + 1)
-                                                     .arg(answers[marked], key->unit)});
-        return faults;
+                                                     .arg(answers[marked], key.unit)});
+        return false;
     }
-    if (std::fabs(*value - key->value) > halfStep(key->decimals, key->value)) {
-        faults.push_back(
-            {RecordFault::key, QStringLiteral("the solution %1 gives %2%3, but the marked answer %4 "
-                                              "reads \"%5\"")
-                                   .arg(working, written(*value), key->unit.isEmpty() ? QString() : u' ' + key->unit)
-                                   .arg(marked + 1)
-                                   .arg(answers[marked])});
-        return faults;
+    if (std::fabs(*value - key.value) > halfStep(key.decimals, key.value)) {
+        faults.push_back({RecordFault::key,
+                          QStringLiteral("the solution %1 gives %2%3, but the marked answer %4 "
+                                         "reads \"%5\"")
+                              .arg(working(solution), written(*value), key.unit.isEmpty() ? QString() : u' ' + key.unit)
+                              .arg(marked + 1)
+                              .arg(answers[marked])});
+        return false;
     }
-    const double keyStep = halfStep(key->decimals, key->value);
+    return true;
+}
+
+// Every other answer in the same words as the marked one that the solution
+// makes right too, within what each is written to.
+void checkOtherAnswers(const QStringList& answers, qsizetype marked, const Solution& solution, const Amount& key,
+                       std::vector<RecordFault>& faults)
+{
+    const double keyStep = halfStep(key.decimals, key.value);
     for (qsizetype j = 0; j < answers.size(); ++j) {
         const std::optional<Amount> other = j == marked ? std::nullopt : amountOf(answers[j]);
-        if (!other || other->words != key->words)
+        if (!other || other->words != key.words)
             continue;
-        const std::optional<double> otherValue = valueIn(*other);
+        const std::optional<double> otherValue = valueIn(solution, *other);
         double scale = 1;
-        if (!key->unit.isEmpty() && !other->unit.isEmpty())
-            scale = conversion(key->unit, other->unit).value_or(1);
+        if (!key.unit.isEmpty() && !other->unit.isEmpty())
+            scale = conversion(key.unit, other->unit).value_or(1);
         if (otherValue
             && std::fabs(*otherValue - other->value)
                    <= std::min(halfStep(other->decimals, other->value), keyStep * scale))
             faults.push_back(
-                {answer(j), QStringLiteral("answer %1, \"%2\", is right too, as the marked answer %3, \"%4\", is")
-                                .arg(j + 1)
-                                .arg(answers[j])
-                                .arg(marked + 1)
-                                .arg(answers[marked])});
+                {answerField(j), QStringLiteral("answer %1, \"%2\", is right too, as the marked answer %3, \"%4\", is")
+                                     .arg(j + 1)
+                                     .arg(answers[j])
+                                     .arg(marked + 1)
+                                     .arg(answers[marked])});
     }
+}
+
+} // namespace
+
+std::vector<RecordFault> checkSolution(const exercises::QuestionRecord& record, const Solution& solution)
+{
+    const QStringList& answers = record.answers;
+    std::vector<RecordFault> faults = sameAnswers(answers);
+    if (solution.kind != Solution::Kind::Amount && solution.kind != Solution::Kind::Count)
+        return faults;
+    if (record.correctNumber < 1 || record.correctNumber > answers.size())
+        return faults;
+    const qsizetype marked = record.correctNumber - 1;
+    const std::optional<Amount> key = amountOf(answers[marked]);
+    if (!key) {
+        faults.push_back({answerField(marked),
+                          QStringLiteral("the marked answer %1, \"%2\", holds no number to compare with the solution")
+                              .arg(marked + 1)
+                              .arg(answers[marked])});
+        return faults;
+    }
+    if (!checkMarkedAnswer(answers, marked, solution, *key, faults))
+        return faults;
+    checkOtherAnswers(answers, marked, solution, *key, faults);
     if (const std::optional<QString> digits = keySinglesItselfOut(answers, marked, *key))
         faults.push_back(
-            {answer(marked), QStringLiteral("the marked answer %1, \"%2\", is the only one not written with the digits "
-                                            "%3 that all the others share, so it can be picked without solving")
-                                 .arg(marked + 1)
-                                 .arg(answers[marked], *digits)});
+            {answerField(marked), QStringLiteral("the marked answer %1, \"%2\", is the only one not written with the "
+                                                 "digits %3 that all the others share, so it can be picked without "
+                                                 "solving")
+                                      .arg(marked + 1)
+                                      .arg(answers[marked], *digits)});
     return faults;
 }
 
