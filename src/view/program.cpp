@@ -229,67 +229,47 @@ bool inputArrivesLater()
     return !platform.startsWith(u"offscreen") && platform != u"minimal";
 }
 
+// The screen a window just shown replaces: the other one on the desktop now.
+view::ScreenWindow* replacedScreen(const std::vector<view::ScreenWindow*>& shown, const view::ScreenWindow* window)
+{
+    view::ScreenWindow* from = nullptr;
+    for (view::ScreenWindow* other : shown)
+        if (other != window)
+            from = other;
+    return from;
+}
+
+// The toolkit knows the widths of a window's frame only while the window
+// is on the desktop: a hidden screen has those it had when last shown
+// (`last`), else those of the screen on the desktop. Before any screen has
+// been shown they are not known: the window is kept inside by its client
+// area, and by its frame as soon as the desktop has framed it.
+QMargins expectedFrame(const view::ScreenWindow& window, const view::ScreenWindow* from, bool arriving,
+                       const std::optional<QMargins>& last)
+{
+    if (!arriving)
+        return deviceFrame(window);
+    if (last)
+        return *last;
+    if (from)
+        return deviceFrame(*from);
+    return {};
+}
+
 } // namespace
 
 void Program::screenShown(model::ScreenModel& model)
 {
     view::ScreenWindow* window = screen(model);
-    // The screen it replaces: the one on the desktop now.
-    view::ScreenWindow* from = nullptr;
-    for (view::ScreenWindow* shown : shownScreens())
-        if (shown != window)
-            from = shown;
+    view::ScreenWindow* from = replacedScreen(shownScreens(), window);
     // A window on its way out that is wanted again stays.
     std::erase(m_leaving, window);
     const bool arriving = !window->isVisible();
-    // The toolkit knows the widths of a window's frame only while the window
-    // is on the desktop: a hidden screen has those it had when last shown,
-    // else those of the screen on the desktop. Before any screen has been
-    // shown they are not known: the window is kept inside by its client
-    // area, and by its frame as soon as the desktop has framed it.
-    QMargins frame;
     const std::optional<QMargins>& last = m_frameMargins[size_t(indexOf(model))];
     const bool known = !arriving || last || from;
-    if (!arriving)
-        frame = deviceFrame(*window);
-    else if (last)
-        frame = *last;
-    else if (from)
-        frame = deviceFrame(*from);
-    if (from && arriving) {
-        // The target takes the place of the screen it replaces, on its display.
-        window->setGeometry(QRect(from->geometry().topLeft(), window->size()));
-        // Reached by a key, it shows its focus frame at once.
-        if (view::ScreenWindow::keyboardInUse())
-            window->showFocusFrame();
-    }
-    if (window->fullScreen() != m_fullScreen)
-        window->setFullScreen(m_fullScreen);
-    if (!m_fullScreen)
-        keepInside(*window, frame);
-    // Arriving, the focused control carries the screen's text to a screen
-    // reader, which hears the window's title, then the control and its text.
-    if (arriving)
-        window->arrive();
-    window->show();
-    if (!m_fullScreen && from && arriving)
-        placeAs(*window, *from, frame);
-    // Once the desktop has framed a window first shown, its frame is known:
-    // the window is kept inside with it, and a fitting zoom is fitted again
-    // if that frame is larger than those known (a resizable screen's).
+    putOnDesktop(*window, from, arriving, expectedFrame(*window, from, arriving, last));
     if (arriving && !last && window->windowHandle())
-        new OnceExposed(*window->windowHandle(), [this, window, known] {
-            if (!window->model().shown() || m_fullScreen)
-                return;
-            if (m_fitted && fittingZoom() < view::zoom()) {
-                // A resizable window the desktop made smaller to fit its
-                // display has its own size again, at the new zoom.
-                if (window->declaration().resizable)
-                    window->resize(window->declaredSize());
-                setZoom(fittingZoom(), Placement::Centred);
-            } else if (!known || deviceFrame(*window) != m_frameMargins[size_t(indexOf(window->model()))])
-                keepInside(*window, deviceFrame(*window));
-        });
+        keepFramedOnceExposed(*window, known);
     window->raise();
     // Hiding the active window activates nothing by itself.
     window->activateWindow();
@@ -300,6 +280,49 @@ void Program::screenShown(model::ScreenModel& model)
     m_current = window;
     m_reading = model.name();
     m_prepare.start(readingPauseMs);
+}
+
+void Program::putOnDesktop(view::ScreenWindow& window, const view::ScreenWindow* from, bool arriving,
+                           const QMargins& frame)
+{
+    if (from && arriving) {
+        // The target takes the place of the screen it replaces, on its display.
+        window.setGeometry(QRect(from->geometry().topLeft(), window.size()));
+        // Reached by a key, it shows its focus frame at once.
+        if (view::ScreenWindow::keyboardInUse())
+            window.showFocusFrame();
+    }
+    if (window.fullScreen() != m_fullScreen)
+        window.setFullScreen(m_fullScreen);
+    if (!m_fullScreen)
+        keepInside(window, frame);
+    // Arriving, the focused control carries the screen's text to a screen
+    // reader, which hears the window's title, then the control and its text.
+    if (arriving)
+        window.arrive();
+    window.show();
+    if (!m_fullScreen && from && arriving)
+        placeAs(window, *from, frame);
+}
+
+void Program::keepFramedOnceExposed(view::ScreenWindow& window, bool known)
+{
+    // Once the desktop has framed a window first shown, its frame is known:
+    // the window is kept inside with it, and a fitting zoom is fitted again
+    // if that frame is larger than those known (a resizable screen's).
+    view::ScreenWindow* framed = &window;
+    new OnceExposed(*window.windowHandle(), [this, framed, known] {
+        if (!framed->model().shown() || m_fullScreen)
+            return;
+        if (m_fitted && fittingZoom() < view::zoom()) {
+            // A resizable window the desktop made smaller to fit its
+            // display has its own size again, at the new zoom.
+            if (framed->declaration().resizable)
+                framed->resize(framed->declaredSize());
+            setZoom(fittingZoom(), Placement::Centred);
+        } else if (!known || deviceFrame(*framed) != m_frameMargins[size_t(indexOf(framed->model()))])
+            keepInside(*framed, deviceFrame(*framed));
+    });
 }
 
 void Program::placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame)

@@ -111,6 +111,12 @@ private:
     int fullScreenZoom(const QScreen& screen) const;
     // Puts a window just shown where the screen it replaces stands.
     void placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame);
+    // Shows a screen at its place and zoom, kept inside its display with
+    // `frame`, in place of `from` when it arrives from there.
+    void putOnDesktop(view::ScreenWindow& window, const view::ScreenWindow* from, bool arriving, const QMargins& frame);
+    // Keeps a window first shown inside its display with the frame the
+    // desktop gives it, once it has one; `known` when a frame was known before.
+    void keepFramedOnceExposed(view::ScreenWindow& window, bool known);
     void hideLeaving();
     // Delivers a key that the toolkit takes for a held key's repeat, but
     // that came too soon for one, as the separate press it is.

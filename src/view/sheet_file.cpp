@@ -188,6 +188,69 @@ void removeLeftovers(const Target& target)
         QFile::remove(folder.filePath(name));
 }
 
+// Removes the temporary file a failed write leaves, if it has a name.
+void removeTemporary(int folder, const QByteArray& named)
+{
+    if (!named.isEmpty())
+        ::unlinkat(folder, named.constData(), 0);
+}
+
+// The file to write in the target's folder: an unnamed one where the file
+// system has them, so that a kill before it is put in place leaves nothing
+// at all, else one under a temporary name (`named`).
+QString createFile(int folder, const Target& target, Descriptor& file, QByteArray& named)
+{
+    file.fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (file.fd >= 0)
+        return {};
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return systemError("nem hozható létre", errno);
+    named = temporaryName(target.name);
+    file.fd = ::openat(folder, named.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (file.fd < 0)
+        return systemError("nem hozható létre", errno);
+    return {};
+}
+
+// The bytes written and on the disk, with the mode of the file they replace.
+QString writeContents(int fd, const Target& target, const QByteArray& bytes)
+{
+    QString error;
+    if (!takeOverMode(fd, target, error) || !writeAll(fd, bytes, error))
+        return error;
+    if (::fsync(fd) != 0)
+        return systemError("nem került lemezre", errno);
+    return {};
+}
+
+// Gives the written file the target's name, with the ending signals held
+// so that no kill falls between the steps. A new file takes its name at
+// once (`linked`: it is in place, the folder synced); one that replaces
+// another takes a temporary name first, for the rename.
+QString putInPlace(int folder, const Target& target, int fd, QByteArray& named, bool& linked)
+{
+    const EndingSignalsHeld held;
+    if (named.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (!target.exists
+            && ::linkat(AT_FDCWD, self.constData(), folder, target.name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            linked = true;
+            removeLeftovers(target);
+            return ::fsync(folder) == 0 || errno == EINVAL ? QString()
+                                                           : systemError("a mappa nem került lemezre", errno);
+        }
+        named = temporaryName(target.name);
+        if (::linkat(AT_FDCWD, self.constData(), folder, named.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return systemError("nem kaphat nevet", errno);
+    }
+    if (::renameat(folder, named.constData(), folder, target.name.constData()) != 0) {
+        const QString error = systemError("nem tehető a helyére", errno);
+        removeTemporary(folder, named);
+        return error;
+    }
+    return {};
+}
+
 } // namespace
 
 EndingSignalsHeld::EndingSignalsHeld()
@@ -218,57 +281,17 @@ QString replaceFile(const QString& path, const QByteArray& bytes)
     const Descriptor folder(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd < 0)
         return systemError("a mappa nem nyitható meg", errno);
-
-    // An unnamed file where the file system has them: a kill before it is
-    // put in place leaves nothing at all.
     QByteArray named;
-    Descriptor file(::openat(folder.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (file.fd < 0) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return systemError("nem hozható létre", errno);
-        named = temporaryName(target.name);
-        file.fd = ::openat(folder.fd, named.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (file.fd < 0)
-            return systemError("nem hozható létre", errno);
-    }
-    auto removeNamed = [&] {
-        if (!named.isEmpty())
-            ::unlinkat(folder.fd, named.constData(), 0);
-    };
-
-    QString error;
-    if (!takeOverMode(file.fd, target, error) || !writeAll(file.fd, bytes, error)) {
-        removeNamed();
+    Descriptor file(-1);
+    if (const QString error = createFile(folder.fd, target, file, named); !error.isEmpty())
+        return error;
+    if (const QString error = writeContents(file.fd, target, bytes); !error.isEmpty()) {
+        removeTemporary(folder.fd, named);
         return error;
     }
-    if (::fsync(file.fd) != 0) {
-        error = systemError("nem került lemezre", errno);
-        removeNamed();
+    bool linked = false;
+    if (const QString error = putInPlace(folder.fd, target, file.fd, named, linked); !error.isEmpty() || linked)
         return error;
-    }
-
-    {
-        const EndingSignalsHeld held;
-        if (named.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
-            // A new file takes its name at once; one that replaces another
-            // takes a temporary name first, for the rename.
-            if (!target.exists
-                && ::linkat(AT_FDCWD, self.constData(), folder.fd, target.name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                removeLeftovers(target);
-                return ::fsync(folder.fd) == 0 || errno == EINVAL ? QString()
-                                                                  : systemError("a mappa nem került lemezre", errno);
-            }
-            named = temporaryName(target.name);
-            if (::linkat(AT_FDCWD, self.constData(), folder.fd, named.constData(), AT_SYMLINK_FOLLOW) != 0)
-                return systemError("nem kaphat nevet", errno);
-        }
-        if (::renameat(folder.fd, named.constData(), folder.fd, target.name.constData()) != 0) {
-            error = systemError("nem tehető a helyére", errno);
-            removeNamed();
-            return error;
-        }
-    }
     removeLeftovers(target);
     if (::fsync(folder.fd) != 0 && errno != EINVAL)
         return systemError("a mappa nem került lemezre", errno);

@@ -94,12 +94,18 @@ std::function<bool(const QString&)> alone(const QString& symbol)
     return [symbol](const QString& text) { return text.trimmed() == symbol; };
 }
 
-std::vector<SpokenForm> spokenForms()
+void addForm(std::vector<SpokenForm>& forms, const QString& pattern, const QString& spoken,
+             std::function<bool(const QString&)> mayMatch)
 {
-    std::vector<SpokenForm> forms;
+    forms.push_back(
+        {QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken, std::move(mayMatch)});
+}
+
+// The units, with their powers, after a number or on their own.
+void addUnitForms(std::vector<SpokenForm>& forms)
+{
     auto form = [&forms](const QString& pattern, const QString& spoken, std::function<bool(const QString&)> mayMatch) {
-        forms.push_back(
-            {QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption), spoken, std::move(mayMatch)});
+        addForm(forms, pattern, spoken, std::move(mayMatch));
     };
     auto wholeForm = [&form](const QString& symbol, const QString& spoken) {
         form(QStringLiteral("^\\s*(?:") + symbol + QStringLiteral(")\\s*$"), spoken, alone(symbol));
@@ -124,6 +130,14 @@ std::vector<SpokenForm> spokenForms()
     wholeForm(QStringLiteral("ha"), QStringLiteral("hektár"));
     wholeForm(QStringLiteral("kg"), QStringLiteral("kilogramm"));
     wholeForm(QStringLiteral("m"), QStringLiteral("méter"));
+}
+
+// Powers, indices, fractions, arrows, operators and the marks of a text.
+void addSignForms(std::vector<SpokenForm>& forms)
+{
+    auto form = [&forms](const QString& pattern, const QString& spoken, std::function<bool(const QString&)> mayMatch) {
+        addForm(forms, pattern, spoken, std::move(mayMatch));
+    };
     // Powers of a letter or a number.
     form(QStringLiteral("²"), " négyzet ", holding({"²"}));
     form(QStringLiteral("³"), " köb ", holding({"³"}));
@@ -153,6 +167,13 @@ std::vector<SpokenForm> spokenForms()
     // A run of dots or an ellipsis is a gap to fill: one pause.
     form(QStringLiteral("\\.{3,}|…+"), " … ", holding({"...", "…"}));
     // Subscripts and superscripts left: their plain letters and digits.
+}
+
+std::vector<SpokenForm> spokenForms()
+{
+    std::vector<SpokenForm> forms;
+    addUnitForms(forms);
+    addSignForms(forms);
     return forms;
 }
 
@@ -232,10 +253,64 @@ QString subscripted(QStringView text)
     return mapped(text, u"0123456789+-=()aehijklmnoprstuvx", u"₀₁₂₃₄₅₆₇₈₉₊₋₌₍₎ₐₑₕᵢⱼₖₗₘₙₒₚᵣₛₜᵤᵥₓ");
 }
 
-QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines, std::vector<OverlayText> overlays)
+namespace {
+
+// The caption line an overlay belongs to: the nearest to its middle, the
+// lower one of two as near; -1 when the caption has no lines.
+int nearestLine(qreal centre, const std::vector<CaptionLine>& lines)
 {
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const OverlayText& a, const OverlayText& b) { return a.box.left() < b.box.left(); });
+    int line = -1;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const CaptionLine& l = lines[size_t(i)];
+        if (line < 0
+            || distance(centre, l.top, l.height)
+                   <= distance(centre, lines[size_t(line)].top, lines[size_t(line)].height))
+            line = i;
+    }
+    return line;
+}
+
+// Where in the caption an overlay over `l` is read: at the character its
+// left edge stands over, never inside a word but before it.
+qsizetype positionOnLine(const QString& caption, const CaptionLine& l, const QRectF& box)
+{
+    const int characters = int(l.xs.size()) - 1;
+    int k = 0;
+    while (k < characters && l.xs[size_t(k)] + (l.xs[size_t(k + 1)] - l.xs[size_t(k)]) / 2 < box.left())
+        ++k;
+    qsizetype pos = std::min<qsizetype>(l.start + k, caption.size());
+    while (pos > l.start && pos < caption.size() && !caption[pos - 1].isSpace() && !caption[pos].isSpace())
+        --pos;
+    return pos;
+}
+
+// The overlay's text raised or lowered against what it follows, whose top
+// and height are given, and attached to it; as it stands otherwise.
+void shiftAgainst(Placed& p, const QRectF& box, qreal neighbourTop, qreal neighbourHeight)
+{
+    // Smaller than what it follows: raised when its foot stands clearly
+    // higher, lowered when its top hangs clearly lower; as tall or taller:
+    // by its middle.
+    const qreal neighbourBottom = neighbourTop + neighbourHeight;
+    const bool smaller = box.height() < neighbourHeight - 0.5;
+    const qreal offset = box.center().y() - (neighbourTop + neighbourHeight / 2);
+    const bool raised = smaller ? neighbourBottom - box.bottom() >= 0.15 * neighbourHeight
+                                : -offset >= 0.3 * neighbourHeight;
+    const bool lowered = smaller ? box.top() - neighbourTop >= 0.15 * neighbourHeight : offset >= 0.3 * neighbourHeight;
+    if (raised == lowered)
+        return;
+    const QString shifted = raised ? superscripted(p.text) : p.text.size() <= 2 ? subscripted(p.text) : QString();
+    if (!shifted.isEmpty()) {
+        p.text = shifted;
+        p.attached = true;
+    }
+}
+
+// The overlays placed in the caption's text, in the order they are read,
+// each raised or lowered against the line or an overlay just before it.
+std::vector<Placed> placeOverlays(const QString& caption, const std::vector<CaptionLine>& lines,
+                                  const std::vector<OverlayText>& overlays)
+{
     std::vector<Placed> placed;
     std::vector<std::pair<int, QRectF>> previous; // line and box of the overlays placed so far
     for (const OverlayText& overlay : overlays) {
@@ -243,29 +318,12 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
         if (text.isEmpty())
             continue;
         const QRectF& box = overlay.box;
-        const qreal centre = box.center().y();
-        // The line it belongs to: the nearest, the lower one of two as near.
-        int line = -1;
-        for (int i = 0; i < int(lines.size()); ++i) {
-            const CaptionLine& l = lines[size_t(i)];
-            if (line < 0
-                || distance(centre, l.top, l.height)
-                       <= distance(centre, lines[size_t(line)].top, lines[size_t(line)].height))
-                line = i;
-        }
+        const int line = nearestLine(box.center().y(), lines);
         Placed p{.pos = caption.size(), .text = text};
         qreal neighbourTop = box.top(), neighbourHeight = box.height();
         if (line >= 0) {
             const CaptionLine& l = lines[size_t(line)];
-            const int characters = int(l.xs.size()) - 1;
-            int k = 0;
-            while (k < characters && l.xs[size_t(k)] + (l.xs[size_t(k + 1)] - l.xs[size_t(k)]) / 2 < box.left())
-                ++k;
-            p.pos = std::min<qsizetype>(l.start + k, caption.size());
-            // Never inside a word: before it.
-            while (p.pos > l.start && p.pos < caption.size() && !caption[p.pos - 1].isSpace()
-                   && !caption[p.pos].isSpace())
-                --p.pos;
+            p.pos = positionOnLine(caption, l, box);
             neighbourTop = l.top;
             neighbourHeight = l.height;
         }
@@ -279,28 +337,18 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
                 break;
             }
         }
-        // Smaller than what it follows: raised when its foot stands clearly
-        // higher, lowered when its top hangs clearly lower; as tall or taller:
-        // by its middle.
-        const qreal neighbourBottom = neighbourTop + neighbourHeight;
-        const bool smaller = box.height() < neighbourHeight - 0.5;
-        const qreal offset = centre - (neighbourTop + neighbourHeight / 2);
-        const bool raised = smaller ? neighbourBottom - box.bottom() >= 0.15 * neighbourHeight
-                                    : -offset >= 0.3 * neighbourHeight;
-        const bool lowered = smaller ? box.top() - neighbourTop >= 0.15 * neighbourHeight
-                                     : offset >= 0.3 * neighbourHeight;
-        if (raised != lowered) {
-            const QString shifted = raised ? superscripted(text) : text.size() <= 2 ? subscripted(text) : QString();
-            if (!shifted.isEmpty()) {
-                p.text = shifted;
-                p.attached = true;
-            }
-        }
+        shiftAgainst(p, box, neighbourTop, neighbourHeight);
         placed.push_back(p);
         previous.emplace_back(line, box);
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.pos < b.pos; });
+    return placed;
+}
 
+// The caption with the placed texts read in at their places: an attached
+// one right after what it follows, the others as words of their own.
+QString readIn(const QString& caption, const std::vector<Placed>& placed)
+{
     QString out;
     auto emitUpTo = [&, next = size_t(0)](qsizetype pos) mutable {
         for (; next < placed.size() && placed[next].pos <= pos; ++next) {
@@ -318,7 +366,17 @@ QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& li
         out += caption[i];
     }
     emitUpTo(caption.size());
-    return withoutSpaceBeforeStops(out.simplified());
+    return out;
+}
+
+} // namespace
+
+QString spokenCaption(const QString& caption, const std::vector<CaptionLine>& lines, std::vector<OverlayText> overlays)
+{
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayText& a, const OverlayText& b) { return a.box.left() < b.box.left(); });
+    const std::vector<Placed> placed = placeOverlays(caption, lines, overlays);
+    return withoutSpaceBeforeStops(readIn(caption, placed).simplified());
 }
 
 } // namespace testek::view
