@@ -45,6 +45,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,41 +179,51 @@ QString tabsOf(const testek::view::ScreenWindow& screen)
 // a hub, to one screen per tab), and a hub's tab change depends only on the
 // tab chosen; so the outcome of such an action, once seen, is taken as known
 // from every other state of the same screen.
-Map explore()
-{
-    const NoPainting noPainting;
-    std::map<QString, std::vector<QString>> stepOrder;
-    for (const testek::model::lessons::Lesson* lesson : testek::content::allLessons())
-        for (const testek::model::lessons::LessonScreen& screen : lesson->screens)
-            for (const testek::model::lessons::Step& step : screen.steps)
-                stepOrder[screen.name].push_back(step.button);
-    auto isStep = [&](const QString& screen, const QString& button) {
-        const auto& order = stepOrder[screen];
-        return std::find(order.begin(), order.end(), button) != order.end();
-    };
+class Explorer {
+public:
+    Explorer()
+    {
+        for (const testek::model::lessons::Lesson* lesson : testek::content::allLessons())
+            for (const testek::model::lessons::LessonScreen& screen : lesson->screens)
+                for (const testek::model::lessons::Step& step : screen.steps)
+                    m_stepOrder[screen.name].push_back(step.button);
+    }
 
+    Map run()
+    {
+        const NoPainting noPainting;
+        {
+            Driver driver;
+            m_map.mainScreen = driver.program()->mainScreen()->name();
+            m_seen.insert(stateKey(*shownScreen(driver)));
+        }
+        m_queue.push_back({});
+        while (!m_queue.empty()) {
+            const Path path = m_queue.front();
+            m_queue.pop_front();
+            visit(path);
+        }
+        sortFindings();
+        return m_map;
+    }
+
+private:
     struct Outcome {
         bool ended = false;
         QString to;  // the screen shown after the action
         QString key; // and its state
         bool controls = false;
     };
-    std::map<QString, Outcome> known;
 
-    Map map;
-    std::set<QString> seen;
-    std::set<QString> tabsDone;
-    std::set<QString> stepsDone;
-    std::deque<Path> queue;
+    bool isStep(const QString& screen, const QString& button)
     {
-        Driver driver;
-        map.mainScreen = driver.program()->mainScreen()->name();
-        seen.insert(stateKey(*shownScreen(driver)));
+        const auto& order = m_stepOrder[screen];
+        return std::find(order.begin(), order.end(), button) != order.end();
     }
-    queue.push_back({});
-    while (!queue.empty()) {
-        const Path path = queue.front();
-        queue.pop_front();
+
+    // Takes every action of the state that `path` leads to.
+    void visit(const Path& path)
+    {
         // The program in this state; used up by the first action that needs it.
         auto spare = std::make_unique<Driver>();
         replay(*spare, path);
@@ -220,60 +231,94 @@ Map explore()
         const QString from = screen->name();
         const QString tabs = tabsOf(*screen);
         const std::vector<QString> lines = actions(*screen);
+        noteTimedActions(path, from, lines);
         for (const QString& line : lines) {
-            const QString control = line.section(u' ', 1, 1).section(u'.', 1);
-            // Each tab change is timed from the first state in which it is found.
-            if (line.startsWith(u"tab ") && tabsDone.insert(line).second)
-                map.tabs.push_back({path, from, line, line.section(u' ', 2).toInt()});
-            if (isStep(from, control) && stepsDone.insert(from + u'.' + control).second)
-                map.steps.push_back({path, from, control});
-        }
-        for (const QString& line : lines) {
-            const bool tabChange = line.startsWith(u"tab ");
-            const QString memo = tabChange ? line : tabs + u'|' + line;
-            Outcome outcome;
-            if (auto it = known.find(memo); it != known.end()) {
-                outcome = it->second;
-            } else {
-                std::unique_ptr<Driver> driver = std::move(spare);
-                if (!driver) {
-                    driver = std::make_unique<Driver>();
-                    replay(*driver, path);
-                }
-                const bool ok = testek::probe::run(*driver, line).value("ok").toBool();
-                const testek::view::ScreenWindow* to = shownScreen(*driver);
-                if (!ok || (!driver->ended() && !to))
-                    continue;
-                if (!driver->ended())
-                    outcome = {false, to->name(), stateKey(*to), hasControls(*to)};
-                else
-                    outcome.ended = true;
-                if (tabChange || outcome.ended || outcome.to != from)
-                    known[memo] = outcome;
-            }
-            if (outcome.ended)
-                continue;
-            if (outcome.to != from && outcome.controls && !map.arrivals.contains(outcome.to))
-                map.arrivals[outcome.to] = {path, line, from};
-            if (seen.insert(outcome.key).second) {
-                Path next = path;
-                next.push_back(line);
-                queue.push_back(std::move(next));
-            }
+            const std::optional<Outcome> outcome = outcomeOf(path, from, tabs, line, spare);
+            if (outcome && !outcome->ended)
+                follow(path, from, line, *outcome);
         }
     }
+
+    // The tab changes and steps found in this state, each timed from the
+    // first state in which it is found.
+    void noteTimedActions(const Path& path, const QString& from, const std::vector<QString>& lines)
+    {
+        for (const QString& line : lines) {
+            const QString control = line.section(u' ', 1, 1).section(u'.', 1);
+            if (line.startsWith(u"tab ") && m_tabsDone.insert(line).second)
+                m_map.tabs.push_back({path, from, line, line.section(u' ', 2).toInt()});
+            if (isStep(from, control) && m_stepsDone.insert(from + u'.' + control).second)
+                m_map.steps.push_back({path, from, control});
+        }
+    }
+
+    // What an action leads to: known from another state of the screen, or
+    // taken in the spare program or a fresh one; nothing when it fails.
+    std::optional<Outcome> outcomeOf(const Path& path, const QString& from, const QString& tabs, const QString& line,
+                                     std::unique_ptr<Driver>& spare)
+    {
+        const bool tabChange = line.startsWith(u"tab ");
+        const QString memo = tabChange ? line : tabs + u'|' + line;
+        if (auto it = m_known.find(memo); it != m_known.end())
+            return it->second;
+        std::unique_ptr<Driver> driver = std::move(spare);
+        if (!driver) {
+            driver = std::make_unique<Driver>();
+            replay(*driver, path);
+        }
+        const bool ok = testek::probe::run(*driver, line).value("ok").toBool();
+        const testek::view::ScreenWindow* to = shownScreen(*driver);
+        if (!ok || (!driver->ended() && !to))
+            return std::nullopt;
+        Outcome outcome;
+        if (!driver->ended())
+            outcome = {false, to->name(), stateKey(*to), hasControls(*to)};
+        else
+            outcome.ended = true;
+        if (tabChange || outcome.ended || outcome.to != from)
+            m_known[memo] = outcome;
+        return outcome;
+    }
+
+    // Notes the first navigation into a screen, and queues a state not seen.
+    void follow(const Path& path, const QString& from, const QString& line, const Outcome& outcome)
+    {
+        if (outcome.to != from && outcome.controls && !m_map.arrivals.contains(outcome.to))
+            m_map.arrivals[outcome.to] = {path, line, from};
+        if (m_seen.insert(outcome.key).second) {
+            Path next = path;
+            next.push_back(line);
+            m_queue.push_back(std::move(next));
+        }
+    }
+
     // Hub tabs in tab order; steps in screen order, then in table order.
-    auto number = [](const QString& screen) { return screen.mid(4).toInt(); };
-    std::stable_sort(map.tabs.begin(), map.tabs.end(), [&](const TabChange& a, const TabChange& b) {
-        return a.hub != b.hub ? number(a.hub) < number(b.hub) : a.tab < b.tab;
-    });
-    std::stable_sort(map.steps.begin(), map.steps.end(), [&](const StepClick& a, const StepClick& b) {
-        if (a.screen != b.screen)
-            return number(a.screen) < number(b.screen);
-        const auto& order = stepOrder[a.screen];
-        return std::find(order.begin(), order.end(), a.button) < std::find(order.begin(), order.end(), b.button);
-    });
-    return map;
+    void sortFindings()
+    {
+        auto number = [](const QString& screen) { return screen.mid(4).toInt(); };
+        std::stable_sort(m_map.tabs.begin(), m_map.tabs.end(), [&](const TabChange& a, const TabChange& b) {
+            return a.hub != b.hub ? number(a.hub) < number(b.hub) : a.tab < b.tab;
+        });
+        std::stable_sort(m_map.steps.begin(), m_map.steps.end(), [&](const StepClick& a, const StepClick& b) {
+            if (a.screen != b.screen)
+                return number(a.screen) < number(b.screen);
+            const auto& order = m_stepOrder[a.screen];
+            return std::find(order.begin(), order.end(), a.button) < std::find(order.begin(), order.end(), b.button);
+        });
+    }
+
+    std::map<QString, std::vector<QString>> m_stepOrder; // each lesson screen's steps, in table order
+    std::map<QString, Outcome> m_known;
+    Map m_map;
+    std::set<QString> m_seen;
+    std::set<QString> m_tabsDone;
+    std::set<QString> m_stepsDone;
+    std::deque<Path> m_queue;
+};
+
+Map explore()
+{
+    return Explorer().run();
 }
 
 // Counts the paint events of one screen's window and its controls, the
@@ -494,12 +539,10 @@ std::string str(const QString& s)
     return s.toStdString();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The arguments for Qt and Google Benchmark, with the benchmark's own
+// --samples=N taken out.
+std::vector<char*> takeOwnFlags(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--samples=", 10) == 0)
@@ -507,16 +550,14 @@ int main(int argc, char** argv)
         else
             args.push_back(argv[i]);
     }
-    int count = int(args.size());
-    args.push_back(nullptr);
+    return args;
+}
 
-    QApplication app(count, args.data());
-    app.setQuitOnLastWindowClosed(false);
-    testek::view::setUpAppearance(app);
-    benchmark::Initialize(&count, args.data());
-
-    const Map map = explore();
-    std::vector<QString> order; // screens in creation order
+// Adds the run's ratio, samples and the screens no click leads to to the
+// report; returns the screens in creation order.
+std::vector<QString> reportContext(const Map& map)
+{
+    std::vector<QString> order;
     QStringList unreached;
     {
         Driver driver;
@@ -531,7 +572,12 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("unreached_screens", unreached.join(u' ').toStdString());
     if (!unreached.isEmpty())
         std::fprintf(stderr, "No click leads to: %s\n", qPrintable(unreached.join(u", ")));
+    return order;
+}
 
+// Every screen's first paint, revisit and repaint, in creation order.
+void registerScreens(const Map& map, const std::vector<QString>& order)
+{
     for (const QString& name : order) {
         auto it = map.arrivals.find(name);
         if (it == map.arrivals.end())
@@ -555,6 +601,11 @@ int main(int argc, char** argv)
         }
         registerRepaint("repaint/" + str(name), path);
     }
+}
+
+// Every tab change, every lesson step and the exercise set.
+void registerActions(const Map& map)
+{
     for (const TabChange& t : map.tabs)
         registerFresh("tab_change/" + str(t.hub) + "/tab_" + std::to_string(t.tab), t.before, t.line, t.hub);
     for (const StepClick& s : map.steps)
@@ -565,6 +616,26 @@ int main(int argc, char** argv)
         path.push_back(it->second.click);
         registerExerciseSet(path);
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> args = takeOwnFlags(argc, argv);
+    int count = int(args.size());
+    args.push_back(nullptr);
+
+    QApplication app(count, args.data());
+    app.setQuitOnLastWindowClosed(false);
+    testek::view::setUpAppearance(app);
+    benchmark::Initialize(&count, args.data());
+
+    const Map map = explore();
+    registerScreens(map, reportContext(map));
+    registerActions(map);
 
     benchmark::RunSpecifiedBenchmarks();
     repaintProgram.driver.reset();

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <optional>
 
 namespace testek::probe {
 
@@ -132,87 +133,134 @@ QJsonObject toJson(const Snapshot& snapshot)
             {"screens", screens}};
 }
 
-QJsonObject run(Driver& driver, const QString& rawLine)
+namespace {
+
+using Result = Driver::Result;
+
+Result failure(const QString& reason)
 {
-    using Result = Driver::Result;
-    const QString line = rawLine.trimmed();
-    if (line.isEmpty() || line.startsWith(u'#'))
-        return {};
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    const QString cmd = words.value(0);
-    auto answer = [&](const Result& r) {
-        QJsonObject o{{"cmd", cmd}, {"ok", r.ok}};
+    return Result{false, reason};
+}
+
+// One command line, split into words, and how it is answered.
+struct Command {
+    QStringList words;
+    QString name() const { return words.value(0); }
+    bool is(QStringView word, qsizetype size) const { return name() == word && words.size() == size; }
+    QJsonObject answer(const Result& r) const
+    {
+        QJsonObject o{{"cmd", name()}, {"ok", r.ok}};
         if (!r.ok)
             o["reason"] = r.reason;
         return o;
-    };
-    auto failure = [](const QString& reason) { return Result{false, reason}; };
-    auto number = [&](int i, bool* ok) { return words.value(i).toInt(ok); };
+    }
+};
+
+// The commands a pupil gives: clicks, keys, tabs, answers, menu commands
+// and closing a window.
+std::optional<QJsonObject> runPupilCommand(Driver& driver, const Command& c)
+{
+    const QStringList& words = c.words;
     bool ok = false;
-    if (cmd == u"click" && words.size() == 2)
-        return answer(driver.click(words[1]));
-    if (cmd == u"key" && words.size() == 3)
-        return answer(driver.key(words[1], words[2]));
-    if (cmd == u"tab" && words.size() == 3) {
-        const int k = number(2, &ok);
-        return answer(ok ? driver.tab(words[1], k) : failure("not a number: " + words[2]));
+    if (c.is(u"click", 2))
+        return c.answer(driver.click(words[1]));
+    if (c.is(u"key", 3))
+        return c.answer(driver.key(words[1], words[2]));
+    if (c.is(u"tab", 3)) {
+        const int k = words[2].toInt(&ok);
+        return c.answer(ok ? driver.tab(words[1], k) : failure("not a number: " + words[2]));
     }
-    if (cmd == u"choose" && words.size() == 3) {
-        const int k = number(2, &ok);
-        return answer(ok ? driver.choose(words[1], k) : failure("not a number: " + words[2]));
+    if (c.is(u"choose", 3)) {
+        const int k = words[2].toInt(&ok);
+        return c.answer(ok ? driver.choose(words[1], k) : failure("not a number: " + words[2]));
     }
-    if (cmd == u"menu" && words.size() == 2)
-        return answer(driver.menu(words[1]));
-    if (cmd == u"close" && words.size() == 2)
-        return answer(driver.close(words[1]));
-    if (cmd == u"seed" && words.size() == 2) {
+    if (c.is(u"menu", 2))
+        return c.answer(driver.menu(words[1]));
+    if (c.is(u"close", 2))
+        return c.answer(driver.close(words[1]));
+    return std::nullopt;
+}
+
+// The commands that set the session's conditions: the seed, a pause to
+// read, a window's size, the zoom, and a click where the window system
+// delivers it.
+std::optional<QJsonObject> runSettingCommand(Driver& driver, const Command& c)
+{
+    const QStringList& words = c.words;
+    bool ok = false;
+    if (c.is(u"seed", 2)) {
         const uint n = words[1].toUInt(&ok);
-        return answer(ok ? driver.seed(n) : failure("not a number: " + words[1]));
+        return c.answer(ok ? driver.seed(n) : failure("not a number: " + words[1]));
     }
-    if (cmd == u"pause" && words.size() == 1)
-        return answer(driver.pause());
-    if (cmd == u"resize" && words.size() == 4) {
+    if (c.is(u"pause", 1))
+        return c.answer(driver.pause());
+    if (c.is(u"resize", 4)) {
         bool okW = false, okH = false;
         const int w = words[2].toInt(&okW), h = words[3].toInt(&okH);
-        return answer(okW && okH ? driver.resize(words[1], w, h) : failure("not a size"));
+        return c.answer(okW && okH ? driver.resize(words[1], w, h) : failure("not a size"));
     }
-    if (cmd == u"zoom" && words.size() == 2) {
+    if (c.is(u"zoom", 2)) {
         if (words[1] == u"fit")
-            return answer(driver.zoomToFit());
-        const int percent = number(1, &ok);
-        return answer(ok ? driver.zoom(percent) : failure("not a number: " + words[1]));
+            return c.answer(driver.zoomToFit());
+        const int percent = words[1].toInt(&ok);
+        return c.answer(ok ? driver.zoom(percent) : failure("not a number: " + words[1]));
     }
-    if ((cmd == u"tap" || cmd == u"press") && words.size() == 4) {
+    if (c.is(u"tap", 4) || c.is(u"press", 4)) {
         bool okX = false, okY = false;
         const int x = words[2].toInt(&okX), y = words[3].toInt(&okY);
         if (!okX || !okY)
-            return answer(failure("not a point"));
-        QJsonObject o = answer(driver.tap(words[1], {x, y}, cmd == u"tap"));
+            return c.answer(failure("not a point"));
+        QJsonObject o = c.answer(driver.tap(words[1], {x, y}, c.name() == u"tap"));
         o["hit"] = text(driver.lastHit());
         return o;
     }
-    if (cmd == u"dump" && words.size() == 1) {
-        QJsonObject o = answer({});
-        o["state"] = toJson(driver.snapshot());
+    return std::nullopt;
+}
+
+// The commands that read the program: its state, its digest and a
+// screen's picture.
+std::optional<QJsonObject> runReadingCommand(Driver& driver, const Command& c)
+{
+    const QStringList& words = c.words;
+    if (c.is(u"dump", 1)) {
+        QJsonObject o = c.answer({});
+        o["state"] = probe::toJson(driver.snapshot());
         return o;
     }
     // The state in one short line, for comparing long runs step by step.
-    if (cmd == u"digest" && words.size() == 1) {
-        QJsonObject o = answer({});
-        const QByteArray state = QJsonDocument(toJson(driver.snapshot())).toJson(QJsonDocument::Compact);
+    if (c.is(u"digest", 1)) {
+        QJsonObject o = c.answer({});
+        const QByteArray state = QJsonDocument(probe::toJson(driver.snapshot())).toJson(QJsonDocument::Compact);
         o["sha256"] = QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
         return o;
     }
-    if (cmd == u"shot" && words.size() == 3) {
+    if (c.is(u"shot", 3)) {
         const auto names = driver.screenNames();
         if (std::find(names.begin(), names.end(), words[1]) == names.end())
-            return answer(failure("unknown screen " + words[1]));
+            return c.answer(failure("unknown screen " + words[1]));
         if (driver.ended())
-            return answer(failure("ended"));
+            return c.answer(failure("ended"));
         const bool saved = driver.shot(words[1]).save(words[2], "PNG");
-        return answer(saved ? Result{} : failure("cannot write " + words[2]));
+        return c.answer(saved ? Result{} : failure("cannot write " + words[2]));
     }
-    return answer(failure("unknown command: " + line));
+    return std::nullopt;
+}
+
+} // namespace
+
+QJsonObject run(Driver& driver, const QString& rawLine)
+{
+    const QString line = rawLine.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return {};
+    const Command command{line.split(u' ', Qt::SkipEmptyParts)};
+    if (std::optional<QJsonObject> answer = runPupilCommand(driver, command))
+        return *answer;
+    if (std::optional<QJsonObject> answer = runSettingCommand(driver, command))
+        return *answer;
+    if (std::optional<QJsonObject> answer = runReadingCommand(driver, command))
+        return *answer;
+    return command.answer(failure("unknown command: " + line));
 }
 
 } // namespace testek::probe
