@@ -26,6 +26,7 @@
 #include "lessons/lessons.h"
 #include "lessons/mechanics.h"
 #include "appearance.h"
+#include "drawing_threads.h"
 #include "screen_window.h"
 #include "widgets.h"
 
@@ -631,6 +632,9 @@ int main(int argc, char** argv)
     QApplication app(count, args.data());
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
+    // As the program does, before anything is drawn.
+    if (!testek::view::startDrawingThreads())
+        return 1;
     benchmark::Initialize(&count, args.data());
 
     const Map map = explore();

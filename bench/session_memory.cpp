@@ -25,6 +25,7 @@
 #include "driver.h"
 #include "probe_commands.h"
 #include "appearance.h"
+#include "drawing_threads.h"
 #include "screen_window.h"
 #include "widgets.h"
 
@@ -260,6 +261,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     testek::view::setUpAppearance(app);
+    // As the program does, before anything is drawn.
+    if (!testek::view::startDrawingThreads())
+        return 1;
 
     QJsonObject report;
     QJsonArray samples;
