@@ -147,7 +147,11 @@ QPlatformWindow* nativeWindow(const QWidget& window)
 QMargins deviceFrame(const QWidget& window)
 {
     const QPlatformWindow* native = nativeWindow(window);
-    return native ? native->frameMargins() : frameMargins(window) * window.devicePixelRatioF();
+    const QMargins frame = native ? native->frameMargins() : frameMargins(window) * window.devicePixelRatioF();
+    // A side narrower than nothing, as Wine reports the sides of a fixed
+    // frame, gives the client no room off the display.
+    return {std::max(frame.left(), 0), std::max(frame.top(), 0), std::max(frame.right(), 0),
+            std::max(frame.bottom(), 0)};
 }
 
 // A display's available area in its device pixels.
