@@ -9,6 +9,7 @@
 #include "shipped.h"
 #include "exercises/question_set.h"
 
+#include "accessibility.h"
 #include "program.h"
 #include "driver.h"
 #include "probe_commands.h"
@@ -21,6 +22,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
@@ -204,14 +206,24 @@ void hear(QAccessibleEvent* event)
         heard.push_back({event->type(), event->object()->objectName(), nameOf(event->object())});
 }
 
+// The objects given the focus, as far as the screen reader hears of it.
+QStringList focusHeard;
+
+void hearFocus(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus && reachesAssistiveTechnology(event))
+        focusHeard << (event->object() ? event->object()->objectName() : QString());
+}
+
 // Accessibility switched on, as a screen reader starting up would do, and
 // what the program tells it recorded in `heard`, while it lives.
 class Listening {
 public:
-    Listening()
+    explicit Listening(QAccessible::UpdateHandler handler = hear)
         : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()),
-          m_previous(QAccessible::installUpdateHandler(hear))
+          m_previous(QAccessible::installUpdateHandler(handler))
     {
+        focusHeard.clear();
         heard.clear();
         if (m_platform)
             m_platform->setActive(true);
@@ -259,6 +271,8 @@ private slots:
     void overlayWithItsOwnOverlaysIsReadInPlace();
     void screensBuiltWhileListenedToAreReadAlike();
     void renamedButtonIsHeard();
+    void nothingBehindAnOpenMenuIsHeard_data();
+    void nothingBehindAnOpenMenuIsHeard();
     void speechEndsWithTheVisit_data();
     void speechEndsWithTheVisit();
 };
@@ -644,6 +658,49 @@ void AccessibilityTest::renamedButtonIsHeard()
     QVERIFY(driver.key("focus", "space").ok);
     QCOMPARE(form4->button("Button3")->text(), QStringLiteral("Tovább"));
     QCOMPARE(form4->lastSpoken(), QStringLiteral("Tovább. Rossz a válaszod."));
+}
+
+void AccessibilityTest::nothingBehindAnOpenMenuIsHeard_data()
+{
+    QTest::addColumn<QString>("keys"); // pressed after F10 opened the first menu
+    QTest::addColumn<QString>("menu"); // the menu open at the end
+    QTest::newRow("F10 alone") << ""
+                               << "Felszn1";
+    QTest::newRow("right to the next menu") << "right"
+                                            << "Trfogat1";
+    QTest::newRow("right twice") << "right right"
+                                 << "Mrtkegysgek1";
+    QTest::newRow("right and back left") << "right left"
+                                         << "Felszn1";
+    QTest::newRow("left round to the last menu") << "left"
+                                                 << "Mrtkegysgek1";
+    QTest::newRow("right, then down the commands") << "right down down up"
+                                                   << "Trfogat1";
+}
+
+// While a menu is open, the screen reader hears of no focus in the window
+// behind it, however the arrows move between the menus, and it still hears
+// each command highlighted.
+void AccessibilityTest::nothingBehindAnOpenMenuIsHeard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, menu);
+    Driver driver;
+    QVERIFY(driver.key("Form1.Button3", "space").ok);
+    ScreenWindow* form4 = driver.program()->screen("Form4");
+    QVERIFY(form4 && form4->isVisible());
+    Listening listening(hearFocus);
+    QVERIFY(driver.key("focus", "f10").ok);
+    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts))
+        QVERIFY(driver.key("focus", key).ok);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(open);
+    QCOMPARE(open->objectName(), menu);
+    QVERIFY2(!focusHeard.isEmpty(), "no command was heard");
+    for (const QString& name : std::as_const(focusHeard))
+        QVERIFY2(form4->findChild<QMenu*>(name) || form4->findChild<QMenuBar*>(name),
+                 qPrintable("heard the focus on " + name));
+    QVERIFY(driver.key("focus", "escape").ok);
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

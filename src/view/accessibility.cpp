@@ -7,7 +7,13 @@
 #include "widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace testek::view {
 
@@ -158,12 +164,42 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return nullptr;
 }
 
+bool withinMenus(QObject* object)
+{
+    for (; object; object = object->parent())
+        if (qobject_cast<QMenu*>(object) || qobject_cast<QMenuBar*>(object))
+            return true;
+    return false;
+}
+
+// Hands what the toolkit tells assistive technology to the platform, as the
+// toolkit does without a handler, less what must not reach it.
+void passOn(QAccessibleEvent* event)
+{
+    if (!QAccessible::isActive() || !reachesAssistiveTechnology(event))
+        return;
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* accessibility = platform->accessibility())
+            accessibility->notifyAccessibilityUpdate(event);
+}
+
 } // namespace
+
+// Moving from one menu of the menu bar to the next, the toolkit gives the
+// window's focused control the focus again while the next menu is already
+// open, and the screen reader would name that control as if the pupil had
+// left the menus.
+bool reachesAssistiveTechnology(QAccessibleEvent* event)
+{
+    return event->type() != QAccessible::Focus || !qobject_cast<QMenu*>(QApplication::activePopupWidget())
+           || withinMenus(event->object());
+}
 
 void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        QAccessible::installUpdateHandler(passOn);
         return true;
     }();
     Q_UNUSED(installed);

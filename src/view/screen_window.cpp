@@ -275,17 +275,50 @@ void ScreenWindow::setKeyboardOrder(std::vector<QWidget*> windowed)
         std::erase(ordered, exit);
         ordered.push_back(exit);
     }
-    m_keyboardOrder.clear();
+    m_readingOrder.clear();
     for (QWidget* widget : ordered) {
         if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
             for (int i = 0; group->item(i); ++i)
-                m_keyboardOrder.push_back(group->item(i));
+                m_readingOrder.push_back(group->item(i));
             continue;
         }
-        m_keyboardOrder.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
+        m_readingOrder.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
     }
+    applyKeyboardOrder(m_readingOrder);
+}
+
+void ScreenWindow::applyKeyboardOrder(std::vector<QWidget*> order)
+{
+    m_keyboardOrder = std::move(order);
     for (size_t i = 1; i < m_keyboardOrder.size(); ++i)
         QWidget::setTabOrder(m_keyboardOrder[i - 1], m_keyboardOrder[i]);
+}
+
+void ScreenWindow::keepExitAwayFrom(QWidget* first)
+{
+    // One key from where the focus starts must not be the exit, which ends
+    // the program at once. The exit is the last stop; when the control the
+    // focus starts on stands just before it, as "Feladatok" beside
+    // "Kilépés" on a lesson's last line, that control goes before the stop
+    // ahead of it for this visit. With no stop ahead of it, Tab from it does
+    // not lead on (focusNextPrevChild).
+    m_firstFocus = first;
+    std::vector<QWidget*> order = m_readingOrder;
+    applyKeyboardOrder(order);
+    QWidget* exit = control(m_model.exitButton());
+    const std::vector<QWidget*> stops = keyboardStops();
+    const auto at = std::find(stops.begin(), stops.end(), first);
+    if (!exit || at == stops.end() || at == stops.begin() || at + 1 == stops.end() || *(at + 1) != exit)
+        return;
+    QWidget* ahead = *(at - 1);
+    std::erase(order, first);
+    auto place = std::find(order.begin(), order.end(), ahead);
+    // Not between the items of an answer group.
+    while (place != order.begin() && qobject_cast<QRadioButton*>(ahead)
+           && (*(place - 1))->parentWidget() == ahead->parentWidget())
+        --place;
+    order.insert(place, first);
+    applyKeyboardOrder(std::move(order));
 }
 
 std::vector<QWidget*> ScreenWindow::keyboardStops() const
@@ -304,6 +337,12 @@ bool ScreenWindow::focusNextPrevChild(bool next)
     // button.
     const std::vector<QWidget*> stops = keyboardStops();
     if (!stops.empty() && focusWidget() == (next ? stops.back() : stops.front()))
+        return true;
+    // Where the exit is the only other stop, it is not one key from where
+    // the focus started: the pupil takes the screen's step first.
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+    if (m_firstFocus && focusWidget() == m_firstFocus && next && at != stops.end() && at + 1 != stops.end()
+        && *(at + 1) == control(m_model.exitButton()))
         return true;
     return QWidget::focusNextPrevChild(next);
 }
@@ -642,6 +681,7 @@ void ScreenWindow::arrive()
         return;
     focusWidgetAt(i);
     QWidget* target = focusWidget();
+    keepExitAwayFrom(target);
     // The title and the place are the window's name, heard first. Arriving
     // on the tabs, nothing is added: the screen reader reads the face of the
     // selected tab with its text as the focus enters it, and the tab list

@@ -3,8 +3,8 @@
 // checks them together and against the drawings there are (of which only
 // the names are read), and writes the C++ source that holds them as
 // constant tables (read by src/content/tables.h) and the index the session
-// starts from. A fault is printed as "file:line:column: message" (or
-// "file:line: message" where a whole line is at fault) and fails the build.
+// starts from. A fault is printed as "file:line:column: message" and fails
+// the build.
 
 #include "appearance.h"
 #include "reader/content_reader.h"
@@ -228,8 +228,9 @@ struct IndexEntry {
     QString declaration;
 };
 
-// Every screen in creation order, Form1, Form2, … by number. A number
-// missing or a name that is not Form<number> is a fault of the build.
+// Every screen in creation order, Form1, Form2, … by number. The reader has
+// checked the numbers at the screens' names; one missing here would be a
+// fault of the compiler itself.
 std::vector<IndexEntry> indexEntries(const model::reader::Content& content)
 {
     std::vector<IndexEntry> entries;

@@ -27,10 +27,12 @@ struct SourceFile {
 };
 
 // Reads every file and checks them together: exactly one main menu; every
-// screen named once; every lesson sound against every screen there is, and
-// reached by exactly one tab row of its hub; every tab row leading to a
-// lesson's first screen; the main menu's links leading to screens; the
-// banks' menus and commands in places 1, 2, … without gaps or twins.
+// screen named once, the screens numbered Form1, Form2, … without gaps;
+// every lesson sound against every screen there is, and reached by exactly
+// one tab row of its hub; every tab row leading to a lesson's first screen;
+// the main menu's links leading to screens; the banks' menus and commands in
+// places 1, 2, … without gaps or twins, and named by the menu bar's rule
+// (the caption's plain-ASCII letters and a count of that stem).
 // `otherScreens` are screens the content does not declare but may lead to
 // (the exercise screen). Throws ContentError with every fault found.
 Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens);
