@@ -8,7 +8,8 @@
 # keeps both states in files. The shipped site must not have the hook.
 #   web_walk.py SITE TEST_SITE PROBE [STEPS]
 # The seed is TESTEK_WALK_SEED, or a fixed one. Exits 77 (skipped) where
-# Chromium, the websocket module or a site is missing.
+# Chromium, the websocket module or a site is missing, or where the test
+# site is older than the program's sources, which the probe is built from.
 import difflib
 import json
 import os
@@ -25,6 +26,20 @@ SEED = os.environ.get("TESTEK_WALK_SEED", "20270104")
 STEPS = 1000
 # A walk of 1,000 steps takes the browser's one thread for a while.
 WALK_SECONDS = 900
+# The program's sources, as the test build and the probe take them.
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SOURCES = ("src", "tools")
+
+
+def newest_source():
+    """The newest of the program's source files, and when it was changed."""
+    newest = (0, None)
+    for top in SOURCES:
+        for folder, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in files:
+                path = os.path.join(folder, name)
+                newest = max(newest, (os.path.getmtime(path), path))
+    return newest
 
 
 def browser_walk(server, steps, with_state):
@@ -99,6 +114,10 @@ def main():
         if not os.path.exists(os.path.join(folder, "testek.wasm")):
             print(f"skipped: no web site in {folder} (scripts/package-web test)")
             return SKIP
+    changed, source = newest_source()
+    if changed > os.path.getmtime(os.path.join(test_site, "testek.wasm")):
+        print(f"skipped: {os.path.relpath(source, ROOT)} is newer than the test site (scripts/package-web test)")
+        return SKIP
     # The hook's name is in the test build's program, and nowhere in the
     # shipped one.
     for name in ("testek.js", "testek.wasm"):
