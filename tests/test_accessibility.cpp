@@ -102,6 +102,17 @@ QStringList faultsOfShownScreens(const Driver& driver)
             const QString name = where + w->objectName();
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
             auto* label = qobject_cast<LabelView*>(w);
+            // A label on another's line of a tab's face is heard in that
+            // one's name.
+            if (const LabelView* reader = label ? lineReader(label) : nullptr; reader && reader != label) {
+                if (read.count(w))
+                    faults << name + " is read on its own";
+                if (!accessible->state().invisible)
+                    faults << name + " is not marked as not read";
+                if (!nameOf(const_cast<LabelView*>(reader)).contains(spokenMaths(label->spokenCaption()).trimmed()))
+                    faults << name + " is not heard in its line: " + nameOf(const_cast<LabelView*>(reader));
+                continue;
+            }
             if (label && label->readWithin()) {
                 if (read.count(w))
                     faults << name + " is read on its own";
@@ -272,6 +283,8 @@ private slots:
     void screensBuiltWhileListenedToAreReadAlike();
     void renamedButtonIsHeard();
     void nothingBehindAnOpenMenuIsHeard_data();
+    void tabFaceReadsAsTheScreen_data();
+    void tabFaceReadsAsTheScreen();
     void nothingBehindAnOpenMenuIsHeard();
     void speechEndsWithTheVisit_data();
     void speechEndsWithTheVisit();
@@ -391,7 +404,15 @@ void AccessibilityTest::labelsReadAsTheyShow()
     QVERIFY(view);
     QVERIFY2(!view->isHidden(), "shown as declared");
     QCOMPARE(view->spokenCaption(), shown);
-    QCOMPARE(nameOf(view), heard);
+    // On a tab's face a label beside another on its line is heard in the
+    // name of the line's first label.
+    if (const LabelView* reader = lineReader(view); reader && reader != view) {
+        QCOMPARE(nameOf(view), QString());
+        QVERIFY2(nameOf(const_cast<LabelView*>(reader)).contains(heard),
+                 qPrintable(nameOf(const_cast<LabelView*>(reader))));
+    } else {
+        QCOMPARE(nameOf(view), heard);
+    }
 }
 
 void AccessibilityTest::everyShownControlIsRead_data()
@@ -701,6 +722,48 @@ void AccessibilityTest::nothingBehindAnOpenMenuIsHeard()
         QVERIFY2(form4->findChild<QMenu*>(name) || form4->findChild<QMenuBar*>(name),
                  qPrintable("heard the focus on " + name));
     QVERIFY(driver.key("focus", "escape").ok);
+}
+
+void AccessibilityTest::tabFaceReadsAsTheScreen_data()
+{
+    QTest::addColumn<QString>("button"); // of the main menu
+    QTest::addColumn<QString>("hub");
+    QTest::newRow("surface hub, its red A") << "Form1.Button1"
+                                            << "Form2";
+    QTest::newRow("volume hub, its title, its red V and the litre") << "Form1.Button2"
+                                                                    << "Form3";
+}
+
+// The focus on a hub's tabs, Orca reads the face of the selected tab: its
+// labels of three words or more, shown, ordered by their tops and then from
+// the left. So read, the general tab says all of its text, in the order F2
+// reads the screen.
+void AccessibilityTest::tabFaceReadsAsTheScreen()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, hub);
+    Driver driver;
+    QVERIFY(driver.click(button).ok);
+    ScreenWindow* screen = driver.program()->screen(hub);
+    QVERIFY(screen && screen->isVisible());
+    TabStripView* strip = screen->tabStrip("TabControl1");
+    QVERIFY(strip && strip->tabIndex() == 0);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(strip);
+    QVERIFY(face);
+    std::vector<QAccessibleInterface*> labels;
+    collect(face, labels);
+    std::erase_if(labels, [](QAccessibleInterface* node) {
+        return node->role() != QAccessible::StaticText || node->state().invisible
+               || node->text(QAccessible::Name).split(u' ', Qt::SkipEmptyParts).size() < 3;
+    });
+    std::stable_sort(labels.begin(), labels.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
+        const QRect p = a->rect(), q = b->rect();
+        return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+    });
+    QStringList heard;
+    for (QAccessibleInterface* node : labels)
+        heard << node->text(QAccessible::Name);
+    QCOMPARE(heard.join(u' '), screen->spokenText());
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

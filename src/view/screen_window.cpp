@@ -70,30 +70,12 @@ private:
 };
 
 // Indices of boxes in reading order: by lines from the top, left to right in
-// a line. A box whose middle lies within the first box of a line belongs to
-// that line.
+// a line.
 std::vector<size_t> readingOrder(const std::vector<QRect>& boxes)
 {
-    std::vector<size_t> byTop(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i)
-        byTop[i] = i;
-    std::stable_sort(byTop.begin(), byTop.end(),
-                     [&boxes](size_t a, size_t b) { return boxes[a].top() < boxes[b].top(); });
-    std::vector<std::vector<size_t>> lines;
-    for (size_t i : byTop) {
-        const int middle = boxes[i].center().y();
-        if (!lines.empty() && middle >= boxes[lines.back().front()].top()
-            && middle <= boxes[lines.back().front()].bottom())
-            lines.back().push_back(i);
-        else
-            lines.push_back({i});
-    }
     std::vector<size_t> order;
-    for (std::vector<size_t>& line : lines) {
-        std::stable_sort(line.begin(), line.end(),
-                         [&boxes](size_t a, size_t b) { return boxes[a].left() < boxes[b].left(); });
+    for (const std::vector<size_t>& line : readingLines(boxes))
         order.insert(order.end(), line.begin(), line.end());
-    }
     return order;
 }
 
@@ -595,15 +577,11 @@ void ScreenWindow::takeBackSpoken()
 
 QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
 {
-    struct Item {
-        QRect box;
-        QString text;
-        bool figure;
-    };
-    std::vector<Item> placed;
-    std::vector<const LabelView*> read; // a sentence is read once, whichever of its labels showed
+    std::vector<QRect> textBoxes;
+    QStringList texts;
+    std::vector<std::pair<int, QString>> drawings; // by their tops
+    std::vector<const LabelView*> read;            // a sentence is read once, whichever of its labels showed
     for (QWidget* widget : items) {
-        const QRect box(widget->mapTo(this, QPoint(0, 0)), widget->size());
         if (auto* label = qobject_cast<LabelView*>(widget)) {
             // A label read within another is heard in that one's sentence.
             const LabelView* reading = label;
@@ -615,38 +593,24 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             // A caption without a word or a number (a dash for a verdict to
             // come) says nothing.
             const QString text = spokenMaths(reading->spokenCaption());
-            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-                placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                textBoxes.push_back(QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()));
+                texts << text;
+            }
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))
-                placed.push_back({box, QStringLiteral("Ábra: ") + QString::fromUtf8(words->title) + u'.', true});
+                drawings.emplace_back(widget->mapTo(this, QPoint(0, 0)).y(),
+                                      QStringLiteral("Ábra: ") + QString::fromUtf8(words->title) + u'.');
         }
     }
-    // The text first, so that no drawing breaks a sentence, then the drawings.
-    std::stable_sort(placed.begin(), placed.end(), [](const Item& a, const Item& b) {
-        return std::pair(a.figure, a.box.top()) < std::pair(b.figure, b.box.top());
-    });
-    // Lines of labels: a label whose middle lies within the first label of a
-    // line belongs to it. A drawing stands on a line of its own.
-    std::vector<std::vector<Item>> lines;
-    for (const Item& item : placed) {
-        if (!item.figure && !lines.empty() && !lines.back().front().figure) {
-            const QRect& first = lines.back().front().box;
-            const int middle = item.box.center().y();
-            if (middle >= first.top() && middle <= first.bottom()) {
-                lines.back().push_back(item);
-                continue;
-            }
-        }
-        lines.push_back({item});
-    }
+    // The text by lines, so that no drawing breaks a sentence, then the
+    // drawings from the top.
     QStringList words;
-    for (std::vector<Item>& line : lines) {
-        std::stable_sort(line.begin(), line.end(),
-                         [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
-        for (const Item& item : line)
-            words << item.text;
-    }
+    for (size_t k : readingOrder(textBoxes))
+        words << texts[int(k)];
+    std::stable_sort(drawings.begin(), drawings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& drawing : drawings)
+        words << drawing.second;
     return words.join(u' ');
 }
 
