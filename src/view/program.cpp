@@ -702,6 +702,10 @@ void Program::destroyScreens()
 {
     // The windows go first, then the screens' state in creation order.
     m_prepare.stop();
+    // No window is shown or on its way out any more: a later focus change or
+    // key, in another program's window, finds none of these.
+    m_current = nullptr;
+    m_leaving.clear();
     std::vector<view::ScreenWindow*> windows;
     windows.swap(m_windows);
     for (view::ScreenWindow* window : windows)
