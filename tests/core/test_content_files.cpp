@@ -683,7 +683,8 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
     // The fixture's files as a whole program, its lesson numbered `lesson`.
-    const auto compile = [&](const QString& lessonText, const QString& lesson, const QString& hub = hubText) {
+    const auto compile = [&](const QString& lessonText, const QString& lesson, const QString& hub = hubText,
+                             const QStringList& moreDrawings = {}) {
         const std::vector<std::pair<QString, QString>> files{{"main.menu", menuText},
                                                              {"surface.hub", replaced(hub, "Form3", lesson)},
                                                              {"sphere.bank", bankText},
@@ -697,7 +698,7 @@ void ContentFilesTest::aFaultStopsTheBuild()
             arguments << file.fileName();
         }
         // The drawings there are: those the fixture's figures name.
-        arguments << drawingsFolder + "/cube-wireframe.svg" << drawingsFolder + "/dice-stacked.svg";
+        arguments << drawingsFolder + "/cube-wireframe.svg" << drawingsFolder + "/dice-stacked.svg" << moreDrawings;
         QProcess compiler;
         compiler.start(TESTEK_COMPILE_CONTENT, arguments);
         compiler.waitForFinished();
@@ -726,12 +727,43 @@ void ContentFilesTest::aFaultStopsTheBuild()
                    "folder\n");
     QVERIFY2(!QFile::exists(out), "no source is written for a figure without its drawing");
 
-    // A tab that would end past its strip's right edge, where it is cut
-    // off, stops the build at its caption.
+    // A drawing larger than its box would be cut off unawares; a figure that
+    // says "cut" must need it.
+    QCOMPARE(compile(replaced(sphereLesson, "272 32 265 265", "272 32 200 265"), "Form3"),
+             "1 " + lessonFile
+                 + ":11:49: Image1 shows cube-wireframe.svg, 257 × 255 px, in a box of 200 × 265, which cuts it off; "
+                   "expected a drawing no larger than its box (width, height and viewBox at most 200 × 265), or "
+                   "\"cut\" among the figure's states where the box cuts it on purpose\n");
+    QCOMPARE(compile(replaced(sphereLesson, "hidden           cube", "hidden cut       cube"), "Form3"),
+             "1 " + lessonFile
+                 + ":11:49: Image1 shows cube-wireframe.svg, 257 × 255 px, in a box of 265 × 265, which it fits, but "
+                   "the figure says \"cut\"; expected no \"cut\"\n");
+    QVERIFY2(!QFile::exists(out), "no source is written for a figure whose drawing its box cuts unawares");
+    QCOMPARE(compile(replaced(sphereLesson, "272 32 265 265  hidden    ", "272 32 265 254  hidden cut"), "Form3"),
+             "0 ");
+    QVERIFY(QFile::remove(out));
+
+    // A drawing without its natural size stops the build at its root element.
+    const QString sizeless = dir.filePath("sizeless.svg");
+    {
+        QFile file(sizeless);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n</svg>\n");
+    }
+    QCOMPARE(compile(sphereLesson, "Form3", hubText, {sizeless}),
+             "1 " + sizeless
+                 + ":2:1: the drawing states no natural size; expected width and height in whole pixels on its root "
+                   "element\n");
+    QVERIFY2(!QFile::exists(out), "no source is written with a drawing of no size");
+
+    // Tabs together wider than the strip scroll, but a single tab wider
+    // than the strip shows beside its arrows stops the build at its caption.
     const QString wideTab = replaced(hubText, "\"Gömb   \"", "\"Gömb" + QString(300, u' ') + u'"');
     const QString cutOff = compile(sphereLesson, "Form3", wideTab);
-    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" ends "), qPrintable(cutOff));
-    QVERIFY2(cutOff.contains(" px into TabControl1, which has room for 581 px of tabs; expected captions that fit"),
+    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" is "), qPrintable(cutOff));
+    QVERIFY2(cutOff.contains(" px wide, but TabControl1 shows at most 549 px of a tab beside its scroll arrows; "
+                             "expected a caption that fits, with fewer trailing spaces"),
              qPrintable(cutOff));
     QVERIFY2(!QFile::exists(out), "no source is written for a tab that does not fit");
 

@@ -340,16 +340,45 @@ Content assemble(ReadFiles& read, const TabPlaces& place)
     return content;
 }
 
-// Every figure's drawing is one there is.
-void checkDrawings(const ReadFiles& read, const std::vector<QString>& drawings, QStringList& faults)
+// A figure's drawing against its box: the box shows all of it, or the
+// figure says that its box cuts it.
+void checkNaturalSize(const NamedDrawing& named, QSize size, const QString& file, QStringList& faults)
+{
+    const bool fits = size.width() <= named.box.width() && size.height() <= named.box.height();
+    const QString shows = QStringLiteral("%1 shows %2.svg, %3 × %4 px, in a box of %5 × %6")
+                              .arg(named.figure, named.name)
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(named.box.width())
+                              .arg(named.box.height());
+    if (!fits && !named.cut)
+        faults << at(file, named.at,
+                     QStringLiteral("%1, which cuts it off; expected a drawing no larger than its box (width, height "
+                                    "and viewBox at most %2 × %3), or \"cut\" among the figure's states where the "
+                                    "box cuts it on purpose")
+                         .arg(shows)
+                         .arg(named.box.width())
+                         .arg(named.box.height()));
+    else if (fits && named.cut)
+        faults << at(file, named.at,
+                     QStringLiteral("%1, which it fits, but the figure says \"cut\"; expected no \"cut\"").arg(shows));
+}
+
+// Every figure's drawing is one there is, and fits its box.
+void checkDrawings(const ReadFiles& read, const std::vector<Drawing>& drawings, QStringList& faults)
 {
     const auto check = [&](const std::vector<NamedDrawing>& named, const QString& file) {
-        for (const NamedDrawing& drawing : named)
-            if (std::find(drawings.begin(), drawings.end(), drawing.name) == drawings.end())
+        for (const NamedDrawing& drawing : named) {
+            const auto there = std::find_if(drawings.begin(), drawings.end(),
+                                            [&](const Drawing& d) { return d.name == drawing.name; });
+            if (there == drawings.end())
                 faults << at(file, drawing.at,
                              QStringLiteral("there is no drawing %1.svg; expected the name of a drawing in the "
                                             "drawings' folder")
                                  .arg(drawing.name));
+            else if (there->size.isValid())
+                checkNaturalSize(drawing, there->size, file, faults);
+        }
     };
     for (const auto& [hub, file] : read.hubs)
         check(hub.drawings, file);
@@ -358,7 +387,7 @@ void checkDrawings(const ReadFiles& read, const std::vector<QString>& drawings, 
 }
 
 Content readChecked(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens,
-                    const std::vector<QString>* drawings)
+                    const std::vector<Drawing>* drawings)
 {
     QStringList faults;
     ReadFiles read = readFiles(files, faults);
@@ -387,7 +416,7 @@ Content readContent(const std::vector<SourceFile>& files, const std::vector<QStr
 }
 
 Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens,
-                    const std::vector<QString>& drawings)
+                    const std::vector<Drawing>& drawings)
 {
     return readChecked(files, otherScreens, &drawings);
 }

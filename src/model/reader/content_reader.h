@@ -36,9 +36,20 @@ struct SourceFile {
 // `otherScreens` are screens the content does not declare but may lead to
 // (the exercise screen). Throws ContentError with every fault found.
 Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens);
-// The same, and every figure names one of `drawings` (names without .svg);
-// a figure naming another is a fault at its drawing's name.
+// A drawing there is: its name (without .svg) and its natural size.
+struct Drawing {
+    QString name;
+    QSize size;
+};
+
+// The same, and every figure names one of `drawings`, which fits in the
+// figure's box (no wider and no taller), as the program shows a drawing at
+// its natural size and cuts what lies past the box. A figure whose box cuts
+// its drawing on purpose says "cut" (a drawing shared with a larger box); a
+// figure naming no drawing there is, one whose box would cut its drawing
+// unawares, or one that says "cut" needlessly, is a fault at its drawing's
+// name.
 Content readContent(const std::vector<SourceFile>& files, const std::vector<QString>& otherScreens,
-                    const std::vector<QString>& drawings);
+                    const std::vector<Drawing>& drawings);
 
 } // namespace testek::model::reader

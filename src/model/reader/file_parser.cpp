@@ -339,6 +339,8 @@ private:
         unsigned state = shown;
         bool hasText = false;
         bool hasFigure = false;
+        bool cut = false; // the box cuts the drawing on purpose
+        Place drawingAt;
         for (; at < t.size(); ++at) {
             const Token& w = t[at];
             if (w.quoted) {
@@ -362,10 +364,12 @@ private:
                     m_r.fault(
                         t[at],
                         QStringLiteral("%1 lies in %2, which is no tab strip declared above it").arg(c.name, c.parent));
+            } else if (w.text == u"cut" && c.kind == Kind::Figure) {
+                cut = true;
             } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !hasFigure) {
                 c.figure = w.text.chopped(4);
                 hasFigure = true;
-                m_drawings.push_back({c.figure, w.at});
+                drawingAt = w.at;
             } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
                        || colours().contains(w.text)) {
                 m_r.fault(
@@ -379,6 +383,8 @@ private:
         c.state = State(state);
         if (c.kind == Kind::Figure && !hasFigure)
             m_r.fault(t[1], QStringLiteral("%1: a figure names its drawing, <name>.svg").arg(c.name));
+        if (hasFigure)
+            m_drawings.push_back({c.figure, drawingAt, c.name, c.box.size(), cut});
         if ((c.kind == Kind::Label || c.kind == Kind::Button) && !hasText)
             m_r.fault(t[1], QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
         m_textOpen = c.kind == Kind::Label || c.kind == Kind::Button;

@@ -18,7 +18,8 @@
 // A control is its kind, name and box, then its font (size first, then
 // bold, italic, underline, a colour; none: the screen's font) and its
 // initial state (hidden, disabled, wrap, fixed, centred, announced,
-// background <colour>, in <tab strip>), then its caption in double quotes
+// background <colour>, in <tab strip>; a figure's "cut": its box cuts its
+// drawing on purpose), then its caption in double quotes
 // (\" and \\ inside) or its drawing. A line that starts with a quoted text
 // goes on with the caption of the control above; "breaks" gives the texts
 // that a wrapped label's later lines start with. A line that ends in a
@@ -60,10 +61,14 @@ struct Place {
     int column = 0;
 };
 
-// A drawing a figure names, and where.
+// A drawing a figure names, and where; the figure's name and box, and
+// whether the box cuts the drawing on purpose ("cut" among its states).
 struct NamedDrawing {
     QString name; // without .svg
     Place at;
+    QString figure;
+    QSize box;
+    bool cut = false;
 };
 
 struct LessonFile {
