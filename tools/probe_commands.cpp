@@ -133,6 +133,12 @@ QJsonObject toJson(const Snapshot& snapshot)
             {"screens", screens}};
 }
 
+QString digest(const Snapshot& snapshot)
+{
+    const QByteArray state = QJsonDocument(toJson(snapshot)).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
+}
+
 namespace {
 
 using Result = Driver::Result;
@@ -230,8 +236,7 @@ std::optional<QJsonObject> runReadingCommand(Driver& driver, const Command& c)
     // The state in one short line, for comparing long runs step by step.
     if (c.is(u"digest", 1)) {
         QJsonObject o = c.answer({});
-        const QByteArray state = QJsonDocument(probe::toJson(driver.snapshot())).toJson(QJsonDocument::Compact);
-        o["sha256"] = QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
+        o["sha256"] = digest(driver.snapshot());
         return o;
     }
     if (c.is(u"shot", 3)) {
