@@ -468,8 +468,8 @@ const QString screenWords = QStringLiteral("font, size, resizable, label, button
 // A line that starts with none of the words of its file; `words` are those.
 void unknown(Reader& r, const Line& line, const QString& words)
 {
-    r.fault(line.tokens[0], QStringLiteral("\"%1\" starts no line of this file; expected %2")
-                                .arg(line.tokens[0].text, words));
+    r.fault(line.tokens[0],
+            QStringLiteral("\"%1\" starts no line of this file; expected %2").arg(line.tokens[0].text, words));
 }
 
 // Where a table row of a lesson screen is, and each name on it: the row at
