@@ -76,6 +76,15 @@ public:
                 QProxyStyle::drawPrimitive(element, &plain, painter, widget);
                 return;
             }
+            // A tab strip's scroll arrows draw their faces as tool buttons.
+            if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
+                QStyleOptionToolButton steady(*tool);
+                const QPalette::ColorGroup group = steady.palette.currentColorGroup();
+                steady.palette = steadyPalette(steady.palette);
+                steady.palette.setCurrentColorGroup(group);
+                QProxyStyle::drawPrimitive(element, &steady, painter, widget);
+                return;
+            }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
