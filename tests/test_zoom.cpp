@@ -270,9 +270,9 @@ void ZoomTest::pressLandsOnTheControlDrawnThere()
                 for (int tab = 0; tab < strip->tabBar()->count(); ++tab) {
                     strip->setTabIndex(tab);
                     QCoreApplication::processEvents();
-                    QVERIFY(driver.tap(name, shotPixel(*screen, *strip->tabBar(),
-                                                       strip->tabBar()->tabRect(tab).center()),
-                                       false)
+                    QVERIFY(driver
+                                .tap(name, shotPixel(*screen, *strip->tabBar(), strip->tabBar()->tabRect(tab).center()),
+                                     false)
                                 .ok);
                     QCOMPARE(driver.lastHit(), control);
                     ++pressed;
