@@ -76,9 +76,10 @@ public:
                 QProxyStyle::drawPrimitive(element, &plain, painter, widget);
                 return;
             }
-            // A tab strip's scroll arrows draw their faces as tool buttons.
-            if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
-                QStyleOptionToolButton steady(*tool);
+            // A tab strip's scroll arrows have their faces drawn with a plain
+            // option, which holds nothing but what a copy keeps.
+            if (option->type == QStyleOption::SO_Default) {
+                QStyleOption steady(*option);
                 const QPalette::ColorGroup group = steady.palette.currentColorGroup();
                 steady.palette = steadyPalette(steady.palette);
                 steady.palette.setCurrentColorGroup(group);
