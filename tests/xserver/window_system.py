@@ -15,14 +15,15 @@ measured against the screen:
              drawn, through a hub, a lesson and the exercise screen: each
              screen the one the probe shows, drawn as the probe draws it,
              inside the screen.
-  fast keys  one sequence of keys through screens and steps, sent 20 ms
-             apart, ending each time on the same screen, focus and state
-             (the same pixels) as when typed 400 ms apart.
+  fast keys  sequences of keys through screens and steps, sent with no
+             delay at all and 20 ms apart, ending each time on the same
+             screen, focus and state (the same pixels) as when typed 400 ms
+             apart.
 
   window_system.py PROGRAM PROBE [ROW PREFIX...]
 Rows are named "WM SIZE TEST" ("openbox 1280x800 fit"); those that start with
-a prefix given run ("none", "openbox 1024x768"), or all with none given. TESTEK_FAST_RUNS sets how many fast runs each window manager gets
-(20 by default, half of them with no delay)."""
+a prefix given run ("none", "openbox 1024x768"), or all with none given.
+TESTEK_FAST_RUNS sets how many runs a fast-key row makes (20 by default)."""
 
 import os
 import subprocess
@@ -38,9 +39,16 @@ MANAGERS = ["none", "openbox"]
 SIZES = [(1024, 768), (1280, 800), (1920, 1080), (3840, 2160)]
 # The zoom keys' steps, as the README gives them to the teacher.
 STEPS = [100, 125, 150, 175, 200, 250, 300, 350, 400]
-# Keys through the main screen, a hub, a lesson's steps and back, with the
-# focus moved by Tab between them and by each screen on arrival.
-FAST_KEYS = ["space", "shift+Tab", "Right", "Tab", "Tab", "space", "space", "space", "space", "Tab", "space"]
+FAST_KEYS = {
+    # Through the main screen, a hub, a lesson's steps and back, with the
+    # focus moved by Tab between them and by each screen on arrival.
+    "through a lesson": ["space", "shift+Tab", "Right", "Tab", "Tab", "space", "space", "space", "space", "Tab",
+                         "space"],
+    # From the main screen to a hub and back six times, each screen left
+    # while the desktop is still bringing it, then into a lesson and a step.
+    "back and forth": ["space", "Right"] + ["Tab", "Tab", "space", "space"] * 6 + ["Tab", "space", "space"],
+}
+FAST_DELAYS = [0, 20]  # ms between keys; 0 sends them all at once
 SETTLE = 8.0  # seconds a change may take to show before it counts as not drawn
 
 
@@ -341,18 +349,48 @@ def full_screen(session, main, size):
     for x, y in places:
         if pixels(shot, (x, y, ew, eh))[2] == want:
             return
-    # On the 4K display a few of its edges' pixels differ: no more than one
-    # in ten thousand.
-    best = min((b for b in (differing(shot, (x, y, ew, eh), expected) for x, y in places) if b is not None),
-               default=None)
-    if best is not None and best <= ew * eh // 10000:
-        print(f"      F11: {best} of {ew * eh} pixels differ", flush=True)
-        return
+    # Full screen, the client lies between device pixels, and the probe's
+    # picture of it starts on a whole one. At 510 % (the 4K display) the
+    # edges of the buttons' letters, drawn at that place between pixels,
+    # come out up to 18 levels lighter or darker there; every other
+    # pixel, the titles' letters too, is the same, and windowed at 510 %
+    # (client on a whole pixel) all of them are. So the picture may differ
+    # inside the buttons, by no more than 24 levels, and nowhere else.
+    buttons = [(c["left"] * factor, c["top"] * factor, (c["left"] + c["width"]) * factor,
+                (c["top"] + c["height"]) * factor) for c in main["controls"] if c["kind"] == "button" and c["visible"]]
+    stray = None
+    for x, y in places:
+        got = pixels(shot, (x, y, ew, eh))[2]
+        stray = outlines_only(got, want, ew, eh, buttons)
+        if stray is None:
+            print(f"      F11: the buttons' letters differ between pixels", flush=True)
+            return
     keep = os.environ.get("TESTEK_X_KEEP")
     if keep:
         run(["cp", shot, os.path.join(keep, "screen.png")])
         run(["cp", expected, os.path.join(keep, "probe.png")])
-    raise Failure(f"F11: the display does not show the probe's full-screen picture, {ew}x{eh}, centred")
+    raise Failure(f"F11: the display does not show the probe's full-screen picture, {ew}x{eh}, centred"
+                  + (f" (at {stray[0]},{stray[1]} of it: {stray[2]}, the probe {stray[3]})" if stray else ""))
+
+
+def outlines_only(got, want, width, height, boxes, levels=24):
+    """None if two pictures of `width` x `height` differ only inside `boxes`
+    (left, top, right, bottom) and by no more than `levels` in any channel;
+    else the first pixel that differs otherwise: x, y, its colour and the
+    other's."""
+    row = width * 3
+    for y in range(height):
+        a, b = got[y * row:(y + 1) * row], want[y * row:(y + 1) * row]
+        if a == b:
+            continue
+        for x in range(width):
+            p, q = a[x * 3:x * 3 + 3], b[x * 3:x * 3 + 3]
+            if p == q:
+                continue
+            inside = any(left <= x < right and top <= y < bottom for left, top, right, bottom in boxes)
+            if not inside or max(abs(i - j) for i, j in zip(p, q)) > levels:
+                return (x, y, tuple(p), tuple(q))
+    return None
 
 
 def lesson(tools, manager, size, sizes):
@@ -413,12 +451,12 @@ def tab_place(session, screen, control, tab):
     raise Failure(f"no tab {tab} on {screen['name']}.{control}")
 
 
-def final_state(tools, manager, size, delay):
-    """The picture and caption of the one window shown after FAST_KEYS."""
+def final_state(tools, manager, size, keys, delay):
+    """The picture and caption of the one window shown after `keys`."""
     session = Session(tools, manager, size, [])
     try:
         session.drawn_as_probe(100, "the main screen")
-        session.key(*FAST_KEYS, delay=delay)
+        session.key(*keys, delay=delay)
         # As typed slowly, the last key has acted once its screen is drawn
         # and nothing changes any more.
         shot = os.path.join(session.work, "screen.png")
@@ -439,14 +477,10 @@ def final_state(tools, manager, size, delay):
         session.close()
 
 
-def fast_keys(tools, manager, size, runs):
-    slow = final_state(tools, manager, size, 400)
-    # Keys with no delay at all still end elsewhere now and then (without a
-    # window manager one run in about six, under openbox one in two): not
-    # yet part of the sequence.
+def fast_keys(tools, manager, size, keys, delay, runs):
+    slow = final_state(tools, manager, size, keys, 400)
     for i in range(runs):
-        delay = 20
-        fast = final_state(tools, manager, size, delay)
+        fast = final_state(tools, manager, size, keys, delay)
         check(fast[0] == slow[0], f"run {i + 1}, keys {delay} ms apart: ended on '{fast[0]}', "
                                   f"typed slowly on '{slow[0]}'")
         check(fast[1:] == slow[1:], f"run {i + 1}, keys {delay} ms apart: ended on '{fast[0]}' "
@@ -473,12 +507,15 @@ def main():
     for manager in MANAGERS:
         for width, height in SIZES:
             for test in ("fit", "lesson"):
-                rows.append((f"{manager} {width}x{height} {test}", test, manager, (width, height)))
-        rows.append((f"{manager} 1280x800 fast keys", "fast keys", manager, (1280, 800)))
+                rows.append((f"{manager} {width}x{height} {test}", test, manager, (width, height), None))
+        for sequence in FAST_KEYS:
+            for delay in FAST_DELAYS:
+                rows.append((f"{manager} 1280x800 fast keys {sequence}, {delay} ms", "fast keys", manager,
+                             (1280, 800), (FAST_KEYS[sequence], delay)))
     rows = [r for r in rows if not wanted or any(r[0].startswith(prefix) for prefix in wanted)]
     sizes = window_sizes(tools)
     failed = []
-    for name, test, manager, size in rows:
+    for name, test, manager, size, keys in rows:
         started = time.monotonic()
         try:
             if test == "fit":
@@ -486,7 +523,7 @@ def main():
             elif test == "lesson":
                 lesson(tools, manager, size, sizes)
             else:
-                fast_keys(tools, manager, size, runs)
+                fast_keys(tools, manager, size, *keys, runs)
             print(f"PASS  {name} ({time.monotonic() - started:.1f} s)", flush=True)
         except Failure as failure:
             failed.append(name)
