@@ -481,9 +481,14 @@ QString single(Reader& r, const Line& line, const QString& form)
     return line.tokens[1].text;
 }
 
-void unknown(Reader& r, const Line& line)
+// The words that start a screen's own lines, for the message below.
+const QString screenWords = QStringLiteral("font, size, resizable, label, button, figure, tabs, breaks");
+
+// A line that starts with none of the words of its file; `words` are those.
+void unknown(Reader& r, const Line& line, const QString& words)
 {
-    r.fault(line.tokens[0], QStringLiteral("\"%1\" starts no line of this file").arg(line.tokens[0].text));
+    r.fault(line.tokens[0],
+            QStringLiteral("\"%1\" starts no line of this file; expected %2").arg(line.tokens[0].text, words));
 }
 
 // Where a table row of a lesson screen is, and each name on it: the row at
@@ -613,7 +618,7 @@ LessonFile parseLesson(const QString& file, const QString& text)
             r.fault(t[0], QStringLiteral("\"%1\" before the first screen; expected screen <name> \"<caption>\" first")
                               .arg(t[0].text));
         } else if (!screen->read(line) && !readLessonTableRow(r, result, screen->screen().name, line)) {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("hub, screen, %1, nav, step or reset").arg(screenWords));
         }
     }
     if (screen)
@@ -757,7 +762,7 @@ HubFile parseHub(const QString& file, const QString& text)
                 t[0],
                 QStringLiteral("\"%1\" before the screen; expected screen <name> \"<caption>\" first").arg(t[0].text));
         } else if (!screen->read(line) && !readHubRow(r, result, *screen, line, rows)) {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("screen, %1, next, back, exit, general or tab").arg(screenWords));
         }
     }
     if (!screen) {
@@ -837,7 +842,7 @@ MenuFile parseMainMenu(const QString& file, const QString& text)
             result.closeButton = single(r, line, QStringLiteral("close <button>"));
             buttonAt.try_emplace(result.closeButton, t[t.size() > 1 ? 1 : 0].at);
         } else {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("screen, %1, go or close").arg(screenWords));
         }
     }
     if (!screen) {
@@ -993,7 +998,7 @@ void readBankHeading(Reader& r, const Line& line, BankFile& result, BankLines& l
         if (t.size() != 1)
             r.fault(t[1], QStringLiteral("the records start on the line after \"records\""));
     } else {
-        unknown(r, line);
+        unknown(r, line, QStringLiteral("topic, menu, command or records"));
     }
 }
 
