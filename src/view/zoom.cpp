@@ -5,7 +5,9 @@
 #include <QBackingStore>
 #include <QScreen>
 #include <QWidget>
+#include <QPixmapCache>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -75,6 +77,16 @@ void setZoom(int percent)
         const qreal desktop = desktopScales().try_emplace(screen->name(), screen->devicePixelRatio()).first->second;
         QHighDpiScaling::setScreenFactor(screen, desktop / global * percent / 100.0);
     }
+    // The style keeps the faces of buttons, tabs and radio buttons it has
+    // drawn under their size in the program's pixels, whatever the ratio
+    // they were drawn at: kept, the faces drawn before the zoom would be
+    // scaled up, softer than at the new ratio, and a window would look
+    // otherwise than one started at this zoom.
+    QPixmapCache::clear();
+    // The style draws those faces at the application's largest ratio, which
+    // the toolkit works out once and keeps: worked out again, they are drawn
+    // at the ratio the zoom has set.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
     // A new factor changes the device pixel ratio but leaves the native
     // windows at their old sizes: each window's size in the program's pixels
     // is given to it again, with its size limits, in one request to the
