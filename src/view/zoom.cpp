@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -75,6 +77,13 @@ void setZoom(int percent)
         const qreal desktop = desktopScales().try_emplace(screen->name(), screen->devicePixelRatio()).first->second;
         QHighDpiScaling::setScreenFactor(screen, desktop / global * percent / 100.0);
     }
+    // The style keeps the pictures of the button faces, tabs and radio
+    // buttons it has drawn under their size in the program's pixels, drawn at
+    // the device pixel ratio the application had when first asked, which a
+    // new factor leaves as it was: they would be enlarged, blurred, rather
+    // than drawn anew at the new ratio.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
+    QPixmapCache::clear();
     // A new factor changes the device pixel ratio but leaves the native
     // windows at their old sizes: each window's size in the program's pixels
     // is given to it again, with its size limits, in one request to the
