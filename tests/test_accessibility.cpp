@@ -9,6 +9,7 @@
 #include "shipped.h"
 #include "exercises/question_set.h"
 
+#include "accessibility.h"
 #include "program.h"
 #include "driver.h"
 #include "probe_commands.h"
@@ -21,6 +22,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
@@ -100,6 +102,17 @@ QStringList faultsOfShownScreens(const Driver& driver)
             const QString name = where + w->objectName();
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
             auto* label = qobject_cast<LabelView*>(w);
+            // A label on another's line of a tab's face is heard in that
+            // one's name.
+            if (const LabelView* reader = label ? lineReader(label) : nullptr; reader && reader != label) {
+                if (read.count(w))
+                    faults << name + " is read on its own";
+                if (!accessible->state().invisible)
+                    faults << name + " is not marked as not read";
+                if (!nameOf(const_cast<LabelView*>(reader)).contains(spokenMaths(label->spokenCaption()).trimmed()))
+                    faults << name + " is not heard in its line: " + nameOf(const_cast<LabelView*>(reader));
+                continue;
+            }
             if (label && label->readWithin()) {
                 if (read.count(w))
                     faults << name + " is read on its own";
@@ -204,14 +217,24 @@ void hear(QAccessibleEvent* event)
         heard.push_back({event->type(), event->object()->objectName(), nameOf(event->object())});
 }
 
+// The objects given the focus, as far as the screen reader hears of it.
+QStringList focusHeard;
+
+void hearFocus(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus && reachesAssistiveTechnology(event))
+        focusHeard << (event->object() ? event->object()->objectName() : QString());
+}
+
 // Accessibility switched on, as a screen reader starting up would do, and
 // what the program tells it recorded in `heard`, while it lives.
 class Listening {
 public:
-    Listening()
+    explicit Listening(QAccessible::UpdateHandler handler = hear)
         : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()),
-          m_previous(QAccessible::installUpdateHandler(hear))
+          m_previous(QAccessible::installUpdateHandler(handler))
     {
+        focusHeard.clear();
         heard.clear();
         if (m_platform)
             m_platform->setActive(true);
@@ -259,6 +282,10 @@ private slots:
     void overlayWithItsOwnOverlaysIsReadInPlace();
     void screensBuiltWhileListenedToAreReadAlike();
     void renamedButtonIsHeard();
+    void nothingBehindAnOpenMenuIsHeard_data();
+    void tabFaceReadsAsTheScreen_data();
+    void tabFaceReadsAsTheScreen();
+    void nothingBehindAnOpenMenuIsHeard();
     void speechEndsWithTheVisit_data();
     void speechEndsWithTheVisit();
 };
@@ -377,7 +404,15 @@ void AccessibilityTest::labelsReadAsTheyShow()
     QVERIFY(view);
     QVERIFY2(!view->isHidden(), "shown as declared");
     QCOMPARE(view->spokenCaption(), shown);
-    QCOMPARE(nameOf(view), heard);
+    // On a tab's face a label beside another on its line is heard in the
+    // name of the line's first label.
+    if (const LabelView* reader = lineReader(view); reader && reader != view) {
+        QCOMPARE(nameOf(view), QString());
+        QVERIFY2(nameOf(const_cast<LabelView*>(reader)).contains(heard),
+                 qPrintable(nameOf(const_cast<LabelView*>(reader))));
+    } else {
+        QCOMPARE(nameOf(view), heard);
+    }
 }
 
 void AccessibilityTest::everyShownControlIsRead_data()
@@ -644,6 +679,91 @@ void AccessibilityTest::renamedButtonIsHeard()
     QVERIFY(driver.key("focus", "space").ok);
     QCOMPARE(form4->button("Button3")->text(), QStringLiteral("Tovább"));
     QCOMPARE(form4->lastSpoken(), QStringLiteral("Tovább. Rossz a válaszod."));
+}
+
+void AccessibilityTest::nothingBehindAnOpenMenuIsHeard_data()
+{
+    QTest::addColumn<QString>("keys"); // pressed after F10 opened the first menu
+    QTest::addColumn<QString>("menu"); // the menu open at the end
+    QTest::newRow("F10 alone") << ""
+                               << "Felszn1";
+    QTest::newRow("right to the next menu") << "right"
+                                            << "Trfogat1";
+    QTest::newRow("right twice") << "right right"
+                                 << "Mrtkegysgek1";
+    QTest::newRow("right and back left") << "right left"
+                                         << "Felszn1";
+    QTest::newRow("left round to the last menu") << "left"
+                                                 << "Mrtkegysgek1";
+    QTest::newRow("right, then down the commands") << "right down down up"
+                                                   << "Trfogat1";
+}
+
+// While a menu is open, the screen reader hears of no focus in the window
+// behind it, however the arrows move between the menus, and it still hears
+// each command highlighted.
+void AccessibilityTest::nothingBehindAnOpenMenuIsHeard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, menu);
+    Driver driver;
+    QVERIFY(driver.key("Form1.Button3", "space").ok);
+    ScreenWindow* form4 = driver.program()->screen("Form4");
+    QVERIFY(form4 && form4->isVisible());
+    Listening listening(hearFocus);
+    QVERIFY(driver.key("focus", "f10").ok);
+    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts))
+        QVERIFY(driver.key("focus", key).ok);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(open);
+    QCOMPARE(open->objectName(), menu);
+    QVERIFY2(!focusHeard.isEmpty(), "no command was heard");
+    for (const QString& name : std::as_const(focusHeard))
+        QVERIFY2(form4->findChild<QMenu*>(name) || form4->findChild<QMenuBar*>(name),
+                 qPrintable("heard the focus on " + name));
+    QVERIFY(driver.key("focus", "escape").ok);
+}
+
+void AccessibilityTest::tabFaceReadsAsTheScreen_data()
+{
+    QTest::addColumn<QString>("button"); // of the main menu
+    QTest::addColumn<QString>("hub");
+    QTest::newRow("surface hub, its red A") << "Form1.Button1"
+                                            << "Form2";
+    QTest::newRow("volume hub, its title, its red V and the litre") << "Form1.Button2"
+                                                                    << "Form3";
+}
+
+// The focus on a hub's tabs, Orca reads the face of the selected tab: its
+// labels of three words or more, shown, ordered by their tops and then from
+// the left. So read, the general tab says all of its text, in the order F2
+// reads the screen.
+void AccessibilityTest::tabFaceReadsAsTheScreen()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, hub);
+    Driver driver;
+    QVERIFY(driver.click(button).ok);
+    ScreenWindow* screen = driver.program()->screen(hub);
+    QVERIFY(screen && screen->isVisible());
+    TabStripView* strip = screen->tabStrip("TabControl1");
+    QVERIFY(strip && strip->tabIndex() == 0);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(strip);
+    QVERIFY(face);
+    std::vector<QAccessibleInterface*> labels;
+    collect(face, labels);
+    std::erase_if(labels, [](QAccessibleInterface* node) {
+        return node->role() != QAccessible::StaticText || node->state().invisible
+               || node->text(QAccessible::Name).split(u' ', Qt::SkipEmptyParts).size() < 3;
+    });
+    std::stable_sort(labels.begin(), labels.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
+        const QRect p = a->rect(), q = b->rect();
+        return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+    });
+    QStringList heard;
+    for (QAccessibleInterface* node : labels)
+        heard << node->text(QAccessible::Name);
+    QCOMPARE(heard.join(u' '), screen->spokenText());
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

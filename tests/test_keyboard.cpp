@@ -111,6 +111,39 @@ QString firstUsableControl(const ScreenWindow& s)
     return {};
 }
 
+// What is wrong with the keys around the focus where the screen placed it:
+// one Tab or one Shift+Tab from it reaching the exit button, or Tab from it
+// not running on to the exit as the last stop where another stop lies
+// between them.
+QString exitNearTheFocus(Driver& d)
+{
+    const QString exit = onScreen(d)->model().exitButton();
+    const QString first = focus(d);
+    if (exit.isEmpty() || first.isEmpty())
+        return QStringLiteral("no exit button or no focus");
+    if (first == exit)
+        return QStringLiteral("the focus starts on the exit");
+    for (const QString key : {QStringLiteral("tab"), QStringLiteral("backtab")}) {
+        press(d, key);
+        if (focus(d) == exit)
+            return key + QStringLiteral(" from ") + first + QStringLiteral(" goes to the exit");
+        if (focus(d) != first)
+            press(d, key == u"tab" ? QStringLiteral("backtab") : QStringLiteral("tab"));
+        if (focus(d) != first)
+            return key + QStringLiteral(" and back does not return to ") + first;
+    }
+    if (onScreen(d)->keyboardStops().size() <= 2)
+        return {};
+    for (int i = 0; i < 30 && focus(d) != exit; ++i)
+        press(d, QStringLiteral("tab"));
+    if (focus(d) != exit)
+        return QStringLiteral("Tab from ") + first + QStringLiteral(" never reaches the exit");
+    press(d, QStringLiteral("tab"));
+    if (focus(d) != exit)
+        return QStringLiteral("Tab goes on past the exit to ") + focus(d);
+    return {};
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -416,7 +449,7 @@ void KeyboardTest::leavingAfterStepsRestartsTheFocus()
 void KeyboardTest::arrivalFocus_data()
 {
     QTest::addColumn<QString>("screen");
-    for (int i = 2; i <= content::screenCount(); ++i)
+    for (int i = 1; i <= content::screenCount(); ++i)
         QTest::addRow("Form%d", i) << QString("Form%1").arg(i);
 }
 
@@ -424,14 +457,16 @@ void KeyboardTest::arrivalFocus_data()
 // pupil goes next: on a lesson screen the first step button that can be
 // pressed, else "Tovább >>", else "Feladatok"; elsewhere the first usable
 // control on the first visit (on Form4 "Vissza a főoldalra"). Never on Back,
-// the hub or the exit while one of those can be pressed.
+// the hub or the exit while one of those can be pressed, and never one Tab
+// or one Shift+Tab from the exit, which stays the last stop.
 void KeyboardTest::arrivalFocus()
 {
     QFETCH(QString, screen);
     Driver d;
     const model::lessons::LessonScreen* table = lessonScreen(screen);
     for (int visit = 1; visit <= 2; ++visit) {
-        go(d, screen);
+        if (onScreen(d)->name() != screen)
+            go(d, screen);
         ScreenWindow* form = onScreen(d);
         QCOMPARE(form->name(), screen);
         if (!table) {
@@ -455,9 +490,15 @@ void KeyboardTest::arrivalFocus()
             QVERIFY2(!expected.isEmpty(), "a lesson screen with nothing to press next");
             QCOMPARE(focus(d), expected);
         }
+        // Where the screen places the focus, on every visit to a lesson or
+        // a hub and on the first to the others.
+        if (visit == 1 || table || form->tabStrip("TabControl1")) {
+            const QString fault = exitNearTheFocus(d);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("visit %1: %2").arg(visit).arg(fault)));
+        }
         // Away, a Tab pressed there first, and back again.
         QVERIFY(press(d, "tab"));
-        go(d, "Form1");
+        go(d, screen == u"Form1" ? "Form2" : "Form1");
     }
 }
 

@@ -181,7 +181,9 @@ void ProgramTest::tabKeyFollowsTheScreen_data()
         << "Form3" << QStringList{"TabControl1Tabs", "Button1", "Button2", "Button3"};
     // The step buttons at the top come first, the exit last.
     QTest::newRow("lesson with steps") << "Form11" << QStringList{"Button5", "Button3", "Button1", "Button4"};
-    QTest::newRow("lesson's last screen") << "Form12" << QStringList{"Button2", "Button1", "Button4", "Button3"};
+    // "Feladatok", where the focus starts, is not left beside the exit on
+    // its line: it goes before "<< Vissza".
+    QTest::newRow("lesson's last screen") << "Form12" << QStringList{"Button2", "Button4", "Button1", "Button3"};
 }
 
 // Tab visits the controls as the screen reads, top to bottom and left to

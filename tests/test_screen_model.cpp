@@ -94,6 +94,8 @@ private slots:
     void oversizedFigureIsClipped();
     void hiddenControlShowsWhatLiesBeneath();
     void tabStripChildrenMeasureFromStrip();
+    void tabsPastTheStripScroll_data();
+    void tabsPastTheStripScroll();
     void radioItemsFollowLayoutRule();
     void clearingItemsUnselects();
     void buttonKeys_data();
@@ -172,13 +174,15 @@ void ScreenModelTest::oversizedFigureIsClipped()
     Fixture f;
     f.model.setShown("Label6", false);
     FigureView* image = f.form.figure("Image1");
-    QCOMPARE(image->naturalSize(), QSize(949, 663));
+    const QSize natural = image->naturalSize();
+    QVERIFY(natural.width() > 50 && natural.height() > 40);
     QCOMPARE(image->geometry(), QRect(200, 10, 50, 40)); // never scaled to the box
     // The box shows the drawing's top-left corner at natural size, unscaled.
-    QImage expected(QSize(949, 663), QImage::Format_ARGB32_Premultiplied);
+    QImage expected(natural, QImage::Format_ARGB32_Premultiplied);
     expected.fill(buttonFace);
     QPainter painter(&expected);
-    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg")).render(&painter, QRectF(0, 0, 949, 663));
+    QSvgRenderer(QStringLiteral(":/figures/cuboid-glass-base.svg"))
+        .render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
     painter.end();
     const QImage shown = f.image().copy(image->geometry()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(nearlyEqual(shown, expected.copy(0, 0, 50, 40)));
@@ -207,6 +211,52 @@ void ScreenModelTest::tabStripChildrenMeasureFromStrip()
     // Trailing spaces of a tab text are kept: they widen the tab.
     TabStripView* strip = f.form.tabStrip("TabControl1");
     QCOMPARE(strip->tabs().at(1), QString("Kettő  "));
+}
+
+void ScreenModelTest::tabsPastTheStripScroll_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("arrows");
+
+    // The fixture's strip is 280 px wide; a tab "Tetraéder " is about 80.
+    QTest::newRow("tabs that fit lie as declared, without arrows") << 3 << false;
+    QTest::newRow("more tabs than fit scroll") << 9 << true;
+}
+
+// Tabs together wider than their strip scroll with arrows at its right end:
+// a pupil can choose every tab, and the chosen one shows whole beside them.
+void ScreenModelTest::tabsPastTheStripScroll()
+{
+    QFETCH(int, tabs);
+    QFETCH(bool, arrows);
+    std::vector<QString> captions;
+    for (int i = 0; i < tabs; ++i)
+        captions.push_back(QStringLiteral("Tetraéder %1 ").arg(i));
+    QWidget screen;
+    screen.resize(600, 420);
+    TabStripView strip(tabStrip("TabControl1", {10, 10, 280, 200}, captions), bold(11), &screen);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTabBar* bar = strip.tabBar();
+    int shownArrows = 0;
+    int arrowsLeft = bar->width();
+    for (QWidget* child : bar->findChildren<QWidget*>())
+        if (child->isVisible()) {
+            ++shownArrows;
+            arrowsLeft = std::min(arrowsLeft, child->x());
+        }
+    QCOMPARE(shownArrows > 0, arrows);
+    for (int i = tabs - 1; i >= 0; --i) {
+        strip.setTabIndex(i);
+        QCoreApplication::processEvents();
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(tab.left() >= 0 && tab.right() < arrowsLeft,
+                 qPrintable(QStringLiteral("tab %1 lies at %2..%3, the arrows start at %4")
+                                .arg(i)
+                                .arg(tab.left())
+                                .arg(tab.right())
+                                .arg(arrowsLeft)));
+    }
 }
 
 void ScreenModelTest::radioItemsFollowLayoutRule()

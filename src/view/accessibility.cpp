@@ -7,11 +7,59 @@
 #include "widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace testek::view {
 
 namespace {
+
+// The shown labels of a tab's face by lines, each left to right.
+std::vector<std::vector<const LabelView*>> faceLines(const QWidget* face)
+{
+    std::vector<const LabelView*> labels;
+    std::vector<QRect> boxes;
+    for (const QObject* object : face->children())
+        if (const auto* label = qobject_cast<const LabelView*>(object);
+            label && !label->isHidden() && !label->readWithin()) {
+            labels.push_back(label);
+            boxes.push_back(label->geometry());
+        }
+    std::vector<std::vector<const LabelView*>> lines;
+    for (const std::vector<size_t>& line : readingLines(boxes)) {
+        lines.emplace_back();
+        for (size_t i : line)
+            lines.back().push_back(labels[i]);
+    }
+    return lines;
+}
+
+// A label read on a line of its own, or the line it reads.
+QString readingOfLine(const LabelView* label)
+{
+    if (lineReader(label) != label)
+        return spokenMaths(label->spokenCaption());
+    QStringList words;
+    for (const std::vector<const LabelView*>& line : faceLines(label->parentWidget()))
+        if (line.front() == label)
+            for (const LabelView* on : line)
+                words << spokenMaths(on->spokenCaption()).trimmed();
+    words.removeAll(QString());
+    return words.join(u' ');
+}
+
+// True when the label is heard within another's name: laid over its
+// sentence, or on its line on a tab's face.
+bool readInAnother(const LabelView* label)
+{
+    const LabelView* reader = label->readWithin() ? nullptr : lineReader(label);
+    return label->readWithin() || (reader && reader != label);
+}
 
 // A container whose children are read in order, without the labels laid
 // over other labels: those are read within the sentence beneath them.
@@ -38,7 +86,7 @@ private:
             auto* child = qobject_cast<QWidget*>(object);
             if (!child || child->isWindow())
                 continue;
-            if (auto* label = qobject_cast<LabelView*>(child); label && label->readWithin())
+            if (auto* label = qobject_cast<LabelView*>(child); label && readInAnother(label))
                 continue;
             children << child;
         }
@@ -75,14 +123,14 @@ public:
     {
         const auto* label = static_cast<LabelView*>(widget());
         if (t == QAccessible::Name)
-            return label->readWithin() ? QString() : spokenMaths(label->spokenCaption());
+            return readInAnother(label) ? QString() : readingOfLine(label);
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
         // A label read within another is not read on its own.
         QAccessible::State s = QAccessibleWidget::state();
-        if (static_cast<LabelView*>(widget())->readWithin())
+        if (readInAnother(static_cast<LabelView*>(widget())))
             s.invisible = true;
         return s;
     }
@@ -158,12 +206,75 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return nullptr;
 }
 
+bool withinMenus(QObject* object)
+{
+    for (; object; object = object->parent())
+        if (qobject_cast<QMenu*>(object) || qobject_cast<QMenuBar*>(object))
+            return true;
+    return false;
+}
+
+// Hands what the toolkit tells assistive technology to the platform, as the
+// toolkit does without a handler, less what must not reach it.
+void passOn(QAccessibleEvent* event)
+{
+    if (!QAccessible::isActive() || !reachesAssistiveTechnology(event))
+        return;
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* accessibility = platform->accessibility())
+            accessibility->notifyAccessibilityUpdate(event);
+}
+
 } // namespace
+
+std::vector<std::vector<size_t>> readingLines(const std::vector<QRect>& boxes)
+{
+    std::vector<size_t> byTop(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        byTop[i] = i;
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [&boxes](size_t a, size_t b) { return boxes[a].top() < boxes[b].top(); });
+    std::vector<std::vector<size_t>> lines;
+    for (size_t i : byTop) {
+        const int middle = boxes[i].center().y();
+        if (!lines.empty() && middle >= boxes[lines.back().front()].top()
+            && middle <= boxes[lines.back().front()].bottom())
+            lines.back().push_back(i);
+        else
+            lines.push_back({i});
+    }
+    for (std::vector<size_t>& line : lines)
+        std::stable_sort(line.begin(), line.end(),
+                         [&boxes](size_t a, size_t b) { return boxes[a].left() < boxes[b].left(); });
+    return lines;
+}
+
+const LabelView* lineReader(const LabelView* label)
+{
+    const QWidget* face = label->parentWidget();
+    if (!qobject_cast<const TabStripView*>(face) || label->isHidden() || label->readWithin())
+        return nullptr;
+    for (const std::vector<const LabelView*>& line : faceLines(face))
+        if (std::find(line.begin(), line.end(), label) != line.end())
+            return line.front();
+    return nullptr;
+}
+
+// Moving from one menu of the menu bar to the next, the toolkit gives the
+// window's focused control the focus again while the next menu is already
+// open, and the screen reader would name that control as if the pupil had
+// left the menus.
+bool reachesAssistiveTechnology(QAccessibleEvent* event)
+{
+    return event->type() != QAccessible::Focus || !qobject_cast<QMenu*>(QApplication::activePopupWidget())
+           || withinMenus(event->object());
+}
 
 void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        QAccessible::installUpdateHandler(passOn);
         return true;
     }();
     Q_UNUSED(installed);

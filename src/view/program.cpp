@@ -36,10 +36,10 @@ Program::Program(std::vector<model::ScreenSlot> screenSlots)
     m_prepare.setSingleShot(true);
     connect(&m_prepare, &QTimer::timeout, this, &Program::prepareNext);
     qApp->installEventFilter(this);
-    // The screens left go once the desktop has given the focus to the shown
-    // one, or to none of the program's windows.
+    // The screens left go once the program has lost the focus to another
+    // program; else once the shown one has been given the focus (focusShown).
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        if (!focus || (m_current && focus == m_current->windowHandle()))
+        if (!focus)
             hideLeaving();
     });
 }
@@ -291,15 +291,33 @@ void Program::screenShown(model::ScreenModel& model)
                 keepInside(*window, deviceFrame(*window));
         });
     window->raise();
-    // Hiding the active window activates nothing by itself.
-    window->activateWindow();
-    // The keys that follow are this screen's from now on, whenever the
-    // desktop moves its focus here: its shortcuts answer them.
-    if (from && arriving && inputArrivesLater())
-        QApplication::setActiveWindow(window);
     m_current = window;
+    m_focusAsked = false;
+    // The keys that follow are this screen's from now on, whenever the
+    // desktop moves its focus here: the toolkit's focus is here at once, so
+    // that its shortcuts answer them and its focused control takes them.
+    if (inputArrivesLater() && QGuiApplication::focusWindow() && window->windowHandle())
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            window->windowHandle(), Qt::ActiveWindowFocusReason);
+    focusShown();
     m_reading = model.name();
     m_prepare.start(readingPauseMs);
+}
+
+void Program::focusShown()
+{
+    // Hiding the active window activates nothing by itself. The desktop is
+    // asked to focus the shown screen once its window is on the desktop:
+    // asked before, it would do so when the window gets there, which may be
+    // after the pupil has left it for the next.
+    QWindow* handle = m_current ? m_current->windowHandle() : nullptr;
+    if (!handle || m_focusAsked || (inputArrivesLater() && !handle->isExposed()))
+        return;
+    m_current->activateWindow();
+    m_focusAsked = true;
+    // The window system carries out the program's requests in order: the
+    // screens left, hidden now, no longer have the focus when they go.
+    hideLeaving();
 }
 
 void Program::placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame)
@@ -318,15 +336,14 @@ void Program::screenHidden(model::ScreenModel& model)
     if (!window)
         return;
     m_frameMargins[size_t(indexOf(model))] = deviceFrame(*window);
-    // The desktop gives the focus to the next screen's window in its own
-    // time. Until it has, this one stays on the desktop, under the next:
-    // hidden at once, it would leave the focus to no window, and the keys
-    // pressed meanwhile would be lost. What reaches it goes to the shown
-    // screen (see eventFilter).
+    // The desktop can be asked to focus the next screen's window only once
+    // that window is on the desktop. Until then, this one stays there, under
+    // the next: hidden at once, it would leave the focus to no window, and
+    // the keys pressed meanwhile would be lost. What reaches it goes to the
+    // shown screen (see eventFilter).
     // This holds while the program has the focus at all: the window the
-    // desktop was last asked to focus may be this one, replaced before the
-    // desktop got to it.
-    if (m_current && m_current != window && inputArrivesLater() && QGuiApplication::focusWindow()
+    // desktop focuses may be this one, replaced before the desktop got to it.
+    if (m_current && m_current != window && !m_focusAsked && inputArrivesLater() && QGuiApplication::focusWindow()
         && window->windowHandle()) {
         m_leaving.push_back(window);
         return;
@@ -369,13 +386,40 @@ bool Program::separatePress(QObject* watched, const QKeyEvent& key)
     return true;
 }
 
+bool Program::leftWindow(const QObject* watched) const
+{
+    for (view::ScreenWindow* window : m_windows)
+        if (window && window != m_current && window->windowHandle() == watched)
+            return true;
+    return false;
+}
+
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (!watched->isWindowType() || !m_current)
+        return false;
+    if (type == QEvent::Expose && watched == m_current->windowHandle()) {
+        focusShown();
+        return false;
+    }
+    // The desktop focused a screen no longer shown: it had been asked to,
+    // or it focused it when it came, before the pupil left it. The toolkit's
+    // focus goes back to the shown screen before any of its controls notices,
+    // so that a key half pressed there is not let go, and the desktop is
+    // asked again.
+    if (type == QEvent::FocusIn && event->spontaneous() && leftWindow(watched) && m_current->isVisible()
+        && m_current->windowHandle()) {
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            m_current->windowHandle(), Qt::ActiveWindowFocusReason);
+        if (m_focusAsked)
+            m_current->activateWindow();
+        return true;
+    }
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
                        || type == QEvent::MouseButtonDblClick;
-    if ((!key && !press) || !watched->isWindowType() || !m_current)
+    if (!key && !press)
         return false;
     if (type != QEvent::ShortcutOverride && key && separatePress(watched, static_cast<QKeyEvent&>(*event)))
         return true;
@@ -385,12 +429,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
     // system would, shortcuts first; a click on what is no longer shown does
     // nothing.
     QWindow* target = m_current->windowHandle();
-    if (!target || watched == target)
-        return false;
-    bool ours = false;
-    for (view::ScreenWindow* window : m_windows)
-        ours = ours || (window && window != m_current && window->windowHandle() == watched);
-    if (!ours)
+    if (!target || watched == target || !leftWindow(watched))
         return false;
     if (type == QEvent::ShortcutOverride) {
         // Taken here, so that no shortcut of the hidden screen answers it.

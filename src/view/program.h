@@ -102,7 +102,8 @@ signals:
 
 protected:
     // Delivers the keys that reach a screen no longer shown to the one shown
-    // now, and drops clicks on it.
+    // now, and drops clicks on it; gives the toolkit's focus back to the
+    // shown screen when the desktop focuses such a screen.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -111,7 +112,12 @@ private:
     int fullScreenZoom(const QScreen& screen) const;
     // Puts a window just shown where the screen it replaces stands.
     void placeAs(view::ScreenWindow& window, const view::ScreenWindow& from, const QMargins& frame);
+    // Asks the desktop to focus the shown screen, once its window is there,
+    // and hides the screens left.
+    void focusShown();
     void hideLeaving();
+    // Whether a window is that of a screen built but not the one shown last.
+    bool leftWindow(const QObject* watched) const;
     // Delivers a key that the toolkit takes for a held key's repeat, but
     // that came too soon for one, as the separate press it is.
     bool separatePress(QObject* watched, const QKeyEvent& key);
@@ -133,7 +139,8 @@ private:
     std::vector<int> m_readiness;               // how much of each window is made ready: 0, arrival, everything
     std::vector<std::optional<QMargins>> m_frameMargins; // of each screen's window when last shown, in device pixels
     view::ScreenWindow* m_current = nullptr;             // the window of the screen shown last
-    std::vector<view::ScreenWindow*> m_leaving;          // of screens left, until the desktop focuses the next
+    bool m_focusAsked = false;                           // the desktop has been asked to focus m_current
+    std::vector<view::ScreenWindow*> m_leaving; // of screens left, until the desktop is asked to focus the next
     std::optional<std::pair<view::ScreenWindow*, QRect>> m_windowedPlace; // before full screen, in device pixels
     std::map<quint32, quint64> m_pressedAt;       // when each key was last pressed, by its scan code
     std::vector<std::optional<QRect>> m_geometry; // of each deleted window, for the next one

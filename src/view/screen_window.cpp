@@ -70,30 +70,12 @@ private:
 };
 
 // Indices of boxes in reading order: by lines from the top, left to right in
-// a line. A box whose middle lies within the first box of a line belongs to
-// that line.
+// a line.
 std::vector<size_t> readingOrder(const std::vector<QRect>& boxes)
 {
-    std::vector<size_t> byTop(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i)
-        byTop[i] = i;
-    std::stable_sort(byTop.begin(), byTop.end(),
-                     [&boxes](size_t a, size_t b) { return boxes[a].top() < boxes[b].top(); });
-    std::vector<std::vector<size_t>> lines;
-    for (size_t i : byTop) {
-        const int middle = boxes[i].center().y();
-        if (!lines.empty() && middle >= boxes[lines.back().front()].top()
-            && middle <= boxes[lines.back().front()].bottom())
-            lines.back().push_back(i);
-        else
-            lines.push_back({i});
-    }
     std::vector<size_t> order;
-    for (std::vector<size_t>& line : lines) {
-        std::stable_sort(line.begin(), line.end(),
-                         [&boxes](size_t a, size_t b) { return boxes[a].left() < boxes[b].left(); });
+    for (const std::vector<size_t>& line : readingLines(boxes))
         order.insert(order.end(), line.begin(), line.end());
-    }
     return order;
 }
 
@@ -275,17 +257,50 @@ void ScreenWindow::setKeyboardOrder(std::vector<QWidget*> windowed)
         std::erase(ordered, exit);
         ordered.push_back(exit);
     }
-    m_keyboardOrder.clear();
+    m_readingOrder.clear();
     for (QWidget* widget : ordered) {
         if (auto* group = qobject_cast<RadioGroupView*>(widget)) {
             for (int i = 0; group->item(i); ++i)
-                m_keyboardOrder.push_back(group->item(i));
+                m_readingOrder.push_back(group->item(i));
             continue;
         }
-        m_keyboardOrder.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
+        m_readingOrder.push_back(widget->focusProxy() ? widget->focusProxy() : widget);
     }
+    applyKeyboardOrder(m_readingOrder);
+}
+
+void ScreenWindow::applyKeyboardOrder(std::vector<QWidget*> order)
+{
+    m_keyboardOrder = std::move(order);
     for (size_t i = 1; i < m_keyboardOrder.size(); ++i)
         QWidget::setTabOrder(m_keyboardOrder[i - 1], m_keyboardOrder[i]);
+}
+
+void ScreenWindow::keepExitAwayFrom(QWidget* first)
+{
+    // One key from where the focus starts must not be the exit, which ends
+    // the program at once. The exit is the last stop; when the control the
+    // focus starts on stands just before it, as "Feladatok" beside
+    // "Kilépés" on a lesson's last line, that control goes before the stop
+    // ahead of it for this visit. With no stop ahead of it, Tab from it does
+    // not lead on (focusNextPrevChild).
+    m_firstFocus = first;
+    std::vector<QWidget*> order = m_readingOrder;
+    applyKeyboardOrder(order);
+    QWidget* exit = control(m_model.exitButton());
+    const std::vector<QWidget*> stops = keyboardStops();
+    const auto at = std::find(stops.begin(), stops.end(), first);
+    if (!exit || at == stops.end() || at == stops.begin() || at + 1 == stops.end() || *(at + 1) != exit)
+        return;
+    QWidget* ahead = *(at - 1);
+    std::erase(order, first);
+    auto place = std::find(order.begin(), order.end(), ahead);
+    // Not between the items of an answer group.
+    while (place != order.begin() && qobject_cast<QRadioButton*>(ahead)
+           && (*(place - 1))->parentWidget() == ahead->parentWidget())
+        --place;
+    order.insert(place, first);
+    applyKeyboardOrder(std::move(order));
 }
 
 std::vector<QWidget*> ScreenWindow::keyboardStops() const
@@ -304,6 +319,12 @@ bool ScreenWindow::focusNextPrevChild(bool next)
     // button.
     const std::vector<QWidget*> stops = keyboardStops();
     if (!stops.empty() && focusWidget() == (next ? stops.back() : stops.front()))
+        return true;
+    // Where the exit is the only other stop, it is not one key from where
+    // the focus started: the pupil takes the screen's step first.
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+    if (m_firstFocus && focusWidget() == m_firstFocus && next && at != stops.end() && at + 1 != stops.end()
+        && *(at + 1) == control(m_model.exitButton()))
         return true;
     return QWidget::focusNextPrevChild(next);
 }
@@ -556,15 +577,11 @@ void ScreenWindow::takeBackSpoken()
 
 QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
 {
-    struct Item {
-        QRect box;
-        QString text;
-        bool figure;
-    };
-    std::vector<Item> placed;
-    std::vector<const LabelView*> read; // a sentence is read once, whichever of its labels showed
+    std::vector<QRect> textBoxes;
+    QStringList texts;
+    std::vector<std::pair<int, QString>> drawings; // by their tops
+    std::vector<const LabelView*> read;            // a sentence is read once, whichever of its labels showed
     for (QWidget* widget : items) {
-        const QRect box(widget->mapTo(this, QPoint(0, 0)), widget->size());
         if (auto* label = qobject_cast<LabelView*>(widget)) {
             // A label read within another is heard in that one's sentence.
             const LabelView* reading = label;
@@ -576,38 +593,24 @@ QString ScreenWindow::readingOf(std::vector<QWidget*> items) const
             // A caption without a word or a number (a dash for a verdict to
             // come) says nothing.
             const QString text = spokenMaths(reading->spokenCaption());
-            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-                placed.push_back({QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()), text, false});
+            if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
+                textBoxes.push_back(QRect(reading->mapTo(this, QPoint(0, 0)), reading->size()));
+                texts << text;
+            }
         } else if (auto* figure = qobject_cast<FigureView*>(widget)) {
             if (const FigureText* words = figureText(figure->resource()))
-                placed.push_back({box, QStringLiteral("Ábra: ") + QString::fromUtf8(words->title) + u'.', true});
+                drawings.emplace_back(widget->mapTo(this, QPoint(0, 0)).y(),
+                                      QStringLiteral("Ábra: ") + QString::fromUtf8(words->title) + u'.');
         }
     }
-    // The text first, so that no drawing breaks a sentence, then the drawings.
-    std::stable_sort(placed.begin(), placed.end(), [](const Item& a, const Item& b) {
-        return std::pair(a.figure, a.box.top()) < std::pair(b.figure, b.box.top());
-    });
-    // Lines of labels: a label whose middle lies within the first label of a
-    // line belongs to it. A drawing stands on a line of its own.
-    std::vector<std::vector<Item>> lines;
-    for (const Item& item : placed) {
-        if (!item.figure && !lines.empty() && !lines.back().front().figure) {
-            const QRect& first = lines.back().front().box;
-            const int middle = item.box.center().y();
-            if (middle >= first.top() && middle <= first.bottom()) {
-                lines.back().push_back(item);
-                continue;
-            }
-        }
-        lines.push_back({item});
-    }
+    // The text by lines, so that no drawing breaks a sentence, then the
+    // drawings from the top.
     QStringList words;
-    for (std::vector<Item>& line : lines) {
-        std::stable_sort(line.begin(), line.end(),
-                         [](const Item& a, const Item& b) { return a.box.left() < b.box.left(); });
-        for (const Item& item : line)
-            words << item.text;
-    }
+    for (size_t k : readingOrder(textBoxes))
+        words << texts[int(k)];
+    std::stable_sort(drawings.begin(), drawings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& drawing : drawings)
+        words << drawing.second;
     return words.join(u' ');
 }
 
@@ -642,6 +645,7 @@ void ScreenWindow::arrive()
         return;
     focusWidgetAt(i);
     QWidget* target = focusWidget();
+    keepExitAwayFrom(target);
     // The title and the place are the window's name, heard first. Arriving
     // on the tabs, nothing is added: the screen reader reads the face of the
     // selected tab with its text as the focus enters it, and the tab list

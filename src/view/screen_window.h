@@ -113,6 +113,9 @@ private:
     std::vector<QWidget*> buildControls(); // the windowed ones, in declaration order
     void linkOverlays();
     void setKeyboardOrder(std::vector<QWidget*> windowed);
+    void applyKeyboardOrder(std::vector<QWidget*> order);
+    // Orders the stops for a visit whose focus starts on `first`.
+    void keepExitAwayFrom(QWidget* first);
     void connectToModel();
     void placeContent();
 
@@ -156,7 +159,9 @@ private:
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<QWidget*> m_controls;
-    std::vector<QWidget*> m_keyboardOrder; // every control that can take the focus by Tab
+    std::vector<QWidget*> m_readingOrder;  // every control that can take the focus by Tab, as the screen reads
+    std::vector<QWidget*> m_keyboardOrder; // the same in the order Tab visits them on this visit
+    QPointer<QWidget> m_firstFocus;        // where the focus started on this visit
     std::map<QString, QWidget*> m_byName;
     std::map<QString, QAction*> m_commands;
     bool m_focusFrame = false;

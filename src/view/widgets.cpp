@@ -612,7 +612,9 @@ TabStripView::TabStripView(const model::Control& declaration, const model::Font&
     m_bar->setFont(qtFont(font));
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
-    m_bar->setUsesScrollButtons(false);
+    // More tabs than the strip has room for scroll, with arrows at its right
+    // end; tabs that fit show no arrows and lie as they always have.
+    m_bar->setUsesScrollButtons(true);
     m_bar->setFocusPolicy(Qt::StrongFocus);
     for (const QString& tab : declaration.items)
         m_bar->setAccessibleTabName(m_bar->addTab(tab), tab.trimmed());

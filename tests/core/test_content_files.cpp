@@ -29,7 +29,7 @@ const QString sphereLesson = QStringLiteral(
     "# The sphere.\n"
     "hub Form2\n"
     "\n"
-    "screen Form41 \"Gömb felszíne\"\n"
+    "screen Form3 \"Gömb felszíne\"\n"
     "font 13 bold teal\n"
     "size 592 416\n"
     "\n"
@@ -80,7 +80,7 @@ const QString hubText = QStringLiteral(
     "back Button1\n"
     "exit Button3\n"
     "general \"Általános ismeretek\"\n"
-    "tab     \"Gömb   \"  Image1  Form41\n");
+    "tab     \"Gömb   \"  Image1  Form3\n");
 
 const QString menuText = QStringLiteral("screen Form1 \"Testek\"\n"
                                         "button Button1 480  48  75 25  13 bold italic  \"Felszín\"\n"
@@ -90,7 +90,7 @@ const QString menuText = QStringLiteral("screen Form1 \"Testek\"\n"
 
 const QString bankText = QStringLiteral("topic   \"surface of the sphere\"\n"
                                         "menu    1 Felszn1 \"Felszín\"\n"
-                                        "command 1 Gomb1   \"Gömb\"\n"
+                                        "command 1 Gmb1   \"Gömb\"\n"
                                         "records\n"
                                         "Kérdés 1?|1|a|b|\n"
                                         "    solution: word \"a\"\n"
@@ -138,12 +138,12 @@ int lineOf(const QString& file, const QString& text)
     qFatal("no file %s", qPrintable(file));
 }
 
-// "line:" of the line of `file` that holds `text`; with a "|" in `text`,
-// "line:column:" of the place the "|" marks.
+// "line:" of the line of `file` that holds `text`; with a "^" in `text`,
+// "line:column:" of the place the "^" marks.
 QString placeOf(const QString& file, const QString& text)
 {
-    const qsizetype mark = text.indexOf(u'|');
-    const QString whole = QString(text).remove(u'|');
+    const qsizetype mark = text.indexOf(u'^');
+    const QString whole = QString(text).remove(u'^');
     const int line = lineOf(file, whole);
     if (mark < 0)
         return QStringLiteral("%1:").arg(line);
@@ -259,7 +259,7 @@ void ContentFilesTest::lessonLinesReadAsTheirTables()
     const model::lessons::Lesson& lesson = file.lesson;
     QCOMPARE(lesson.hub, QStringLiteral("Form2"));
     QCOMPARE(lesson.screens.size(), size_t(1));
-    QCOMPARE(file.lines.at("Form41"), 4);
+    QCOMPARE(file.lines.at("Form3"), 4);
     const model::lessons::LessonScreen& s = lesson.screens[0];
     QCOMPARE(s.caption, QStringLiteral("Gömb felszíne"));
     QCOMPARE(s.size, QSize(592, 416));
@@ -305,20 +305,20 @@ void ContentFilesTest::hubMenuAndBankRead()
     const HubFile hub = parseHub("surface.hub", hubText);
     QCOMPARE(hub.hub.strip, QStringLiteral("TabControl1"));
     QCOMPARE(hub.hub.nextButton, QStringLiteral("Button2"));
-    QCOMPARE(hub.hub.tabs, (std::vector<model::hubs::HubTab>{{"Gömb   ", "Image1", "Form41"}}));
+    QCOMPARE(hub.hub.tabs, (std::vector<model::hubs::HubTab>{{"Gömb   ", "Image1", "Form3"}}));
     // The strip's tabs are the general caption and the rows' captions.
     QCOMPARE(hub.hub.screen.control("TabControl1")->items, (std::vector<QString>{"Általános ismeretek", "Gömb   "}));
     QCOMPARE(model::hubs::generalLabels(hub.hub), std::vector<QString>{"Label1"});
     QCOMPARE(hub.hub.screen.control("Label1")->parent, QStringLiteral("TabControl1"));
 
-    const model::menu::MainMenu menu = parseMainMenu("main.menu", menuText);
+    const model::menu::MainMenu menu = parseMainMenu("main.menu", menuText).menu;
     QCOMPARE(menu.links, (std::vector<model::menu::MenuLink>{{"Button1", "Form2"}}));
     QCOMPARE(menu.closeButton, QStringLiteral("Button2"));
 
     const BankFile bank = parseBank("sphere.bank", bankText);
     QCOMPARE(bank.menuPlace, 1);
     QCOMPARE(bank.commandPlace, 1);
-    QCOMPARE(bank.bank.command, QStringLiteral("Gomb1"));
+    QCOMPARE(bank.bank.command, QStringLiteral("Gmb1"));
     QCOMPARE(bank.bank.commandCaption, QStringLiteral("Gömb"));
     // Records are taken whole, "#" included; blank lines between them are skipped.
     QCOMPARE(bank.bank.records.size(), 7);
@@ -334,65 +334,152 @@ void ContentFilesTest::faultsNameFileAndLine_data()
     const auto lesson = [](const QString& from, const QString& to) { return replaced(sphereLesson, from, to); };
     // clang-format off
     QTest::newRow("unclosed quote") << "lesson" << lesson("\"alapból\"", "\"alapból")
-        << "f:12: a text in quotes is not closed";
+        << "f:12:49: a text in quotes is not closed; expected a closing \"";
     QTest::newRow("unknown line") << "lesson" << lesson("nav   Button2 exit", "nav2  Button2 exit")
-        << "f:19: \"nav2\" starts no line of this file";
+        << "f:19:1: \"nav2\" starts no line of this file";
     QTest::newRow("box with a word") << "lesson" << lesson("16 64  80 13", "16 64  eighty 13")
         << "f:12:24: Label2: expected the box's width, a whole number, but found \"eighty\"";
     QTest::newRow("a letter O in a number") << "lesson" << lesson("16 64  80 13", "16 64  80 1O")
         << "f:12:27: Label2: expected the box's height, a whole number, but found \"1O\"";
     QTest::newRow("font after the state") << "lesson" << lesson("hidden           cube", "hidden bold      cube")
-        << "f:11: Image1: \"bold\" belongs to the font, which comes before the state";
+        << "f:11:39: Image1: \"bold\" belongs to the font, which comes before the state";
     QTest::newRow("figure without its drawing") << "lesson" << lesson("cube-wireframe.svg", "cube-wireframe")
-        << "f:11: Image1: \"cube-wireframe\" is neither a font, a state nor a drawing";
+        << "f:11:49: Image1: \"cube-wireframe\" is neither a font, a state nor a drawing";
     QTest::newRow("word after the caption") << "lesson" << lesson("\"alapból\"", "\"alapból\" hidden")
-        << "f:12: Label2: \"hidden\" after the caption; the caption comes last";
+        << "f:12:59: Label2: \"hidden\" after the caption; the caption comes last";
     QTest::newRow("line break not in the caption") << "lesson" << lesson("breaks \"felülete\"", "breaks \"felszíne\"")
-        << "f:8: Label1: the line break before \"felszíne\" is not in its caption";
+        << "f:10:12: Label1: the line break before \"felszíne\" is not in its caption";
     QTest::newRow("line breaks of an unwrapped label") << "lesson" << lesson("wrap fixed", "fixed")
-        << "f:10: Label1: line breaks are given only for a wrapped label";
+        << "f:10:5: Label1: line breaks are given only for a wrapped label; expected wrap among its states";
     QTest::newRow("control twice") << "lesson" << lesson("label  Label2", "label  Label1")
-        << "f:12:8: Label1 is declared twice on Form41";
+        << "f:12:8: Label1 is declared twice on Form3";
     QTest::newRow("parent that is no strip") << "lesson" << lesson("hidden           cube", "in Label1        cube")
-        << "f:11: Image1 lies in Label1, which is no tab strip declared above it";
+        << "f:11:35: Image1 lies in Label1, which is no tab strip declared above it";
     QTest::newRow("unknown role") << "lesson" << lesson("back      Form2", "previous  Form2")
-        << "f:18: a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]";
+        << "f:18:15: a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]";
     QTest::newRow("exit with a target") << "lesson" << lesson("nav   Button2 exit", "nav   Button2 exit Form1")
-        << "f:19: exit leads to no screen";
+        << "f:19:20: exit leads to no screen; expected no screen after it";
     QTest::newRow("change that is no change") << "lesson" << lesson("disable Button4,", "grey Button4,")
-        << "f:21: \"grey\" is no change: show, hide, enable or disable";
+        << "f:21:35: \"grey\" is no change: show, hide, enable or disable";
     QTest::newRow("caption missing") << "lesson" << lesson("\"<< Vissza\"", "")
-        << "f:13: Button1: a button has a caption in quotes";
+        << "f:13:8: Button1: a button has a caption in quotes";
     QTest::newRow("no hub") << "lesson" << lesson("hub Form2\n", "\n")
-        << "f:1: a lesson names its hub: hub <screen>";
+        << "f:1:1: a lesson names its hub: hub <screen>";
+    QTest::newRow("hub with two names") << "lesson" << lesson("hub Form2\n", "hub Form2 Form3\n")
+        << "f:2:5: written: hub <screen>";
+    QTest::newRow("hub given twice") << "lesson" << lesson("hub Form2\n", "hub Form2\nhub Form2\n")
+        << "f:3:1: the lesson's hub is given once, before its screens";
+    QTest::newRow("a control before the first screen") << "lesson"
+        << lesson("hub Form2\n", "hub Form2\nlabel Label9 1 1 1 1 \"x\"\n")
+        << "f:3:1: \"label\" before the first screen; expected screen <name> \"<caption>\" first";
+    QTest::newRow("no screens") << "lesson" << QStringLiteral("hub Form2\n")
+        << "f:1:1: a lesson has screens; expected screen <name> \"<caption>\"";
+    QTest::newRow("screen without its caption") << "lesson" << lesson("screen Form3 \"Gömb felszíne\"", "screen Form3")
+        << "f:4:8: a screen is written: screen <name> \"<caption>\"";
+    QTest::newRow("screen name without Form") << "lesson" << lesson("screen Form3", "screen Kocka3")
+        << "f:4:8: a screen's name is Form and its number, not \"Kocka3\"";
+    QTest::newRow("screen declared twice") << "lesson"
+        << lesson("nav   Button5 hub       Form2\n", "nav   Button5 hub       Form2\nscreen Form3 \"Gömb\"\n")
+        << "f:25:8: Form3 is declared twice; expected a name of its own";
+    QTest::newRow("resizable lesson screen") << "lesson" << lesson("size 592 416\n", "size 592 416\nresizable\n")
+        << "f:7:1: a lesson screen is not resizable; expected no \"resizable\"";
+    QTest::newRow("font size 0") << "lesson" << lesson("font 13 bold teal", "font 0 bold teal")
+        << "f:5:6: expected a font size above 0, but found 0";
+    QTest::newRow("a word that is no part of a font") << "lesson" << lesson("font 13 bold teal", "font 13 bold teal wide")
+        << "f:5:19: \"wide\" is not part of a font; expected bold, italic, underline or a colour";
+    QTest::newRow("font line without a size") << "lesson" << lesson("font 13 bold teal", "font bold teal")
+        << "f:5:6: a font is written: font <size> [bold] [italic] [underline] [colour]";
+    QTest::newRow("size with a word") << "lesson" << lesson("size 592 416", "size 592 tall")
+        << "f:6:10: a size is written: size <width> <height>";
+    QTest::newRow("a text that continues no caption") << "lesson"
+        << lesson("cube-wireframe.svg\n", "cube-wireframe.svg\n    \"tovább\"\n")
+        << "f:12:5: a text that continues no caption; expected it under a label's or a button's line";
+    QTest::newRow("a caption going on with a word") << "lesson" << lesson("\"felülete.\"\n", "\"felülete.\" bold\n")
+        << "f:9:75: a caption goes on only with texts in quotes";
+    QTest::newRow("caption on a figure") << "lesson" << lesson("cube-wireframe.svg\n", "cube-wireframe.svg \"kocka\"\n")
+        << "f:11:68: Image1: only a label or a button has a caption";
+    QTest::newRow("line breaks after a button") << "lesson"
+        << lesson("\"<< Vissza\"\n", "\"<< Vissza\"\n    breaks \"Vissza\"\n")
+        << "f:14:5: \"breaks\" follows the label whose line breaks it gives";
+    QTest::newRow("a line break that is no text") << "lesson" << lesson("breaks \"felülete\"", "breaks felülete")
+        << "f:10:12: a line break is given by a text in quotes";
+    QTest::newRow("a change naming nothing") << "lesson" << lesson("disable Button4,", "disable,")
+        << "f:21:35: disable names no control; expected the controls it changes";
+    QTest::newRow("back without its screen") << "lesson" << lesson("nav   Button1 back      Form2", "nav   Button1 back")
+        << "f:18:15: back leads to a screen; expected the screen after it";
+    QTest::newRow("step without changes") << "lesson"
+        << lesson("step  Button4 show Image1 Label2, disable Button4,\n              enable Button3\n", "step  Button4\n")
+        << "f:21:7: a step is written: step <button> <changes>";
 
     const auto hub = [](const QString& from, const QString& to) { return replaced(hubText, from, to); };
-    QTest::newRow("tab figure that is not there") << "hub" << hub("Image1  Form41", "Image7  Form41")
-        << "f:12: the tab's figure Image7 is no figure of the hub";
+    QTest::newRow("tab figure that is not there") << "hub" << hub("Image1  Form3", "Image7  Form3")
+        << "f:12:20: the tab's figure Image7 is no figure of the hub; expected the name of a figure declared above";
     QTest::newRow("tab figure off the strip") << "hub" << hub("hidden in TabControl1", "hidden")
-        << "f:7: Image1 is a tab's figure but not on the tab strip";
+        << "f:7:8: Image1 is a tab's figure but not on the tab strip; expected it in TabControl1";
     QTest::newRow("hub without its next button") << "hub" << hub("next Button2\n", "")
-        << "f:1: a hub names its next button: next <button>";
+        << "f:1:8: a hub names its next button: next <button>";
+    QTest::newRow("hub with a second screen") << "hub" << hubText + "screen Form9 \"x\"\n"
+        << "f:13:1: a second screen; expected a hub to be one screen";
+    QTest::newRow("hub line before the screen") << "hub" << "next Button2\n" + hubText
+        << "f:1:1: \"next\" before the screen; expected screen <name> \"<caption>\" first";
+    QTest::newRow("hub without a screen") << "hub" << QStringLiteral("# nothing\n")
+        << "f:1:1: a hub is a screen; expected screen <name> \"<caption>\"";
+    QTest::newRow("general tab without quotes") << "hub"
+        << hub("general \"Általános ismeretek\"", "general Általános")
+        << "f:11:9: the general tab is written: general \"<caption>\"";
+    QTest::newRow("hub without its general tab") << "hub" << hub("general \"Általános ismeretek\"\n", "")
+        << "f:1:8: a hub has a general tab: general \"<caption>\"";
+    QTest::newRow("tab row without its lesson") << "hub" << hub("Image1  Form3", "Image1")
+        << "f:12:1: a tab is written: tab \"<caption>\" <figure> <first lesson screen>";
+    QTest::newRow("hub without tab rows") << "hub" << hub("tab     \"Gömb   \"  Image1  Form3\n", "")
+        << "f:1:8: a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>";
+    QTest::newRow("hub with two tab strips") << "hub"
+        << hub("tabs   TabControl1 0 8 585 321\n", "tabs   TabControl1 0 8 585 321\ntabs   TabControl2 0 8 585 321\n")
+        << "f:1:8: a hub has one tab strip, not 2";
     QTest::newRow("hub button that is a label") << "hub" << hub("back Button1", "back Label1")
-        << "f:1: the back button Label1 is no button of the hub";
+        << "f:9:6: the back button Label1 is no button of the hub; expected the name of a button declared above";
 
     const auto menu = [](const QString& from, const QString& to) { return replaced(menuText, from, to); };
     QTest::newRow("menu button without a row") << "menu" << menu("go    Button1 Form2\n", "")
-        << "f:2: Button1 needs one row: go or close";
+        << "f:2:8: Button1 has 0 rows; expected one: go or close";
+    QTest::newRow("main menu with a second screen") << "menu" << menuText + "screen Form9 \"x\"\n"
+        << "f:6:1: a second screen; expected the main menu to be one screen";
+    QTest::newRow("menu line before the screen") << "menu" << "close Button2\n" + menuText
+        << "f:1:1: \"close\" before the screen; expected screen <name> \"<caption>\" first";
+    QTest::newRow("main menu without a screen") << "menu" << QStringLiteral("# nothing\n")
+        << "f:1:1: the main menu is a screen; expected screen <name> \"<caption>\"";
+    QTest::newRow("link without its screen") << "menu" << menu("go    Button1 Form2", "go    Button1")
+        << "f:4:1: a link is written: go <button> <screen>";
+    QTest::newRow("main menu without its close row") << "menu" << menu("close Button2\n", "")
+        << "f:1:8: the main menu names the button that closes it: close <button>";
+    QTest::newRow("link from no button") << "menu" << menu("go    Button1 Form2", "go    Button7 Form2")
+        << "f:4:7: Button7 is no button of the main menu; expected the name of a button declared above";
 
     const auto bank = [](const QString& from, const QString& to) { return replaced(bankText, from, to); };
     QTest::newRow("correct number beyond the answers") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|3|")
-        << "f:7: the record's second field is the number of its correct answer, from 1 to 2";
+        << "f:7:11: the record's second field is the number of its correct answer, from 1 to 2";
     QTest::newRow("correct number not a number") << "bank" << bank("Kérdés 2?|2|", "Kérdés 2?|b|")
-        << "f:7: the record's second field is the number of its correct answer, from 1 to 2";
+        << "f:7:11: the record's second field is the number of its correct answer, from 1 to 2";
     QTest::newRow("record without a question") << "bank" << bank("Kérdés 3?|", "|")
-        << "f:9: the record has no question before its first \"|\"";
+        << "f:9:1: the record has no question before its first \"|\"";
     QTest::newRow("record without its solution") << "bank" << bank("    solution: word \"b\"\nKérdés 3?", "Kérdés 3?")
-        << "f:7: the record states no solution: an indented line under it, solution: …";
+        << "f:7:1: the record states no solution: an indented line under it, solution: …";
     QTest::newRow("fewer records than a set") << "bank" << bank("Kérdés 7?|1|a|b|\n    solution: word \"a\"\n", "")
-        << "f:4: a bank holds at least the 7 records of a set, not 6";
+        << "f:4:1: a bank holds at least the 7 records of a set, not 6";
     QTest::newRow("bank without its menu") << "bank" << bank("menu    1 Felszn1 \"Felszín\"\n", "")
-        << "f:1: a bank names its menu: menu <place> <name> \"<caption>\"";
+        << "f:1:1: a bank names its menu: menu <place> <name> \"<caption>\"";
+    QTest::newRow("bank without its command") << "bank" << bank("command 1 Gmb1   \"Gömb\"\n", "")
+        << "f:1:1: a bank names its command: command <place> <name> \"<caption>\"";
+    QTest::newRow("menu without its caption") << "bank" << bank("menu    1 Felszn1 \"Felszín\"", "menu    1 Felszn1")
+        << "f:2:1: written: menu <place> <name> \"<caption>\"";
+    QTest::newRow("command at place 0") << "bank" << bank("command 1", "command 0")
+        << "f:3:9: places count from 1; expected 1 or more, not 0";
+    QTest::newRow("topic without quotes") << "bank" << bank("topic   \"surface of the sphere\"", "topic   sphere")
+        << "f:1:9: written: topic \"<what the questions are about>\"";
+    QTest::newRow("records with a word after") << "bank" << bank("records\n", "records now\n")
+        << "f:4:9: the records start on the line after \"records\"";
+    QTest::newRow("no records line") << "bank" << bank("records\n", "")
+        << "f:1:1: a bank lists its records after a line \"records\"";
     // clang-format on
 }
 
@@ -432,45 +519,90 @@ void ContentFilesTest::faultsAcrossFiles_data()
     QTest::newRow("sound") << sound << QString();
     QTest::newRow("a step's fault is at the name on its row")
         << with("sphere.lesson", "show Image1 Label2", "show Image1 Label9")
-        << "sphere.lesson:21:27: Form41: step Button4 (show) names Label9, which is not a control of the screen";
+        << "sphere.lesson:21:27: Form3: step Button4 (show) names Label9, which is not a control of the screen";
     QTest::newRow("a button to a screen that is not there is at its target")
         << with("sphere.lesson", "exercises Form4", "exercises Form5")
-        << "sphere.lesson:20:25: Form41: Exercises Button3 leads to \"Form5\", which is no screen of the program";
+        << "sphere.lesson:20:25: Form3: Exercises Button3 leads to \"Form5\", which is no screen of the program";
     QTest::newRow("a button without a row is at its declaration")
         << with("sphere.lesson", "nav   Button5 hub       Form2\n", "")
-        << "sphere.lesson:17:8: Form41: Button5 has no row in the Navigation or the Steps table; "
+        << "sphere.lesson:17:8: Form3: Button5 has no row in the Navigation or the Steps table; "
            "expected one nav or step row";
     QTest::newRow("a step taken twice is at its row")
         << with("sphere.lesson", "step  Button4 show Image1 Label2, disable Button4,", "step  Button4 show Image1 Label2,")
-        << "sphere.lesson:21:7: Form41: step Button4 can be taken twice on one visit (clicks Button4, Button4): "
+        << "sphere.lesson:21:7: Form3: step Button4 can be taken twice on one visit (clicks Button4, Button4): "
            "a step is taken once, so expected it to hide or disable Button4, or a later step to";
-    QTest::newRow("a tab to no lesson") << with("surface.hub", "Image1  Form41", "Image1  Form42")
-        << "surface.hub:1: the tab \"Gömb\" leads to Form42, which starts no lesson";
+    QTest::newRow("a tab to no lesson") << with("surface.hub", "Image1  Form3", "Image1  Form5")
+        << "surface.hub:12:28: the tab \"Gömb\" leads to Form5, which starts no lesson; expected the first screen of a lesson";
     std::vector<SourceFile> unreached = sound;
-    unreached.push_back({"sphere2.lesson", replaced(sphereLesson, "Form41", "Form42")});
-    QTest::newRow("a lesson no tab leads to") << unreached << "sphere2.lesson:1: no hub's tab leads to the lesson";
-    QTest::newRow("a screen declared twice") << with("sphere.lesson", "screen Form41", "screen Form2")
-        << "sphere.lesson:4: Form2 is declared already, at surface.hub:1";
+    unreached.push_back({"sphere2.lesson", replaced(sphereLesson, "Form3", "Form5")});
+    QTest::newRow("a lesson no tab leads to") << unreached << "sphere2.lesson:4:8: no tabs lead to the lesson; expected one tab row of Form2 to lead to Form5";
+    QTest::newRow("a screen declared twice") << with("sphere.lesson", "screen Form3", "screen Form2")
+        << "sphere.lesson:4:8: Form2 is declared already, at surface.hub:1:8; expected a name of its own";
     QTest::newRow("a main menu link to no screen") << with("main.menu", "go    Button1 Form2", "go    Button1 Form9")
-        << "main.menu:1: Button1 leads to \"Form9\", which is no screen";
+        << "main.menu:4:15: Button1 leads to \"Form9\", which is no screen; expected the name of a screen";
     QTest::newRow("a menu place with a gap") << with("sphere.bank", "menu    1", "menu    2")
-        << "the menus' places have a gap: Felszn1 stands at 2";
+        << "sphere.bank:2:9: the menus' places have a gap: Felszn1 stands at 2; expected 1";
     std::vector<SourceFile> twoBanks = sound;
-    twoBanks.push_back({"second.bank", replaced(bankText, "command 1 Gomb1", "command 1 Kocka1")});
+    twoBanks.push_back({"second.bank", replaced(bankText, "command 1 Gmb1", "command 1 Kocka1")});
     QTest::newRow("a command place taken is at the place") << twoBanks
         << "second.bank:3:9: command place 1 of Felszn1 is taken by sphere.bank; expected a place of its own";
     std::vector<SourceFile> otherMenu = sound;
     otherMenu.push_back({"second.bank", replaced(replaced(bankText, "menu    1 Felszn1 \"Felszín\"",
-                                                          "menu    1 Trfogat1 \"Térfogat\""), "Gomb1", "Gomb2")});
+                                                          "menu    1 Trfogat1 \"Térfogat\""), "Gmb1", "Gmb2")});
     QTest::newRow("a menu place taken is at the place") << otherMenu
         << "second.bank:2:9: menu place 1 holds Felszn1 \"Felszín\" elsewhere; expected that menu here, "
            "or a place of its own";
     std::vector<SourceFile> twinName = sound;
-    twinName.push_back({"second.bank", replaced(bankText, "command 1 Gomb1", "command 2 Gomb1")});
+    twinName.push_back({"second.bank", replaced(bankText, "command 1 Gmb1", "command 2 Gmb1")});
     QTest::newRow("a command name twice is at the name") << twinName
-        << "second.bank:3:11: the command Gomb1 is sphere.bank's too; expected a name of its own";
+        << "second.bank:3:11: the command Gmb1 is sphere.bank's too; expected a name of its own";
+    QTest::newRow("a screen's fault is at its name")
+        << with("sphere.lesson", "nav   Button1 back      Form2\n", "")
+        << "sphere.lesson:4:8: Form3: has no Back button; expected a nav row back";
+    QTest::newRow("a lesson's hub that is no screen is at its hub") << with("sphere.lesson", "hub Form2", "hub Form8")
+        << "sphere.lesson:2:5: lesson from Form3: its hub \"Form8\" is no screen of the program";
+    QTest::newRow("a lesson whose hub is not the tab's is at its hub") << with("sphere.lesson", "hub Form2", "hub Form8")
+        << "sphere.lesson:2:5: the lesson's hub is Form8, but the tab \"Gömb\" of Form2 leads to it; expected Form2";
+    QTest::newRow("two tabs to one lesson are at its first screen")
+        << with("surface.hub", "tab     \"Gömb   \"  Image1  Form3\n",
+                "tab     \"Gömb   \"  Image1  Form3\ntab     \"Gömb   \"  Image1  Form3\n")
+        << "sphere.lesson:4:8: 2 tabs lead to the lesson; expected one tab row of Form2 to lead to Form3";
+    QTest::newRow("a screen name that is no number") << with("sphere.lesson", "screen Form3", "screen Form03")
+        << "sphere.lesson:4:8: \"Form03\" is no screen name; expected Form<number>";
+    QTest::newRow("a screen numbered past the others") << with("sphere.lesson", "screen Form3", "screen Form6")
+        << "sphere.lesson:4:8: Form6 is numbered past the 4 screens there are; expected a free number: Form3";
+    std::vector<SourceFile> twoMenus = sound;
+    twoMenus.push_back({"second.menu", menuText});
+    QTest::newRow("a second main menu") << twoMenus
+        << "second.menu:1:1: a second main menu; the first is main.menu; expected one .menu file";
+    QTest::newRow("no main menu") << std::vector<SourceFile>(sound.begin() + 1, sound.end())
+        << "the content has no main menu; expected a .menu file among the content files";
+    std::vector<SourceFile> gap = sound;
+    gap.push_back({"second.bank", replaced(bankText, "command 1 Gmb1   \"Gömb\"", "command 3 Kocka1 \"Kocka\"")});
+    QTest::newRow("a command place with a gap") << gap
+        << "second.bank:3:9: the commands' places in Felszn1 have a gap before 3; expected 2";
+    QTest::newRow("a command named against the rule") << with("sphere.bank", "command 1 Gmb1", "command 1 Gomb1")
+        << "sphere.bank:3:11: the command \"Gömb\" is named Gomb1; expected Gmb1, its caption's plain-ASCII letters "
+           "and the count of that name on the menu bar up to it";
+    QTest::newRow("a menu named against the rule") << with("sphere.bank", "menu    1 Felszn1", "menu    1 Felszin1")
+        << "sphere.bank:2:11: the menu \"Felszín\" is named Felszin1; expected Felszn1, its caption's plain-ASCII "
+           "letters and the count of that name on the menu bar up to it";
+    std::vector<SourceFile> twoStems = sound;
+    twoStems.push_back({"second.bank", replaced(replaced(bankText, "menu    1 Felszn1 \"Felszín\"",
+                                                         "menu    2 Trfogat1 \"Térfogat\""),
+                                                "Gmb1", "Gmb3")});
+    QTest::newRow("the second command of a caption is numbered 2") << twoStems
+        << "second.bank:3:11: the command \"Gömb\" is named Gmb3; expected Gmb2, its caption's plain-ASCII letters "
+           "and the count of that name on the menu bar up to it";
+    std::vector<SourceFile> menuStem = sound;
+    menuStem.push_back({"second.bank", replaced(replaced(bankText, "menu    1 Felszn1 \"Felszín\"",
+                                                         "menu    2 Trfogat1 \"Térfogat\""),
+                                                "command 1 Gmb1   \"Gömb\"", "command 1 Trfogat1 \"Térfogat\"")});
+    QTest::newRow("a command counts the menu of its caption") << menuStem
+        << "second.bank:3:11: the command \"Térfogat\" is named Trfogat1; expected Trfogat2, its caption's "
+           "plain-ASCII letters and the count of that name on the menu bar up to it";
     QTest::newRow("a file of no kind") << std::vector<SourceFile>{sound[0], {"notes.txt", ""}}
-        << "notes.txt:1: not a content file: .lesson, .hub, .bank or .menu";
+        << "notes.txt:1:1: not a content file; expected a .lesson, .hub, .bank or .menu file";
     // clang-format on
 }
 
@@ -491,34 +623,34 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("lineHolds"); // the text on the line the fault names, "|" before its column
+    QTest::addColumn<QString>("lineHolds"); // the text on the line the fault names, "^" before its column
     QTest::addColumn<QString>("expected");
 
     // clang-format off
     QTest::newRow("a step shows a control that is not there")
-        << "lessons/cube-surface.lesson" << "show Image2 Label5" << "show Image2 Label50" << "show Image2 |Label5"
+        << "lessons/cube-surface.lesson" << "show Image2 Label5" << "show Image2 Label50" << "show Image2 ^Label5"
         << "Form11: step Button5 (show) names Label50, which is not a control of the screen";
     QTest::newRow("a reset forgets a label a step shows")
         << "lessons/cube-surface.lesson" << "reset hide Label5 Label6 Label7 Label8," << "reset hide Label5 Label6 Label7,"
-        << "|reset hide Label5 Label6 Label7 Label8,"
+        << "^reset hide Label5 Label6 Label7 Label8,"
         << "Form11: leaving after Button5 leaves Label8 shown and enabled, declared hidden and enabled";
     QTest::newRow("Next that skips a screen")
         << "lessons/cube-surface.lesson" << "nav   Button2 next      Form11" << "nav   Button2 next      Form12"
-        << "nav   Button2 next      |Form11"
+        << "nav   Button2 next      ^Form11"
         << "Form5: Next Button2 leads to Form12, but the next screen of the chain is Form11";
     QTest::newRow("a tab leads to another solid's lesson")
         << "hubs/volume.hub" << "Image1  Form23" << "Image1  Form24" << "hub Form3"
-        << "no hub's tab leads to the lesson";
+        << "no tabs lead to the lesson; expected one tab row of Form3 to lead to Form23";
     QTest::newRow("a caption's quote left open")
-        << "hubs/surface.hub" << "\"A testek felszíne:\"" << "\"A testek felszíne:" << "A testek felszíne:"
-        << "a text in quotes is not closed";
+        << "hubs/surface.hub" << "\"A testek felszíne:\"" << "\"A testek felszíne:" << "^\"A testek felszíne:"
+        << "a text in quotes is not closed; expected a closing \"";
     QTest::newRow("a record whose correct answer is not among its answers")
         << "banks/cube-surface.bank" << "Hány lapja van a kockának?|1|" << "Hány lapja van a kockának?|9|"
-        << "Hány lapja van a kockának?"
+        << "Hány lapja van a kockának?|^1|"
         << "the record's second field is the number of its correct answer, from 1 to 5";
     QTest::newRow("the main menu leads to no screen")
-        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form0" << "screen Form1"
-        << "Button3 leads to \"Form0\", which is no screen";
+        << "main.menu" << "go    Button3 Form4" << "go    Button3 Form0" << "go    Button3 ^Form4"
+        << "Button3 leads to \"Form0\", which is no screen; expected the name of a screen";
     // clang-format on
 }
 
@@ -534,9 +666,10 @@ void ContentFilesTest::faultsInjectedIntoTheShippedFiles()
     for (SourceFile& f : files)
         if (f.name == file)
             f.text = replaced(f.text, from, to);
-    // The tab row's fault is the lesson's, on its first line.
-    const bool lessonWide = expected == u"no hub's tab leads to the lesson";
-    const QString where = lessonWide ? QStringLiteral("lessons/cube-volume.lesson:1: ")
+    // The tab row's fault is the lesson's, at its first screen's name.
+    const bool lessonWide = expected.startsWith(u"no tabs lead to the lesson");
+    const QString lesson = QStringLiteral("lessons/cube-volume.lesson");
+    const QString where = lessonWide ? QStringLiteral("%1:%2 ").arg(lesson, placeOf(lesson, "screen ^Form23"))
                                      : QStringLiteral("%1:%2 ").arg(file, placeOf(file, lineHolds));
     const QString faults = faultOf([&] { readContent(files, {"Form4"}); });
     QVERIFY2(faults.split(u'\n').contains(where + expected),
@@ -550,11 +683,12 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY(dir.isValid());
     const QString out = dir.filePath("out.cpp");
     // The fixture's files as a whole program, its lesson numbered `lesson`.
-    const auto compile = [&](const QString& lessonText, const QString& lesson, const QString& hub = hubText) {
+    const auto compile = [&](const QString& lessonText, const QString& lesson, const QString& hub = hubText,
+                             const QStringList& moreDrawings = {}) {
         const std::vector<std::pair<QString, QString>> files{{"main.menu", menuText},
-                                                             {"surface.hub", replaced(hub, "Form41", lesson)},
+                                                             {"surface.hub", replaced(hub, "Form3", lesson)},
                                                              {"sphere.bank", bankText},
-                                                             {"sphere.lesson", replaced(lessonText, "Form41", lesson)}};
+                                                             {"sphere.lesson", replaced(lessonText, "Form3", lesson)}};
         QStringList arguments{out};
         for (const auto& [name, text] : files) {
             QFile file(dir.filePath(name));
@@ -564,7 +698,7 @@ void ContentFilesTest::aFaultStopsTheBuild()
             arguments << file.fileName();
         }
         // The drawings there are: those the fixture's figures name.
-        arguments << drawingsFolder + "/cube-wireframe.svg" << drawingsFolder + "/dice-stacked.svg";
+        arguments << drawingsFolder + "/cube-wireframe.svg" << drawingsFolder + "/dice-stacked.svg" << moreDrawings;
         QProcess compiler;
         compiler.start(TESTEK_COMPILE_CONTENT, arguments);
         compiler.waitForFinished();
@@ -579,8 +713,10 @@ void ContentFilesTest::aFaultStopsTheBuild()
     QVERIFY2(!QFile::exists(out), "no source is written from faulty content");
 
     // The screens are made in the order of their numbers, so a number left
-    // out stops the build too.
-    QCOMPARE(compile(sphereLesson, "Form41"), "1 Form41 is not a screen Form1..Form4\nForm3 is missing\n");
+    // out stops the build too, at the screen numbered past the others.
+    QCOMPARE(compile(sphereLesson, "Form41"),
+             "1 " + lessonFile
+                 + ":4:8: Form41 is numbered past the 4 screens there are; expected a free number: Form3\n");
     QVERIFY2(!QFile::exists(out), "no source is written from content with a screen missing");
 
     // A figure naming a drawing that is not there stops the build at the
@@ -591,12 +727,43 @@ void ContentFilesTest::aFaultStopsTheBuild()
                    "folder\n");
     QVERIFY2(!QFile::exists(out), "no source is written for a figure without its drawing");
 
-    // A tab that would end past its strip's right edge, where it is cut
-    // off, stops the build at its caption.
+    // A drawing larger than its box would be cut off unawares; a figure that
+    // says "cut" must need it.
+    QCOMPARE(compile(replaced(sphereLesson, "272 32 265 265", "272 32 200 265"), "Form3"),
+             "1 " + lessonFile
+                 + ":11:49: Image1 shows cube-wireframe.svg, 257 × 255 px, in a box of 200 × 265, which cuts it off; "
+                   "expected a drawing no larger than its box (width, height and viewBox at most 200 × 265), or "
+                   "\"cut\" among the figure's states where the box cuts it on purpose\n");
+    QCOMPARE(compile(replaced(sphereLesson, "hidden           cube", "hidden cut       cube"), "Form3"),
+             "1 " + lessonFile
+                 + ":11:49: Image1 shows cube-wireframe.svg, 257 × 255 px, in a box of 265 × 265, which it fits, but "
+                   "the figure says \"cut\"; expected no \"cut\"\n");
+    QVERIFY2(!QFile::exists(out), "no source is written for a figure whose drawing its box cuts unawares");
+    QCOMPARE(compile(replaced(sphereLesson, "272 32 265 265  hidden    ", "272 32 265 254  hidden cut"), "Form3"),
+             "0 ");
+    QVERIFY(QFile::remove(out));
+
+    // A drawing without its natural size stops the build at its root element.
+    const QString sizeless = dir.filePath("sizeless.svg");
+    {
+        QFile file(sizeless);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n</svg>\n");
+    }
+    QCOMPARE(compile(sphereLesson, "Form3", hubText, {sizeless}),
+             "1 " + sizeless
+                 + ":2:1: the drawing states no natural size; expected width and height in whole pixels on its root "
+                   "element\n");
+    QVERIFY2(!QFile::exists(out), "no source is written with a drawing of no size");
+
+    // Tabs together wider than the strip scroll, but a single tab wider
+    // than the strip shows beside its arrows stops the build at its caption.
     const QString wideTab = replaced(hubText, "\"Gömb   \"", "\"Gömb" + QString(300, u' ') + u'"');
     const QString cutOff = compile(sphereLesson, "Form3", wideTab);
-    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" ends "), qPrintable(cutOff));
-    QVERIFY2(cutOff.contains(" px into TabControl1, which has room for 581 px of tabs; expected captions that fit"),
+    QVERIFY2(cutOff.startsWith("1 " + hubFile + ":12:9: the tab \"Gömb\" is "), qPrintable(cutOff));
+    QVERIFY2(cutOff.contains(" px wide, but TabControl1 shows at most 549 px of a tab beside its scroll arrows; "
+                             "expected a caption that fits, with fewer trailing spaces"),
              qPrintable(cutOff));
     QVERIFY2(!QFile::exists(out), "no source is written for a tab that does not fit");
 
@@ -693,7 +860,7 @@ void ContentFilesTest::authoringExampleJoinsTheProgram()
     ScreenModel& exercises = *session.screen("Form4");
     QVERIFY(exercises.shown());
     QCOMPARE(exercises.declaration().menu.front().commands.back().caption, QStringLiteral("Gömb"));
-    QVERIFY(exercises.trigger("Gomb1"));
+    QVERIFY(exercises.trigger("Gmb1"));
     QCOMPARE(model::exercises::exerciseState(exercises)->pool, 7);
     QVERIFY(exercises.control("KerdesLabel").caption.contains(u"gömb"));
 }

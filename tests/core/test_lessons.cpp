@@ -219,7 +219,7 @@ void LessonsTest::validatorCatches_data()
     }) << "Form29: has a Next button, which belongs on every screen but the last of the chain";
     QTest::newRow("last screen without Feladatok") << changed([](Lesson& l) {
         std::erase_if(screen(l, "Form29").navigation, [](const Navigation& r) { return r.role == Role::Exercises; });
-    }) << "Form29: has no Exercises button";
+    }) << "Form29: has no Exercises button; expected a nav row exercises";
 
     QTest::newRow("step showing a missing control")
         << changed([](Lesson& l) { stepChanges(screen(l, "Form22"), "Button6").push_back(show("Label9")); })

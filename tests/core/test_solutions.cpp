@@ -242,7 +242,10 @@ void SolutionsTest::check()
     QFETCH(QStringList, faults);
     const SolutionReading r = readSolution(solution);
     QVERIFY2(r.fault.isEmpty(), qPrintable(r.fault));
-    QCOMPARE(checkSolution(model::exercises::splitRecord(record), r.solution), faults);
+    QStringList messages;
+    for (const RecordFault& fault : checkSolution(model::exercises::splitRecord(record), r.solution))
+        messages << fault.message;
+    QCOMPARE(messages, faults);
 }
 
 // A bank's solutions stand under their records, comments between them.
@@ -286,16 +289,16 @@ void SolutionsTest::bankFileCarriesSolutions()
         return QString();
     };
     QCOMPARE(faultOf("    solution: A = 6 * 12 * 12\n", "    megoldás: 864\n"),
-             "b:8: an indented line under a record is its solution: solution: …");
+             "b:8:5: an indented line under a record is its solution: solution: …");
     QCOMPARE(faultOf("Hány lapja?|1|6|7|\n", "    solution: count 6\nHány lapja?|1|6|7|\n"),
-             "b:9: the record has a solution already, on line 8");
+             "b:9:5: the record has a solution already, on line 8; expected one");
     QCOMPARE(faultOf("    solution: count 6\n", ""),
-             "b:9: the record states no solution: an indented line under it, solution: …");
+             "b:9:1: the record states no solution: an indented line under it, solution: …");
     QCOMPARE(faultOf("records\n# a comment before a record\n", "records\n    solution: count 1\n"),
-             "b:5: a solution stands under the record it solves");
+             "b:5:5: a solution stands under the record it solves; expected a record above it");
     QCOMPARE(faultOf("6 * 12 * 12\n", "6 * 12 *\n"), "b:8:27: the expression ends where a number is expected");
     QCOMPARE(faultOf("Hány cm2?|1|", "Hány cm2?|2|"),
-             "b:6: the solution A = 6 * 12 * 12 gives 864, but the marked answer 2 reads \"8640\"");
+             "b:6:11: the solution A = 6 * 12 * 12 gives 864, but the marked answer 2 reads \"8640\"");
 }
 
 namespace {
@@ -330,7 +333,8 @@ Compiled compileShippedWith(const QStringList& more)
 } // namespace
 
 // The content compiler, run on the shipped content and a bank whose keys are
-// broken on purpose, stops with each fault at its record's or solution's line.
+// broken on purpose, stops with each fault at its record's field or its
+// solution.
 void SolutionsTest::brokenKeysStopTheBuild()
 {
     const Compiled shipped = compileShippedWith({});
@@ -345,17 +349,17 @@ void SolutionsTest::brokenKeysStopTheBuild()
              (QStringList{
                  broken + ":15:28: division by zero",
                  broken + ":20:28: the expression ends where a number is expected",
-                 broken + ":8: the solution A = 6 * 12 * 12 gives 864, but the marked answer 2 reads \"8640\"",
-                 broken + ":10: answer 5, \"0,3 m\", is right too, as the marked answer 3, \"3 dm\", is",
-                 broken + ":12: answers 2 and 4 read the same, \"29,4 dm2\"",
-                 broken + ":21: the answers carry units, so the solution names its unit: a = sqrt(121,5 / 6) cm",
-                 broken + ":23: the record states no solution: an indented line under it, solution: …",
+                 broken + ":8:51: the solution A = 6 * 12 * 12 gives 864, but the marked answer 2 reads \"8640\"",
+                 broken + ":10:65: answer 5, \"0,3 m\", is right too, as the marked answer 3, \"3 dm\", is",
+                 broken + ":12:97: answers 2 and 4 read the same, \"29,4 dm2\"",
+                 broken + ":22:5: the answers carry units, so the solution names its unit: a = sqrt(121,5 / 6) cm",
+                 broken + ":23:1: the record states no solution: an indented line under it, solution: …",
              }));
     QVERIFY2(!c.wroteSource, "no source is written from content with a wrong key");
 }
 
 // The content compiler stops on a bank whose right keys are the one answer
-// not written with the digits of all the others, at each such record's line.
+// not written with the digits of all the others, at each such key.
 void SolutionsTest::keysAloneInTheirDigitsStopTheBuild()
 {
     const QString bank = QStringLiteral(TESTEK_FIXTURES "/content/keys-alone-in-their-digits.bank");
@@ -364,9 +368,9 @@ void SolutionsTest::keysAloneInTheirDigitsStopTheBuild()
     const QString tail = QStringLiteral("is the only one not written with the digits %1 that all the others share, "
                                         "so it can be picked without solving");
     QCOMPARE(c.errors, (QStringList{
-                           bank + ":10: the marked answer 4, \"672,92\", " + tail.arg("66976"),
-                           bank + ":12: the marked answer 3, \"0,2540\", " + tail.arg("2539"),
-                           bank + ":15: the marked answer 5, \"363623,7\", " + tail.arg("3636252"),
+                           bank + ":10:116: the marked answer 4, \"672,92\", " + tail.arg("66976"),
+                           bank + ":12:129: the marked answer 3, \"0,2540\", " + tail.arg("2539"),
+                           bank + ":15:158: the marked answer 5, \"363623,7\", " + tail.arg("3636252"),
                        }));
     QVERIFY2(!c.wroteSource, "no source is written from such content");
 }

@@ -55,6 +55,8 @@ def check(step, heard, expected, once=(), never=()):
 
 
 EXIT = r"Kilépés"
+# What the exercise screen behind an open menu would say of itself.
+BEHIND = [r"gomb", r"keret", r"Kattints", r"Válassz", r"panel", r"az 5-ből"]
 SURFACE_TEXT = r"(értesítés )?A testek felszíne: .* Az 1 centiméter oldalhosszúságú négyzet területe 1 négyzetcentiméter\..*"
 VOLUME_TEXT = r"(értesítés )?(Térfogat mérése: )?A tárgyak a valóságban térben helyezkednek el\. .*"
 
@@ -119,13 +121,23 @@ def main():
               once=[choose], never=[r"az 5-ből"])
         press("F2 before a topic", "F2", [r"értesítés Feladatok\. " + choose])
         press("checking before a topic", "space", [r"(értesítés )?Még nincs feladatsor\. " + choose])
-        # Each menu heard as a menu, each command once.
-        press("the menu bar", "F10", [r"értesítés Felszín menü\.", r"Kocka\."], once=[r".*Kocka.*"],
-              never=[r"gomb"])
-        press("the next menu", "Right", [r"értesítés Térfogat menü\."])
-        press("a command of the next menu", "Down", [r"Téglatest\."], once=[r".*Téglatest.*"])
-        press("the first menu again", "Left", [r"értesítés Felszín menü\."])
-        press("the first command again", "Down Up", [r"Téglatest\.", r"Kocka\."], once=[r".*Kocka.*"])
+        # Each menu heard as a menu, once, with the command highlighted in
+        # it, each command once; nothing of the window behind while a menu
+        # is open, whichever way the arrows go.
+        menu = r".*\bmenü\b.*"
+        press("the menu bar", "F10", [r"értesítés Felszín menü\.", r"Kocka\."], once=[menu, r".*Kocka.*"],
+              never=BEHIND)
+        press("the next menu", "Right", [r"értesítés Térfogat menü\.", r"Kocka\."], once=[menu], never=BEHIND)
+        press("a command of the next menu", "Down", [r"Téglatest\."], once=[r".*Téglatest.*"], never=BEHIND)
+        press("the last menu", "Right", [r"értesítés Mértékegységek menü\.", r"Hosszúság\."], once=[menu],
+              never=BEHIND)
+        press("back a menu", "Left", [r"értesítés Térfogat menü\.", r"Kocka\."], once=[menu], never=BEHIND)
+        press("the first menu again", "Left", [r"értesítés Felszín menü\.", r"Kocka\."], once=[menu],
+              never=BEHIND)
+        press("round to the last menu", "Left", [r"értesítés Mértékegységek menü\."], once=[menu], never=BEHIND)
+        press("round to the first menu", "Right", [r"értesítés Felszín menü\."], once=[menu], never=BEHIND)
+        press("the first command again", "Down Up", [r"Téglatest\.", r"Kocka\."], once=[r".*Kocka.*"],
+              never=BEHIND)
         question = r"%d\. kérdés a 7-ből\. .+ Válaszok panel\."
         press("a topic", "Return",
               [question % 1, r".+, 1\. az 5-ből\.", r"nincs kiválasztva választógomb", r"Felszín, Kocka\."],
@@ -149,7 +161,7 @@ def main():
                       [question % (number + 1), r".+, 1\. az 5-ből\.", r"nincs kiválasztva választógomb"])
         score = r"Vége a feladatsornak\. A 7 kérdésből %d helyes válaszod volt\." % right
         press("the score", "Return", [r"Vissza a főoldalra gomb\.", score], once=[score])
-        press("F10 on the last topic", "F10", [r"értesítés Felszín menü\.", r"Kocka\."], never=[r"gomb"])
+        press("F10 on the last topic", "F10", [r"értesítés Felszín menü\.", r"Kocka\."], once=[menu], never=BEHIND)
         press("the topic again", "Escape Escape", [])
 
         # The volume hub: its text once, wherever the focus lands.

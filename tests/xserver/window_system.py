@@ -15,14 +15,15 @@ measured against the screen:
              drawn, through a hub, a lesson and the exercise screen: each
              screen the one the probe shows, drawn as the probe draws it,
              inside the screen.
-  fast keys  one sequence of keys through screens and steps, sent 20 ms
-             apart, ending each time on the same screen, focus and state
-             (the same pixels) as when typed 400 ms apart.
+  fast keys  sequences of keys through screens and steps, sent with no
+             delay at all and 20 ms apart, ending each time on the same
+             screen, focus and state (the same pixels) as when typed 400 ms
+             apart.
 
   window_system.py PROGRAM PROBE [ROW PREFIX...]
 Rows are named "WM SIZE TEST" ("openbox 1280x800 fit"); those that start with
-a prefix given run ("none", "openbox 1024x768"), or all with none given. TESTEK_FAST_RUNS sets how many fast runs each window manager gets
-(20 by default, half of them with no delay)."""
+a prefix given run ("none", "openbox 1024x768"), or all with none given.
+TESTEK_FAST_RUNS sets how many runs a fast-key row makes (20 by default)."""
 
 import os
 import subprocess
@@ -38,9 +39,16 @@ MANAGERS = ["none", "openbox"]
 SIZES = [(1024, 768), (1280, 800), (1920, 1080), (3840, 2160)]
 # The zoom keys' steps, as the README gives them to the teacher.
 STEPS = [100, 125, 150, 175, 200, 250, 300, 350, 400]
-# Keys through the main screen, a hub, a lesson's steps and back, with the
-# focus moved by Tab between them and by each screen on arrival.
-FAST_KEYS = ["space", "shift+Tab", "Right", "Tab", "Tab", "space", "space", "space", "space", "Tab", "space"]
+FAST_KEYS = {
+    # Through the main screen, a hub, a lesson's steps and back, with the
+    # focus moved by Tab between them and by each screen on arrival.
+    "through a lesson": ["space", "shift+Tab", "Right", "Tab", "Tab", "space", "space", "space", "space", "Tab",
+                         "space"],
+    # From the main screen to a hub and back six times, each screen left
+    # while the desktop is still bringing it, then into a lesson and a step.
+    "back and forth": ["space", "Right"] + ["Tab", "Tab", "space", "space"] * 6 + ["Tab", "space", "space"],
+}
+FAST_DELAYS = [0, 20]  # ms between keys; 0 sends them all at once
 SETTLE = 8.0  # seconds a change may take to show before it counts as not drawn
 
 
@@ -413,12 +421,12 @@ def tab_place(session, screen, control, tab):
     raise Failure(f"no tab {tab} on {screen['name']}.{control}")
 
 
-def final_state(tools, manager, size, delay):
-    """The picture and caption of the one window shown after FAST_KEYS."""
+def final_state(tools, manager, size, keys, delay):
+    """The picture and caption of the one window shown after `keys`."""
     session = Session(tools, manager, size, [])
     try:
         session.drawn_as_probe(100, "the main screen")
-        session.key(*FAST_KEYS, delay=delay)
+        session.key(*keys, delay=delay)
         # As typed slowly, the last key has acted once its screen is drawn
         # and nothing changes any more.
         shot = os.path.join(session.work, "screen.png")
@@ -439,14 +447,10 @@ def final_state(tools, manager, size, delay):
         session.close()
 
 
-def fast_keys(tools, manager, size, runs):
-    slow = final_state(tools, manager, size, 400)
-    # Keys with no delay at all still end elsewhere now and then (without a
-    # window manager one run in about six, under openbox one in two): not
-    # yet part of the sequence.
+def fast_keys(tools, manager, size, keys, delay, runs):
+    slow = final_state(tools, manager, size, keys, 400)
     for i in range(runs):
-        delay = 20
-        fast = final_state(tools, manager, size, delay)
+        fast = final_state(tools, manager, size, keys, delay)
         check(fast[0] == slow[0], f"run {i + 1}, keys {delay} ms apart: ended on '{fast[0]}', "
                                   f"typed slowly on '{slow[0]}'")
         check(fast[1:] == slow[1:], f"run {i + 1}, keys {delay} ms apart: ended on '{fast[0]}' "
@@ -473,12 +477,15 @@ def main():
     for manager in MANAGERS:
         for width, height in SIZES:
             for test in ("fit", "lesson"):
-                rows.append((f"{manager} {width}x{height} {test}", test, manager, (width, height)))
-        rows.append((f"{manager} 1280x800 fast keys", "fast keys", manager, (1280, 800)))
+                rows.append((f"{manager} {width}x{height} {test}", test, manager, (width, height), None))
+        for sequence in FAST_KEYS:
+            for delay in FAST_DELAYS:
+                rows.append((f"{manager} 1280x800 fast keys {sequence}, {delay} ms", "fast keys", manager,
+                             (1280, 800), (FAST_KEYS[sequence], delay)))
     rows = [r for r in rows if not wanted or any(r[0].startswith(prefix) for prefix in wanted)]
     sizes = window_sizes(tools)
     failed = []
-    for name, test, manager, size in rows:
+    for name, test, manager, size, keys in rows:
         started = time.monotonic()
         try:
             if test == "fit":
@@ -486,7 +493,7 @@ def main():
             elif test == "lesson":
                 lesson(tools, manager, size, sizes)
             else:
-                fast_keys(tools, manager, size, runs)
+                fast_keys(tools, manager, size, *keys, runs)
             print(f"PASS  {name} ({time.monotonic() - started:.1f} s)", flush=True)
         except Failure as failure:
             failed.append(name)

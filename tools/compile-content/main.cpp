@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // testek-compile-content OUTPUT FILE… DRAWING.svg…: reads the content files,
 // checks them together and against the drawings there are (of which only
-// the names are read), and writes the C++ source that holds them as
+// the names and natural sizes are read), and writes the C++ source that holds them as
 // constant tables (read by src/content/tables.h) and the index the session
-// starts from. A fault is printed as "file:line:column: message" (or
-// "file:line: message" where a whole line is at fault) and fails the build.
+// starts from. A fault is printed as "file:line:column: message" and fails
+// the build.
 
 #include "appearance.h"
 #include "reader/content_reader.h"
@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <map>
@@ -228,8 +229,9 @@ struct IndexEntry {
     QString declaration;
 };
 
-// Every screen in creation order, Form1, Form2, … by number. A number
-// missing or a name that is not Form<number> is a fault of the build.
+// Every screen in creation order, Form1, Form2, … by number. The reader has
+// checked the numbers at the screens' names; one missing here would be a
+// fault of the compiler itself.
 std::vector<IndexEntry> indexEntries(const model::reader::Content& content)
 {
     std::vector<IndexEntry> entries;
@@ -436,6 +438,35 @@ QString generate(const model::reader::Content& content)
     return filledIn(sourceTemplate(), fields);
 }
 
+// A drawing's natural size: the whole-pixel width and height of its root
+// element. A drawing without them is a fault at that element.
+model::reader::Drawing drawingAt(const QString& path, QStringList& faults)
+{
+    model::reader::Drawing drawing{QFileInfo(path).completeBaseName(), {}};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        faults << QStringLiteral("%1:1:1: the drawing cannot be read").arg(path);
+        return drawing;
+    }
+    QXmlStreamReader xml(&file);
+    if (xml.readNextStartElement()) {
+        bool wide = false;
+        bool high = false;
+        const int width = xml.attributes().value(QStringLiteral("width")).toInt(&wide);
+        const int height = xml.attributes().value(QStringLiteral("height")).toInt(&high);
+        if (wide && high && width > 0 && height > 0) {
+            drawing.size = {width, height};
+            return drawing;
+        }
+    }
+    // The root element's line; a hand-written drawing starts it in column 1.
+    faults << QStringLiteral("%1:%2:1: the drawing states no natural size; expected width and height in whole "
+                             "pixels on its root element")
+                  .arg(path)
+                  .arg(std::max<qint64>(xml.lineNumber(), 1));
+    return drawing;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -454,21 +485,24 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     view::setUpAppearance(app);
     std::vector<model::reader::SourceFile> files;
-    std::vector<QString> drawings; // the drawings there are, by name
+    std::vector<model::reader::Drawing> drawings; // the drawings there are
+    QStringList drawingFaults;
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
         if (name.endsWith(u".svg")) {
-            drawings.push_back(QFileInfo(name).completeBaseName());
+            drawings.push_back(drawingAt(name, drawingFaults));
             continue;
         }
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "%s: cannot be read\n", argv[i]);
+            std::fprintf(stderr, "%s:1:1: the file cannot be read\n", argv[i]);
             return 1;
         }
         files.push_back({name, QString::fromUtf8(file.readAll())});
     }
     try {
+        if (!drawingFaults.isEmpty())
+            throw model::reader::ContentError(drawingFaults);
         // The exercise screen is declared in code; lessons lead to it.
         const model::reader::Content content = model::reader::readContent(files, {exerciseScreen().screen.name},
                                                                           drawings);

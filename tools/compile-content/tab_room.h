@@ -9,11 +9,11 @@
 
 namespace testek {
 
-// Every hub's tab strip has room for its tabs: each tab as wide as its
-// caption in the strip's font, trailing spaces included, as the program
-// draws it, and none past the strip's right edge, where it would be cut
-// off. A tab that does not fit is a fault at its caption. Needs a
-// QApplication with the program's appearance set up.
+// Every tab of every hub's strip can be shown whole: each tab as wide as
+// its caption in the strip's font, trailing spaces included, as the program
+// draws it, and none wider than the strip shows beside its scroll arrows
+// (more tabs than fit the strip scroll). A tab too wide is a fault at its
+// caption. Needs a QApplication with the program's appearance set up.
 QStringList tabRoomFaults(const std::vector<model::reader::SourceFile>& files);
 
 } // namespace testek

@@ -213,11 +213,12 @@ private:
         auto expect = [&](Role role, bool wanted, const QString& where) {
             const int n = count[role];
             if (wanted && n == 0)
-                error(QStringLiteral("has no %1 button").arg(roleName(role)));
+                error(QStringLiteral("has no %1 button; expected a nav row %2")
+                          .arg(roleName(role), roleName(role).toLower()));
             else if (!wanted && n > 0)
                 error(QStringLiteral("has a %1 button, which belongs %2").arg(roleName(role), where));
             else if (n > 1)
-                error(QStringLiteral("has more than one %1 button").arg(roleName(role)));
+                error(QStringLiteral("has more than one %1 button; expected one").arg(roleName(role)));
         };
         expect(Role::Back, true, {});
         expect(Role::Next, !last, QStringLiteral("on every screen but the last of the chain"));

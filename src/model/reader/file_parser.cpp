@@ -48,12 +48,9 @@ public:
         }
     }
 
-    void fault(int line, const QString& message)
-    {
-        m_faults << QStringLiteral("%1:%2: %3").arg(m_file).arg(line).arg(message);
-    }
-    // A fault at a token: its line and column.
-    void fault(const Token& token, const QString& message) { fault(token.at.line, token.at.column, message); }
+    // A fault at a token, or at a place: its line and column.
+    void fault(const Token& token, const QString& message) { fault(token.at, message); }
+    void fault(const Place& at, const QString& message) { fault(at.line, at.column, message); }
     void fault(int line, int column, const QString& message)
     {
         m_faults << QStringLiteral("%1:%2:%3: %4").arg(m_file).arg(line).arg(column).arg(message);
@@ -128,7 +125,7 @@ private:
                     }
                 }
                 if (!closed)
-                    fault(line.number, QStringLiteral("a text in quotes is not closed"));
+                    fault(at, QStringLiteral("a text in quotes is not closed; expected a closing \""));
                 tokens.push_back({text, true, at});
             } else {
                 const qsizetype start = i;
@@ -187,9 +184,10 @@ std::optional<Font> readFont(Reader& r, const Line& line, size_t& at, bool whole
 {
     if (at >= line.tokens.size() || !number(line.tokens[at]))
         return std::nullopt;
-    Font font{.size = *number(line.tokens[at++])};
+    const Token& size = line.tokens[at++];
+    Font font{.size = *number(size)};
     if (font.size <= 0)
-        r.fault(line.number, QStringLiteral("a font size must be above 0"));
+        r.fault(size, QStringLiteral("expected a font size above 0, but found %1").arg(font.size));
     while (at < line.tokens.size()) {
         const Token& t = line.tokens[at];
         if (t.is(u"bold"))
@@ -201,7 +199,8 @@ std::optional<Font> readFont(Reader& r, const Line& line, size_t& at, bool whole
         else if (!t.quoted && colours().contains(t.text))
             font.colour = colours()[t.text];
         else if (wholeLine)
-            r.fault(line.number, QStringLiteral("\"%1\" is not part of a font").arg(t.text));
+            r.fault(t, QStringLiteral("\"%1\" is not part of a font; expected bold, italic, underline or a colour")
+                           .arg(t.text));
         else
             break;
         ++at;
@@ -215,17 +214,22 @@ public:
     ScreenReader(Reader& reader, const Line& header) : m_r(reader), m_line(header.number)
     {
         if (header.tokens.size() != 3 || header.tokens[1].quoted || !header.tokens[2].quoted)
-            m_r.fault(header.number, QStringLiteral("a screen is written: screen <name> \"<caption>\""));
+            m_r.fault(header.tokens[header.tokens.size() > 1 ? 1 : 0],
+                      QStringLiteral("a screen is written: screen <name> \"<caption>\""));
         if (header.tokens.size() > 1)
             m_screen.name = header.tokens[1].text;
         if (header.tokens.size() > 2)
             m_screen.caption = header.tokens[2].text;
+        m_nameAt = header.tokens[header.tokens.size() > 1 ? 1 : 0].at;
         if (!m_screen.name.startsWith(u"Form") || m_screen.name.size() < 5)
-            m_r.fault(header.number,
+            m_r.fault(m_nameAt,
                       QStringLiteral("a screen's name is Form and its number, not \"%1\"").arg(m_screen.name));
     }
 
     int line() const { return m_line; }
+    // Where the screen's name stands on its line, and its "resizable" word.
+    Place nameAt() const { return m_nameAt; }
+    Place resizableAt() const { return m_resizableAt; }
     Screen& screen() { return m_screen; }
 
     // Reads a line of the screen; false when the line is none of its.
@@ -234,10 +238,11 @@ public:
         const std::vector<Token>& t = line.tokens;
         if (t[0].quoted) {
             if (!m_textOpen)
-                m_r.fault(line.number, QStringLiteral("a text that continues no caption"));
+                m_r.fault(t[0], QStringLiteral("a text that continues no caption; expected it under a label's or a "
+                                               "button's line"));
             for (const Token& piece : t) {
                 if (!piece.quoted)
-                    m_r.fault(line.number, QStringLiteral("a caption goes on only with texts in quotes"));
+                    m_r.fault(piece, QStringLiteral("a caption goes on only with texts in quotes"));
                 else if (m_textOpen)
                     m_screen.controls.back().text += piece.text;
             }
@@ -250,15 +255,24 @@ public:
             if (auto font = readFont(m_r, line, at, true))
                 m_screen.font = *font;
             else
-                m_r.fault(line.number,
+                m_r.fault(t[t.size() > 1 ? 1 : 0],
                           QStringLiteral("a font is written: font <size> [bold] [italic] [underline] [colour]"));
         } else if (word == u"size") {
-            if (t.size() != 3 || !number(t[1]) || !number(t[2]))
-                m_r.fault(line.number, QStringLiteral("a size is written: size <width> <height>"));
-            else
+            if (t.size() != 3 || !number(t[1]) || !number(t[2])) {
+                // At the first field that is no number, else where one is missing or too many.
+                size_t bad = t.size() > 3 ? 3 : 0;
+                for (size_t k = 1; k < std::min<size_t>(t.size(), 3); ++k)
+                    if (!number(t[k])) {
+                        bad = k;
+                        break;
+                    }
+                m_r.fault(t[bad], QStringLiteral("a size is written: size <width> <height>"));
+            }
+            if (t.size() == 3 && number(t[1]) && number(t[2]))
                 m_screen.size = {*number(t[1]), *number(t[2])};
         } else if (word == u"resizable") {
             m_screen.resizable = true;
+            m_resizableAt = t[0].at;
         } else if (word == u"breaks") {
             readBreaks(line);
         } else if (word == u"label" || word == u"button" || word == u"figure" || word == u"tabs") {
@@ -278,7 +292,7 @@ public:
             c.lineStarts = lineStartsBefore(c.text, c.breaksBefore);
             for (size_t i = 0; i < c.breaksBefore.size(); ++i)
                 if (c.lineStarts[i] < 0)
-                    m_r.fault(m_controlLines[c.name],
+                    m_r.fault(m_breakPlaces[c.name][i],
                               QStringLiteral("%1: the line break before \"%2\" is not in its caption")
                                   .arg(c.name, c.breaksBefore[i]));
         }
@@ -289,10 +303,11 @@ public:
     // Every drawing the screen's figures name, where it is named.
     const std::vector<NamedDrawing>& drawings() const { return m_drawings; }
 
-    int controlLine(const QString& name) const
+    // Where a control's name is declared; the screen's name for no control.
+    Place controlAt(const QString& name) const
     {
-        auto it = m_controlLines.find(name);
-        return it == m_controlLines.end() ? m_line : it->second;
+        auto it = m_controlPlaces.find(name);
+        return it == m_controlPlaces.end() ? m_nameAt : it->second;
     }
 
 private:
@@ -324,17 +339,19 @@ private:
         unsigned state = shown;
         bool hasText = false;
         bool hasFigure = false;
+        bool cut = false; // the box cuts the drawing on purpose
+        Place drawingAt;
         for (; at < t.size(); ++at) {
             const Token& w = t[at];
             if (w.quoted) {
                 if (c.kind != Kind::Label && c.kind != Kind::Button) {
-                    m_r.fault(line.number, QStringLiteral("%1: only a label or a button has a caption").arg(c.name));
+                    m_r.fault(w, QStringLiteral("%1: only a label or a button has a caption").arg(c.name));
                     continue;
                 }
                 c.text += w.text;
                 hasText = true;
             } else if (hasText) {
-                m_r.fault(line.number,
+                m_r.fault(w,
                           QStringLiteral("%1: \"%2\" after the caption; the caption comes last").arg(c.name, w.text));
             } else if (stateWords().contains(w.text)) {
                 state |= stateWords()[w.text];
@@ -345,27 +362,31 @@ private:
                 const Control* strip = m_screen.control(c.parent);
                 if (!strip || strip->kind != Kind::TabStrip)
                     m_r.fault(
-                        line.number,
+                        t[at],
                         QStringLiteral("%1 lies in %2, which is no tab strip declared above it").arg(c.name, c.parent));
+            } else if (w.text == u"cut" && c.kind == Kind::Figure) {
+                cut = true;
             } else if (w.text.endsWith(u".svg") && c.kind == Kind::Figure && !hasFigure) {
                 c.figure = w.text.chopped(4);
                 hasFigure = true;
-                m_drawings.push_back({c.figure, w.at});
+                drawingAt = w.at;
             } else if (number(w) || w.text == u"bold" || w.text == u"italic" || w.text == u"underline"
                        || colours().contains(w.text)) {
                 m_r.fault(
-                    line.number,
+                    w,
                     QStringLiteral("%1: \"%2\" belongs to the font, which comes before the state").arg(c.name, w.text));
             } else {
-                m_r.fault(line.number, QStringLiteral("%1: \"%2\" is neither a font, a state nor a %3")
-                                           .arg(c.name, w.text, c.kind == Kind::Figure ? "drawing" : "caption"));
+                m_r.fault(w, QStringLiteral("%1: \"%2\" is neither a font, a state nor a %3")
+                                 .arg(c.name, w.text, c.kind == Kind::Figure ? "drawing" : "caption"));
             }
         }
         c.state = State(state);
         if (c.kind == Kind::Figure && !hasFigure)
-            m_r.fault(line.number, QStringLiteral("%1: a figure names its drawing, <name>.svg").arg(c.name));
+            m_r.fault(t[1], QStringLiteral("%1: a figure names its drawing, <name>.svg").arg(c.name));
+        if (hasFigure)
+            m_drawings.push_back({c.figure, drawingAt, c.name, c.box.size(), cut});
         if ((c.kind == Kind::Label || c.kind == Kind::Button) && !hasText)
-            m_r.fault(line.number, QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
+            m_r.fault(t[1], QStringLiteral("%1: a %2 has a caption in quotes").arg(c.name, t[0].text));
         m_textOpen = c.kind == Kind::Label || c.kind == Kind::Button;
         m_controlLines[c.name] = line.number;
         m_controlPlaces[c.name] = t[1].at;
@@ -375,26 +396,34 @@ private:
     void readBreaks(const Line& line)
     {
         if (m_screen.controls.empty() || m_screen.controls.back().kind != Kind::Label) {
-            m_r.fault(line.number, QStringLiteral("\"breaks\" follows the label whose line breaks it gives"));
+            m_r.fault(line.tokens[0], QStringLiteral("\"breaks\" follows the label whose line breaks it gives"));
             return;
         }
         Control& c = m_screen.controls.back();
         for (size_t i = 1; i < line.tokens.size(); ++i) {
-            if (!line.tokens[i].quoted)
-                m_r.fault(line.number, QStringLiteral("a line break is given by a text in quotes"));
-            else
+            if (!line.tokens[i].quoted) {
+                m_r.fault(line.tokens[i], QStringLiteral("a line break is given by a text in quotes"));
+            } else {
                 c.breaksBefore.push_back(line.tokens[i].text);
+                m_breakPlaces[c.name].push_back(line.tokens[i].at);
+            }
         }
         if (!(c.state & wordWrap))
-            m_r.fault(line.number, QStringLiteral("%1: line breaks are given only for a wrapped label").arg(c.name));
+            m_r.fault(line.tokens[0],
+                      QStringLiteral("%1: line breaks are given only for a wrapped label; expected wrap among its "
+                                     "states")
+                          .arg(c.name));
     }
 
     Reader& m_r;
     int m_line;
+    Place m_nameAt{1, 1};
+    Place m_resizableAt{1, 1};
     Screen m_screen;
     bool m_textOpen = false;
     std::map<QString, int> m_controlLines;
     std::map<QString, Place> m_controlPlaces;
+    std::map<QString, std::vector<Place>> m_breakPlaces;
     std::vector<NamedDrawing> m_drawings;
 };
 
@@ -408,15 +437,16 @@ std::vector<lessons::Change> readChanges(Reader& r, const Line& line, size_t at)
     const std::vector<Token>& t = line.tokens;
     while (at < t.size()) {
         if (t[at].quoted || !ops.contains(t[at].text)) {
-            r.fault(line.number, QStringLiteral("\"%1\" is no change: show, hide, enable or disable").arg(t[at].text));
+            r.fault(t[at], QStringLiteral("\"%1\" is no change: show, hide, enable or disable").arg(t[at].text));
             return changes;
         }
-        const Change::Op op = ops[t[at++].text];
+        const Token& word = t[at++];
+        const Change::Op op = ops[word.text];
         size_t names = 0;
         for (; at < t.size() && !t[at].is(u","); ++at, ++names)
             changes.push_back({op, t[at].text});
         if (names == 0)
-            r.fault(line.number, QStringLiteral("a change names the controls it changes"));
+            r.fault(word, QStringLiteral("%1 names no control; expected the controls it changes").arg(word.text));
         if (at < t.size())
             ++at; // the comma
     }
@@ -426,7 +456,7 @@ std::vector<lessons::Change> readChanges(Reader& r, const Line& line, size_t at)
 QString single(Reader& r, const Line& line, const QString& form)
 {
     if (line.tokens.size() != 2 || line.tokens[1].quoted) {
-        r.fault(line.number, QStringLiteral("written: %1").arg(form));
+        r.fault(line.tokens[line.tokens.size() > 1 ? 1 : 0], QStringLiteral("written: %1").arg(form));
         return {};
     }
     return line.tokens[1].text;
@@ -434,7 +464,7 @@ QString single(Reader& r, const Line& line, const QString& form)
 
 void unknown(Reader& r, const Line& line)
 {
-    r.fault(line.number, QStringLiteral("\"%1\" starts no line of this file").arg(line.tokens[0].text));
+    r.fault(line.tokens[0], QStringLiteral("\"%1\" starts no line of this file").arg(line.tokens[0].text));
 }
 
 // Where a table row of a lesson screen is, and each name on it: the row at
@@ -472,7 +502,8 @@ LessonFile parseLesson(const QString& file, const QString& text)
             result.places[d.name + QStringLiteral("|control ") + name] = place;
         result.drawings.insert(result.drawings.end(), screen->drawings().begin(), screen->drawings().end());
         if (d.resizable)
-            r.fault(screen->line(), QStringLiteral("a lesson screen is not resizable"));
+            r.fault(screen->resizableAt(),
+                    QStringLiteral("a lesson screen is not resizable; expected no \"resizable\""));
     };
     static const QHash<QString, Role> roles{{"back", Role::Back},
                                             {"next", Role::Next},
@@ -483,34 +514,42 @@ LessonFile parseLesson(const QString& file, const QString& text)
         const std::vector<Token>& t = line.tokens;
         if (t[0].is(u"hub")) {
             if (!result.lesson.hub.isEmpty() || screen)
-                r.fault(line.number, QStringLiteral("the lesson's hub is given once, before its screens"));
+                r.fault(t[0], QStringLiteral("the lesson's hub is given once, before its screens"));
             result.lesson.hub = single(r, line, QStringLiteral("hub <screen>"));
+            result.hubAt = t[t.size() > 1 ? 1 : 0].at;
         } else if (t[0].is(u"screen")) {
             close();
             screen.emplace(r, line);
             result.lesson.screens.push_back({});
             if (result.lines.count(screen->screen().name))
-                r.fault(line.number, QStringLiteral("%1 is declared twice").arg(screen->screen().name));
+                r.fault(screen->nameAt(),
+                        QStringLiteral("%1 is declared twice; expected a name of its own").arg(screen->screen().name));
             result.lines[screen->screen().name] = line.number;
+            result.places.try_emplace(screen->screen().name + QStringLiteral("|screen"), screen->nameAt());
         } else if (!screen) {
-            r.fault(line.number, QStringLiteral("\"%1\" before the first screen").arg(t[0].text));
+            r.fault(t[0], QStringLiteral("\"%1\" before the first screen; expected screen <name> \"<caption>\" first")
+                              .arg(t[0].text));
         } else if (screen->read(line)) {
         } else if (t[0].is(u"nav")) {
             if (t.size() < 3 || t.size() > 4 || !roles.contains(t[2].text)) {
-                r.fault(line.number,
+                r.fault(t[t.size() < 3   ? 0
+                          : t.size() > 4 ? 4
+                                         : 2],
                         QStringLiteral(
                             "a navigation row is written: nav <button> back|next|hub|exercises|exit [<screen>]"));
                 continue;
             }
             const Role role = roles[t[2].text];
             if ((role == Role::Exit) != (t.size() == 3))
-                r.fault(line.number, role == Role::Exit ? QStringLiteral("exit leads to no screen")
-                                                        : QStringLiteral("%1 leads to a screen").arg(t[2].text));
+                r.fault(t.back(),
+                        role == Role::Exit
+                            ? QStringLiteral("exit leads to no screen; expected no screen after it")
+                            : QStringLiteral("%1 leads to a screen; expected the screen after it").arg(t[2].text));
             result.lesson.screens.back().navigation.push_back({t[1].text, role, t.size() == 4 ? t[3].text : QString()});
             placeRow(result, screen->screen().name, QStringLiteral("nav ") + t[1].text, t, 1);
         } else if (t[0].is(u"step")) {
             if (t.size() < 3 || t[1].quoted) {
-                r.fault(line.number, QStringLiteral("a step is written: step <button> <changes>"));
+                r.fault(t[t.size() > 1 ? 1 : 0], QStringLiteral("a step is written: step <button> <changes>"));
                 continue;
             }
             result.lesson.screens.back().steps.push_back({t[1].text, readChanges(r, line, 2)});
@@ -526,9 +565,9 @@ LessonFile parseLesson(const QString& file, const QString& text)
     }
     close();
     if (result.lesson.hub.isEmpty())
-        r.fault(1, QStringLiteral("a lesson names its hub: hub <screen>"));
+        r.fault(Place{1, 1}, QStringLiteral("a lesson names its hub: hub <screen>"));
     if (result.lesson.screens.empty())
-        r.fault(1, QStringLiteral("a lesson has screens"));
+        r.fault(Place{1, 1}, QStringLiteral("a lesson has screens; expected screen <name> \"<caption>\""));
     r.finish();
     return result;
 }
@@ -540,25 +579,32 @@ HubFile parseHub(const QString& file, const QString& text)
     hubs::Hub& hub = result.hub;
     std::optional<ScreenReader> screen;
     bool general = false;
+    std::map<QString, Place> buttonAt; // where the next, back and exit buttons are named
     for (const Line& line : r.lines()) {
         const std::vector<Token>& t = line.tokens;
         if (t[0].is(u"screen")) {
             if (screen)
-                r.fault(line.number, QStringLiteral("a hub is one screen"));
+                r.fault(t[0], QStringLiteral("a second screen; expected a hub to be one screen"));
             screen.emplace(r, line);
             result.line = line.number;
+            result.at = screen->nameAt();
         } else if (!screen) {
-            r.fault(line.number, QStringLiteral("\"%1\" before the screen").arg(t[0].text));
+            r.fault(
+                t[0],
+                QStringLiteral("\"%1\" before the screen; expected screen <name> \"<caption>\" first").arg(t[0].text));
         } else if (screen->read(line)) {
         } else if (t[0].is(u"next")) {
             hub.nextButton = single(r, line, QStringLiteral("next <button>"));
+            buttonAt[hub.nextButton] = t[t.size() > 1 ? 1 : 0].at;
         } else if (t[0].is(u"back")) {
             hub.backButton = single(r, line, QStringLiteral("back <button>"));
+            buttonAt[hub.backButton] = t[t.size() > 1 ? 1 : 0].at;
         } else if (t[0].is(u"exit")) {
             hub.exitButton = single(r, line, QStringLiteral("exit <button>"));
+            buttonAt[hub.exitButton] = t[t.size() > 1 ? 1 : 0].at;
         } else if (t[0].is(u"general")) {
             if (t.size() != 2 || !t[1].quoted)
-                r.fault(line.number, QStringLiteral("the general tab is written: general \"<caption>\""));
+                r.fault(t[t.size() > 1 ? 1 : 0], QStringLiteral("the general tab is written: general \"<caption>\""));
             else
                 hub.generalCaption = t[1].text;
             if (t.size() > 1)
@@ -566,37 +612,41 @@ HubFile parseHub(const QString& file, const QString& text)
             general = true;
         } else if (t[0].is(u"tab")) {
             if (t.size() != 4 || !t[1].quoted || t[2].quoted || t[3].quoted) {
-                r.fault(line.number,
-                        QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
+                r.fault(t[0], QStringLiteral("a tab is written: tab \"<caption>\" <figure> <first lesson screen>"));
                 continue;
             }
             hub.tabs.push_back({t[1].text, t[2].text, t[3].text});
             result.tabAt.push_back(t[1].at);
+            result.tabLessonAt.push_back(t[3].at);
             const Control* figure = screen->screen().control(t[2].text);
             if (!figure || figure->kind != Kind::Figure)
-                r.fault(line.number, QStringLiteral("the tab's figure %1 is no figure of the hub").arg(t[2].text));
+                r.fault(t[2], QStringLiteral("the tab's figure %1 is no figure of the hub; expected the name of a "
+                                             "figure declared above")
+                                  .arg(t[2].text));
         } else {
             unknown(r, line);
         }
     }
     if (!screen) {
-        r.fault(1, QStringLiteral("a hub is a screen"));
+        r.fault(Place{1, 1}, QStringLiteral("a hub is a screen; expected screen <name> \"<caption>\""));
         r.finish();
     }
     screen->finish();
     result.drawings = screen->drawings();
     hub.screen = std::move(screen->screen());
     if (!general)
-        r.fault(result.line, QStringLiteral("a hub has a general tab: general \"<caption>\""));
+        r.fault(result.at, QStringLiteral("a hub has a general tab: general \"<caption>\""));
     if (hub.tabs.empty())
-        r.fault(result.line, QStringLiteral("a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>"));
+        r.fault(result.at, QStringLiteral("a hub has at least one tab row: tab \"<caption>\" <figure> <lesson>"));
     for (auto [button, role] :
          {std::pair{hub.nextButton, "next"}, {hub.backButton, "back"}, {hub.exitButton, "exit"}}) {
         const Control* c = hub.screen.control(button);
         if (button.isEmpty())
-            r.fault(result.line, QStringLiteral("a hub names its %1 button: %1 <button>").arg(role));
+            r.fault(result.at, QStringLiteral("a hub names its %1 button: %1 <button>").arg(role));
         else if (!c || c->kind != Kind::Button)
-            r.fault(result.line, QStringLiteral("the %1 button %2 is no button of the hub").arg(role, button));
+            r.fault(buttonAt[button], QStringLiteral("the %1 button %2 is no button of the hub; expected the name of a "
+                                                     "button declared above")
+                                          .arg(role, button));
     }
     int strips = 0;
     for (Control& c : hub.screen.controls) {
@@ -609,44 +659,52 @@ HubFile parseHub(const QString& file, const QString& text)
             c.items.push_back(tab.caption);
     }
     if (strips != 1)
-        r.fault(result.line, QStringLiteral("a hub has one tab strip"));
+        r.fault(result.at, QStringLiteral("a hub has one tab strip, not %1").arg(strips));
     for (const hubs::HubTab& tab : hub.tabs)
         if (const Control* figure = hub.screen.control(tab.figure); figure && figure->parent != hub.strip)
-            r.fault(screen->controlLine(tab.figure),
-                    QStringLiteral("%1 is a tab's figure but not on the tab strip").arg(tab.figure));
+            r.fault(screen->controlAt(tab.figure),
+                    QStringLiteral("%1 is a tab's figure but not on the tab strip; expected it in %2")
+                        .arg(tab.figure, hub.strip));
     r.finish();
     return result;
 }
 
-menu::MainMenu parseMainMenu(const QString& file, const QString& text)
+MenuFile parseMainMenu(const QString& file, const QString& text)
 {
     Reader r(file, text);
-    menu::MainMenu result;
+    MenuFile read;
+    menu::MainMenu& result = read.menu;
     std::optional<ScreenReader> screen;
-    int line0 = 1;
+    std::map<QString, Place> buttonAt; // where each go and close row names its button
     for (const Line& line : r.lines()) {
         const std::vector<Token>& t = line.tokens;
         if (t[0].is(u"screen")) {
             if (screen)
-                r.fault(line.number, QStringLiteral("the main menu is one screen"));
+                r.fault(t[0], QStringLiteral("a second screen; expected the main menu to be one screen"));
             screen.emplace(r, line);
-            line0 = line.number;
+            read.at = screen->nameAt();
         } else if (!screen) {
-            r.fault(line.number, QStringLiteral("\"%1\" before the screen").arg(t[0].text));
+            r.fault(
+                t[0],
+                QStringLiteral("\"%1\" before the screen; expected screen <name> \"<caption>\" first").arg(t[0].text));
         } else if (screen->read(line)) {
         } else if (t[0].is(u"go")) {
-            if (t.size() != 3 || t[1].quoted || t[2].quoted)
-                r.fault(line.number, QStringLiteral("a link is written: go <button> <screen>"));
-            else
+            if (t.size() != 3 || t[1].quoted || t[2].quoted) {
+                r.fault(t[0], QStringLiteral("a link is written: go <button> <screen>"));
+            } else {
                 result.links.push_back({t[1].text, t[2].text});
+                read.targetAt.push_back(t[2].at);
+                buttonAt.try_emplace(t[1].text, t[1].at);
+            }
         } else if (t[0].is(u"close")) {
             result.closeButton = single(r, line, QStringLiteral("close <button>"));
+            buttonAt.try_emplace(result.closeButton, t[t.size() > 1 ? 1 : 0].at);
         } else {
             unknown(r, line);
         }
     }
     if (!screen) {
-        r.fault(1, QStringLiteral("the main menu is a screen"));
+        r.fault(Place{1, 1}, QStringLiteral("the main menu is a screen; expected screen <name> \"<caption>\""));
         r.finish();
     }
     screen->finish();
@@ -655,40 +713,69 @@ menu::MainMenu parseMainMenu(const QString& file, const QString& text)
     for (const menu::MenuLink& link : result.links)
         buttons.push_back(link.button);
     if (result.closeButton.isEmpty())
-        r.fault(line0, QStringLiteral("the main menu names the button that closes it: close <button>"));
+        r.fault(read.at, QStringLiteral("the main menu names the button that closes it: close <button>"));
     else
         buttons.push_back(result.closeButton);
     for (const QString& button : buttons)
         if (const Control* c = result.screen.control(button); !c || c->kind != Kind::Button)
-            r.fault(line0, QStringLiteral("%1 is no button of the main menu").arg(button));
+            r.fault(buttonAt[button], QStringLiteral("%1 is no button of the main menu; expected the name of a button "
+                                                     "declared above")
+                                          .arg(button));
     for (const Control& c : result.screen.controls)
         if (c.kind == Kind::Button && std::count(buttons.begin(), buttons.end(), c.name) != 1)
-            r.fault(screen->controlLine(c.name), QStringLiteral("%1 needs one row: go or close").arg(c.name));
+            r.fault(screen->controlAt(c.name), QStringLiteral("%1 has %2 rows; expected one: go or close")
+                                                   .arg(c.name)
+                                                   .arg(std::count(buttons.begin(), buttons.end(), c.name)));
     r.finish();
-    return result;
+    return read;
 }
 
 namespace {
 
+// Where the text of an indented line starts.
+Place indentedAt(const Line& line)
+{
+    qsizetype column = 0;
+    while (column < line.raw.size() && line.raw[column].isSpace())
+        ++column;
+    return {line.number, int(column) + 1};
+}
+
+// Where field `field` of a record starts (counted from 0; each field is
+// closed by "|"), or the line's start if the record has fewer fields.
+Place fieldAt(int line, const QString& record, int field)
+{
+    qsizetype at = 0;
+    for (int f = 0; f < field; ++f) {
+        const qsizetype bar = record.indexOf(u'|', at);
+        if (bar < 0)
+            return {line, 1};
+        at = bar + 1;
+    }
+    return {line, int(at) + 1};
+}
+
 // An indented line under a record: its solution, "solution: …".
 void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBank& bank,
-                      std::vector<int>& solutionLines)
+                      std::vector<Place>& solutionPlaces)
 {
     static const QString word = QStringLiteral("solution:");
     if (bank.records.isEmpty()) {
-        r.fault(line.number, QStringLiteral("a solution stands under the record it solves"));
+        r.fault(indentedAt(line), QStringLiteral("a solution stands under the record it solves; expected a record "
+                                                 "above it"));
         return;
     }
-    if (solutionLines.back() != 0) {
-        r.fault(line.number, QStringLiteral("the record has a solution already, on line %1").arg(solutionLines.back()));
+    if (solutionPlaces.back().line != 0) {
+        r.fault(indentedAt(line), QStringLiteral("the record has a solution already, on line %1; expected one")
+                                      .arg(solutionPlaces.back().line));
         return;
     }
     // Faulty or not, the line is the record's solution: its fault is the one
     // to mend, not a solution missing.
-    solutionLines.back() = line.number;
+    solutionPlaces.back() = indentedAt(line);
     const qsizetype at = line.raw.indexOf(word);
     if (at < 0 || !line.raw.first(at).trimmed().isEmpty()) {
-        r.fault(line.number, QStringLiteral("an indented line under a record is its solution: solution: …"));
+        r.fault(indentedAt(line), QStringLiteral("an indented line under a record is its solution: solution: …"));
         return;
     }
     const qsizetype from = at + word.size();
@@ -701,19 +788,22 @@ void readSolutionLine(Reader& r, const Line& line, model::exercises::QuestionBan
 }
 
 // Every record against its solution, which every record states; a fault
-// names the record's line.
+// names the record's field at fault, or its solution.
 void checkSolutions(Reader& r, const model::exercises::QuestionBank& bank, const std::vector<int>& recordLines,
-                    const std::vector<int>& solutionLines)
+                    const std::vector<Place>& solutionPlaces)
 {
     for (qsizetype i = 0; i < bank.records.size(); ++i) {
         const exercises::Solution& solution = bank.solutions[size_t(i)];
-        if (solutionLines[size_t(i)] == 0)
-            r.fault(recordLines[size_t(i)],
+        const int line = recordLines[size_t(i)];
+        if (solutionPlaces[size_t(i)].line == 0)
+            r.fault(Place{line, 1},
                     QStringLiteral("the record states no solution: an indented line under it, solution: …"));
         if (solution.kind == exercises::Solution::Kind::None)
             continue;
-        for (const QString& fault : checkSolution(exercises::splitRecord(bank.records[i]), solution))
-            r.fault(recordLines[size_t(i)], fault);
+        for (const RecordFault& fault : checkSolution(exercises::splitRecord(bank.records[i]), solution))
+            r.fault(fault.field == RecordFault::solution ? solutionPlaces[size_t(i)]
+                                                         : fieldAt(line, bank.records[i], fault.field),
+                    fault.message);
     }
 }
 
@@ -725,73 +815,75 @@ BankFile parseBank(const QString& file, const QString& text)
     BankFile result;
     exercises::QuestionBank& bank = result.bank;
     bool records = false;
-    int recordsLine = 0;
+    Place recordsAt;
     std::vector<int> recordLines;
-    std::vector<int> solutionLines; // 0: the record states none
+    std::vector<Place> solutionPlaces; // line 0: the record states none
     auto place = [&](const Line& line, int& to, QString& name, QString& caption, const char* word) {
         const std::vector<Token>& t = line.tokens;
         if (t.size() != 4 || !number(t[1]) || t[2].quoted || !t[3].quoted) {
-            r.fault(line.number, QStringLiteral("written: %1 <place> <name> \"<caption>\"").arg(word));
+            r.fault(t[0], QStringLiteral("written: %1 <place> <name> \"<caption>\"").arg(word));
             return;
         }
         to = *number(t[1]);
         if (to < 1)
-            r.fault(line.number, QStringLiteral("places count from 1"));
+            r.fault(t[1], QStringLiteral("places count from 1; expected 1 or more, not %1").arg(to));
         name = t[2].text;
         caption = t[3].text;
     };
     for (const Line& line : r.lines([](const Line& l) { return l.tokens[0].is(u"records"); })) {
         if (records && line.raw.front().isSpace()) {
-            readSolutionLine(r, line, bank, solutionLines);
+            readSolutionLine(r, line, bank, solutionPlaces);
             continue;
         }
         if (records) {
             const exercises::QuestionRecord split = exercises::splitRecord(line.raw);
             if (split.question.trimmed().isEmpty())
-                r.fault(line.number, QStringLiteral("the record has no question before its first \"|\""));
+                r.fault(Place{line.number, 1}, QStringLiteral("the record has no question before its first \"|\""));
             else if (split.correctNumber < 1 || split.correctNumber > split.answers.size())
-                r.fault(line.number, QStringLiteral("the record's second field is the number of its correct answer, "
-                                                    "from 1 to %1")
-                                         .arg(split.answers.size()));
+                r.fault(fieldAt(line.number, line.raw, RecordFault::key),
+                        QStringLiteral("the record's second field is the number of its correct answer, "
+                                       "from 1 to %1")
+                            .arg(split.answers.size()));
             bank.records << line.raw;
             bank.solutions.emplace_back();
             recordLines.push_back(line.number);
-            solutionLines.push_back(0);
+            solutionPlaces.push_back({});
             continue;
         }
         const std::vector<Token>& t = line.tokens;
         if (t[0].is(u"topic")) {
             if (t.size() != 2 || !t[1].quoted)
-                r.fault(line.number, QStringLiteral("written: topic \"<what the questions are about>\""));
+                r.fault(t[t.size() > 1 ? 1 : 0], QStringLiteral("written: topic \"<what the questions are about>\""));
             else
                 bank.topic = t[1].text;
         } else if (t[0].is(u"menu")) {
             place(line, result.menuPlace, bank.menu, bank.menuCaption, "menu");
             result.menuAt = line.tokens.size() > 1 ? line.tokens[1].at : line.tokens[0].at;
+            result.menuNameAt = line.tokens.size() > 2 ? line.tokens[2].at : result.menuAt;
         } else if (t[0].is(u"command")) {
             place(line, result.commandPlace, bank.command, bank.commandCaption, "command");
             result.commandAt = line.tokens.size() > 1 ? line.tokens[1].at : line.tokens[0].at;
             result.commandNameAt = line.tokens.size() > 2 ? line.tokens[2].at : result.commandAt;
         } else if (t[0].is(u"records")) {
             records = true;
-            recordsLine = line.number;
+            recordsAt = t[0].at;
             if (t.size() != 1)
-                r.fault(line.number, QStringLiteral("the records start on the line after \"records\""));
+                r.fault(t[1], QStringLiteral("the records start on the line after \"records\""));
         } else {
             unknown(r, line);
         }
     }
-    checkSolutions(r, bank, recordLines, solutionLines);
+    checkSolutions(r, bank, recordLines, solutionPlaces);
     if (bank.menu.isEmpty())
-        r.fault(1, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
+        r.fault(Place{1, 1}, QStringLiteral("a bank names its menu: menu <place> <name> \"<caption>\""));
     if (bank.command.isEmpty())
-        r.fault(1, QStringLiteral("a bank names its command: command <place> <name> \"<caption>\""));
+        r.fault(Place{1, 1}, QStringLiteral("a bank names its command: command <place> <name> \"<caption>\""));
     if (!records)
-        r.fault(1, QStringLiteral("a bank lists its records after a line \"records\""));
+        r.fault(Place{1, 1}, QStringLiteral("a bank lists its records after a line \"records\""));
     else if (bank.records.size() < exercises::QuestionSet::setSize)
-        r.fault(recordsLine, QStringLiteral("a bank holds at least the %1 records of a set, not %2")
-                                 .arg(exercises::QuestionSet::setSize)
-                                 .arg(bank.records.size()));
+        r.fault(recordsAt, QStringLiteral("a bank holds at least the %1 records of a set, not %2")
+                               .arg(exercises::QuestionSet::setSize)
+                               .arg(bank.records.size()));
     r.finish();
     return result;
 }

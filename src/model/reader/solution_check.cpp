@@ -214,15 +214,17 @@ std::optional<double> conversion(QStringView from, QStringView to)
     return f->size / t->size;
 }
 
-QStringList checkSolution(const exercises::QuestionRecord& record, const Solution& solution)
+std::vector<RecordFault> checkSolution(const exercises::QuestionRecord& record, const Solution& solution)
 {
-    QStringList faults;
+    std::vector<RecordFault> faults;
+    const auto answer = [](qsizetype i) { return RecordFault::firstAnswer + int(i); };
     const QStringList& answers = record.answers;
     for (qsizetype i = 0; i < answers.size(); ++i)
         for (qsizetype j = i + 1; j < answers.size(); ++j)
             if (answers[i].trimmed() == answers[j].trimmed())
-                faults
-                    << QStringLiteral("answers %1 and %2 read the same, \"%3\"").arg(i + 1).arg(j + 1).arg(answers[i]);
+                faults.push_back(
+                    {answer(j),
+                     QStringLiteral("answers %1 and %2 read the same, \"%3\"").arg(i + 1).arg(j + 1).arg(answers[i])});
     if (solution.kind != Solution::Kind::Amount && solution.kind != Solution::Kind::Count)
         return faults;
     if (record.correctNumber < 1 || record.correctNumber > answers.size())
@@ -232,9 +234,10 @@ QStringList checkSolution(const exercises::QuestionRecord& record, const Solutio
                             + solution.expression;
     const std::optional<Amount> key = amountOf(answers[marked]);
     if (!key) {
-        faults << QStringLiteral("the marked answer %1, \"%2\", holds no number to compare with the solution")
-                      .arg(marked + 1)
-                      .arg(answers[marked]);
+        faults.push_back({answer(marked),
+                          QStringLiteral("the marked answer %1, \"%2\", holds no number to compare with the solution")
+                              .arg(marked + 1)
+                              .arg(answers[marked])});
         return faults;
     }
     // The solution's value in the unit of an answer, if it can be.
@@ -246,23 +249,27 @@ QStringList checkSolution(const exercises::QuestionRecord& record, const Solutio
         return std::nullopt;
     };
     if (!key->unit.isEmpty() && solution.unit.isEmpty()) {
-        faults
-            << QStringLiteral("the answers carry units, so the solution names its unit: %1 %2").arg(working, key->unit);
+        faults.push_back(
+            {RecordFault::solution,
+             QStringLiteral("the answers carry units, so the solution names its unit: %1 %2").arg(working, key->unit)});
         return faults;
     }
     const std::optional<double> value = valueIn(*key);
     if (!value) {
-        faults << QStringLiteral("the solution is in %1, but the marked answer %2, \"%3\", is in %4")
-                      .arg(solution.unit)
-                      .arg(marked + 1)
-                      .arg(answers[marked], key->unit);
+        faults.push_back({RecordFault::solution, QStringLiteral("the solution is in %1, but the marked answer %2, "
+                                                                "\"%3\", is in %4")
+                                                     .arg(solution.unit)
+                                                     .arg(marked + 1)
+                                                     .arg(answers[marked], key->unit)});
         return faults;
     }
     if (std::fabs(*value - key->value) > halfStep(key->decimals, key->value)) {
-        faults << QStringLiteral("the solution %1 gives %2%3, but the marked answer %4 reads \"%5\"")
-                      .arg(working, written(*value), key->unit.isEmpty() ? QString() : u' ' + key->unit)
-                      .arg(marked + 1)
-                      .arg(answers[marked]);
+        faults.push_back(
+            {RecordFault::key, QStringLiteral("the solution %1 gives %2%3, but the marked answer %4 "
+                                              "reads \"%5\"")
+                                   .arg(working, written(*value), key->unit.isEmpty() ? QString() : u' ' + key->unit)
+                                   .arg(marked + 1)
+                                   .arg(answers[marked])});
         return faults;
     }
     const double keyStep = halfStep(key->decimals, key->value);
@@ -277,17 +284,19 @@ QStringList checkSolution(const exercises::QuestionRecord& record, const Solutio
         if (otherValue
             && std::fabs(*otherValue - other->value)
                    <= std::min(halfStep(other->decimals, other->value), keyStep * scale))
-            faults << QStringLiteral("answer %1, \"%2\", is right too, as the marked answer %3, \"%4\", is")
-                          .arg(j + 1)
-                          .arg(answers[j])
-                          .arg(marked + 1)
-                          .arg(answers[marked]);
+            faults.push_back(
+                {answer(j), QStringLiteral("answer %1, \"%2\", is right too, as the marked answer %3, \"%4\", is")
+                                .arg(j + 1)
+                                .arg(answers[j])
+                                .arg(marked + 1)
+                                .arg(answers[marked])});
     }
     if (const std::optional<QString> digits = keySinglesItselfOut(answers, marked, *key))
-        faults << QStringLiteral("the marked answer %1, \"%2\", is the only one not written with the digits %3 "
-                                 "that all the others share, so it can be picked without solving")
-                      .arg(marked + 1)
-                      .arg(answers[marked], *digits);
+        faults.push_back(
+            {answer(marked), QStringLiteral("the marked answer %1, \"%2\", is the only one not written with the digits "
+                                            "%3 that all the others share, so it can be picked without solving")
+                                 .arg(marked + 1)
+                                 .arg(answers[marked], *digits)});
     return faults;
 }
 

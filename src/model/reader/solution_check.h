@@ -27,6 +27,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace testek::model::reader {
 
@@ -51,9 +52,20 @@ std::optional<Amount> amountOf(QStringView answer);
 // either is no unit or they measure different things.
 std::optional<double> conversion(QStringView from, QStringView to);
 
-// The faults of a record against its solution, each a sentence; none when
-// the solution is right, its marked answer says so and no other answer does,
-// no two answers read the same, and the key is not singled out by its digits.
-QStringList checkSolution(const exercises::QuestionRecord& record, const exercises::Solution& solution);
+// A fault of a record against its solution: the field at fault (the
+// record's fields counted from 0: the question, the number of the marked
+// answer, then the answers; or the solution line) and a sentence.
+struct RecordFault {
+    static constexpr int solution = -1;
+    static constexpr int key = 1;
+    static constexpr int firstAnswer = 2;
+    int field = key;
+    QString message;
+};
+
+// The faults of a record against its solution; none when the solution is
+// right, its marked answer says so and no other answer does, no two answers
+// read the same, and the key is not singled out by its digits.
+std::vector<RecordFault> checkSolution(const exercises::QuestionRecord& record, const exercises::Solution& solution);
 
 } // namespace testek::model::reader
