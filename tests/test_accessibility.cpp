@@ -284,6 +284,8 @@ private slots:
     void renamedButtonIsHeard();
     void nothingBehindAnOpenMenuIsHeard_data();
     void tabFaceReadsAsTheScreen_data();
+    void readAgainIsANotification_data();
+    void readAgainIsANotification();
     void tabFaceReadsAsTheScreen();
     void nothingBehindAnOpenMenuIsHeard();
     void speechEndsWithTheVisit_data();
@@ -764,6 +766,38 @@ void AccessibilityTest::tabFaceReadsAsTheScreen()
     for (QAccessibleInterface* node : labels)
         heard << node->text(QAccessible::Name);
     QCOMPARE(heard.join(u' '), screen->spokenText());
+}
+
+void AccessibilityTest::readAgainIsANotification_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("the main menu") << "Form1";
+    QTest::newRow("a hub, the focus on its tabs") << "Form2";
+    QTest::newRow("a lesson screen") << "Form5";
+    QTest::newRow("the exercise screen") << "Form4";
+}
+
+// F2 leaves the focus where it is, so the screen reader hears what it says
+// only as a notification that appears: not as a new name or description of
+// the focused control, which it does not speak.
+void AccessibilityTest::readAgainIsANotification()
+{
+    QFETCH(QString, screen);
+    Driver driver;
+    if (screen != u"Form1")
+        driver.program()->session().navigate(driver.program()->mainScreen()->model(), screen);
+    QCoreApplication::processEvents();
+    ScreenWindow* form = driver.program()->screen(screen);
+    QVERIFY(form && form->isVisible());
+    QWidget* focused = form->focusWidget();
+    QVERIFY(focused);
+    QVERIFY(driver.key("focus", "f2").ok);
+    QCOMPARE(form->focusWidget(), focused);
+    auto* notice = form->findChild<AnnouncementView*>("Announcement");
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(notice->message().startsWith(form->spokenTitle() + QStringLiteral(". ")));
+    QCOMPARE(notice->message(), form->lastSpoken());
+    QVERIFY(notice->message().contains(form->spokenText()));
 }
 
 TESTEK_TEST_MAIN(AccessibilityTest)

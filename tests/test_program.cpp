@@ -69,6 +69,7 @@ private slots:
     void ending_data();
     void ending();
     void endedProgramTakesNoMoreActions();
+    void programRunsBesideOneWhoseScreensAreDestroyed();
     void windowsAreBuiltWhenFirstShown();
     void windowsAndStateReadAlike();
     void farWindowsAreGivenBackAndBuiltAgain();
@@ -258,6 +259,30 @@ void ProgramTest::endedProgramTakesNoMoreActions()
     QVERIFY(!first.isVisible());
     program.destroyScreens();
     QCOMPARE(destroyed, 2);
+}
+
+// A program whose screens were destroyed (as the browser's page sets its own
+// aside) lets another run: keys, clicks and focus changes in the other's
+// windows pass its filter without touching the windows it had.
+void ProgramTest::programRunsBesideOneWhoseScreensAreDestroyed()
+{
+    std::vector<QString> log;
+    Program* self = nullptr;
+    Program program(twoScreens(log, self));
+    self = &program;
+    program.start();
+    QTest::mouseClick(program.screen("First")->button("Go"), Qt::LeftButton);
+    program.destroyScreens();
+
+    Driver other;
+    for (const QString& key : {"tab", "backtab", "escape"})
+        QVERIFY(other.key("focus", key).ok);
+    QVERIFY(other.click("Form1.Button3").ok);
+    QVERIFY(other.click("Form4.Button1").ok);
+    const Snapshot state = other.snapshot();
+    QCOMPARE(state.shown, QStringList{"Form1"});
+    QCOMPARE(state.active, QString("Form1"));
+    QVERIFY(!program.ended());
 }
 
 // The windows that exist: the shown screen's, and, once the pupil has read

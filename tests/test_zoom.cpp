@@ -267,8 +267,18 @@ void ZoomTest::pressLandsOnTheControlDrawnThere()
             if (qobject_cast<view::ButtonView*>(w)) {
                 targets.push_back({w, w->rect().center()});
             } else if (auto* strip = qobject_cast<view::TabStripView*>(w)) {
-                for (int tab = 0; tab < strip->tabBar()->count(); ++tab)
-                    targets.push_back({strip->tabBar(), strip->tabBar()->tabRect(tab).center()});
+                // A tab is pressed where it is drawn once it is in view: a
+                // strip with more tabs than fit scrolls the chosen one in.
+                for (int tab = 0; tab < strip->tabBar()->count(); ++tab) {
+                    strip->setTabIndex(tab);
+                    QCoreApplication::processEvents();
+                    QVERIFY(driver
+                                .tap(name, shotPixel(*screen, *strip->tabBar(), strip->tabBar()->tabRect(tab).center()),
+                                     false)
+                                .ok);
+                    QCOMPARE(driver.lastHit(), control);
+                    ++pressed;
+                }
             } else if (auto* group = qobject_cast<view::RadioGroupView*>(w)) {
                 for (int item = 0; group->item(item); ++item)
                     targets.push_back({group->item(item), group->item(item)->rect().center()});

@@ -132,6 +132,12 @@ QJsonObject toJson(const Snapshot& snapshot)
             {"screens", screens}};
 }
 
+QString digest(const Snapshot& snapshot)
+{
+    const QByteArray state = QJsonDocument(toJson(snapshot)).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
+}
+
 QJsonObject run(Driver& driver, const QString& rawLine)
 {
     using Result = Driver::Result;
@@ -199,8 +205,7 @@ QJsonObject run(Driver& driver, const QString& rawLine)
     // The state in one short line, for comparing long runs step by step.
     if (cmd == u"digest" && words.size() == 1) {
         QJsonObject o = answer({});
-        const QByteArray state = QJsonDocument(toJson(driver.snapshot())).toJson(QJsonDocument::Compact);
-        o["sha256"] = QString::fromLatin1(QCryptographicHash::hash(state, QCryptographicHash::Sha256).toHex());
+        o["sha256"] = digest(driver.snapshot());
         return o;
     }
     if (cmd == u"shot" && words.size() == 3) {

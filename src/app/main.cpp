@@ -13,6 +13,9 @@
 #ifdef Q_OS_WASM
 #include "browser_page.h"
 #endif
+#ifdef TESTEK_WALK_HOOK
+#include "walk_hook.h"
+#endif
 
 #include <QApplication>
 
@@ -48,6 +51,9 @@ int run(int argc, char** argv)
     program.start();
 #ifdef Q_OS_WASM
     testek::fitIntoPage(program);
+#ifdef TESTEK_WALK_HOOK
+    testek::offerWalk(program);
+#endif
 #else
     if (startUp.zoomToFit)
         program.zoomToFit();

@@ -76,6 +76,16 @@ public:
                 QProxyStyle::drawPrimitive(element, &plain, painter, widget);
                 return;
             }
+            // A tab strip's scroll arrows have their faces drawn with a plain
+            // option, which holds nothing but what a copy keeps.
+            if (option->type == QStyleOption::SO_Default) {
+                QStyleOption steady(*option);
+                const QPalette::ColorGroup group = steady.palette.currentColorGroup();
+                steady.palette = steadyPalette(steady.palette);
+                steady.palette.setCurrentColorGroup(group);
+                QProxyStyle::drawPrimitive(element, &steady, painter, widget);
+                return;
+            }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

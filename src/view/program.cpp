@@ -147,7 +147,11 @@ QPlatformWindow* nativeWindow(const QWidget& window)
 QMargins deviceFrame(const QWidget& window)
 {
     const QPlatformWindow* native = nativeWindow(window);
-    return native ? native->frameMargins() : frameMargins(window) * window.devicePixelRatioF();
+    const QMargins frame = native ? native->frameMargins() : frameMargins(window) * window.devicePixelRatioF();
+    // A side narrower than nothing, as Wine reports the sides of a fixed
+    // frame, gives the client no room off the display.
+    return {std::max(frame.left(), 0), std::max(frame.top(), 0), std::max(frame.right(), 0),
+            std::max(frame.bottom(), 0)};
 }
 
 // A display's available area in its device pixels.
@@ -698,6 +702,10 @@ void Program::destroyScreens()
 {
     // The windows go first, then the screens' state in creation order.
     m_prepare.stop();
+    // No window is shown or on its way out any more: a later focus change or
+    // key, in another program's window, finds none of these.
+    m_current = nullptr;
+    m_leaving.clear();
     std::vector<view::ScreenWindow*> windows;
     windows.swap(m_windows);
     for (view::ScreenWindow* window : windows)

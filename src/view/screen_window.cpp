@@ -667,8 +667,11 @@ QString ScreenWindow::withGuidance(const QString& text) const
 
 void ScreenWindow::readAgain()
 {
+    // The focus stays where it is, so the screen reader hears the
+    // notification; a new name of the focused tab it would not speak.
     if (QWidget* focused = focusWidget())
-        speak(focused, spokenTitle() + QStringLiteral(". ") + withGuidance(spokenText()));
+        speak(qobject_cast<QTabBar*>(focused) ? m_announcement : focused,
+              spokenTitle() + QStringLiteral(". ") + withGuidance(spokenText()));
 }
 
 void ScreenWindow::hideEvent(QHideEvent* event)

@@ -336,7 +336,8 @@ void ContentFilesTest::faultsNameFileAndLine_data()
     QTest::newRow("unclosed quote") << "lesson" << lesson("\"alapból\"", "\"alapból")
         << "f:12:49: a text in quotes is not closed; expected a closing \"";
     QTest::newRow("unknown line") << "lesson" << lesson("nav   Button2 exit", "nav2  Button2 exit")
-        << "f:19:1: \"nav2\" starts no line of this file";
+        << "f:19:1: \"nav2\" starts no line of this file; expected hub, screen, font, size, resizable, label, button, "
+           "figure, tabs, breaks, nav, step or reset";
     QTest::newRow("box with a word") << "lesson" << lesson("16 64  80 13", "16 64  eighty 13")
         << "f:12:24: Label2: expected the box's width, a whole number, but found \"eighty\"";
     QTest::newRow("a letter O in a number") << "lesson" << lesson("16 64  80 13", "16 64  80 1O")
@@ -476,6 +477,8 @@ void ContentFilesTest::faultsNameFileAndLine_data()
         << "f:3:9: places count from 1; expected 1 or more, not 0";
     QTest::newRow("topic without quotes") << "bank" << bank("topic   \"surface of the sphere\"", "topic   sphere")
         << "f:1:9: written: topic \"<what the questions are about>\"";
+    QTest::newRow("unknown bank line") << "bank" << bank("topic   ", "theme   ")
+        << "f:1:1: \"theme\" starts no line of this file; expected topic, menu, command or records";
     QTest::newRow("records with a word after") << "bank" << bank("records\n", "records now\n")
         << "f:4:9: the records start on the line after \"records\"";
     QTest::newRow("no records line") << "bank" << bank("records\n", "")

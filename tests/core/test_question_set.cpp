@@ -57,6 +57,8 @@ class QuestionSetTest : public QObject {
 private slots:
     void sevenDistinctPositionsOverManySeeds();
     void clockSeededDrawIsAFullSet();
+    void seedDrawsTheSameSetInEveryBuild_data();
+    void seedDrawsTheSameSetInEveryBuild();
     void orderFollowsTheSource_data();
     void orderFollowsTheSource();
     void everyDrawRestartsTheSource();
@@ -85,6 +87,35 @@ void QuestionSetTest::clockSeededDrawIsAFullSet()
     set.fill(bankOf("Hosszsg1"));
     set.draw();
     verifyFullSetOfFifteen(set);
+}
+
+void QuestionSetTest::seedDrawsTheSameSetInEveryBuild_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("poolSize");
+    QTest::addColumn<QList<int>>("order");
+
+    // Worked out apart from this code: the engine's output for the seed, as
+    // the standard defines it, each number drawn again while below 2^32 mod
+    // the pool's size, then taken mod the size. A draw through a standard
+    // library's distribution gives other sets, and other ones again with
+    // another library: the browser's build draws with libc++.
+    QTest::newRow("seed 0") << 0u << 15 << QList<int>{14, 9, 8, 0, 13, 7, 3};
+    QTest::newRow("seed 7") << 7u << 15 << QList<int>{0, 7, 1, 11, 13, 12, 2};
+    QTest::newRow("largest seed, pool of 30") << 4294967295u << 30 << QList<int>{21, 18, 26, 9, 0, 10, 22};
+    QTest::newRow("pool of 12") << 123456u << 12 << QList<int>{1, 10, 5, 0, 3, 11, 7};
+}
+
+void QuestionSetTest::seedDrawsTheSameSetInEveryBuild()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, poolSize);
+    QFETCH(QList<int>, order);
+
+    QuestionSet set(std::make_unique<FixedSeedSource>(seed));
+    set.fill(QuestionBank{.records = poolOf(poolSize)});
+    set.draw();
+    QCOMPARE(set.drawOrder(), order);
 }
 
 void QuestionSetTest::orderFollowsTheSource_data()

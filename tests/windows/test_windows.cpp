@@ -34,6 +34,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace testek;
 using namespace testek::model;
@@ -273,10 +275,10 @@ Difference compareImages(const QImage& a, const QImage& b)
 // The installed program, running under Wine until the end of the scope.
 class InstalledProgram {
 public:
-    explicit InstalledProgram(const QProcessEnvironment& x)
+    explicit InstalledProgram(const QProcessEnvironment& x, const QStringList& arguments = {})
     {
         m_process.setProcessEnvironment(x);
-        m_process.start(wine64(), {"C:\\Program Files\\Testek\\testek.exe"});
+        m_process.start(wine64(), QStringList{"C:\\Program Files\\Testek\\testek.exe"} + arguments);
     }
     ~InstalledProgram()
     {
@@ -401,6 +403,7 @@ private slots:
     void mainWindow();
     void versionResource_data();
     void versionResource();
+    void projector_data();
     void projector();
     void portable();
     void sheet();
@@ -567,16 +570,48 @@ void WindowsTest::mainWindow()
                                            .arg(kept)));
 }
 
-// The zoom keys and F11 under Wine's own window system: each key draws the
-// window whole at its new zoom, pixel for pixel as the Linux probe draws it;
-// F11 fills the screen with the main screen centred as the probe draws it
-// full screen; F11 again gives back the window as it was. The fixed screen
-// has a fixed frame: Wine is told it cannot be resized.
+// The zoom keys and F11 under Wine's own window system, from 100 % and
+// from --zoom fit: each key draws the window whole at its new zoom, pixel
+// for pixel as the Linux probe draws it; --zoom fit draws the window at the
+// largest zoom that fits the screen, no further than Ctrl+plus goes; F11
+// fills the screen with the main screen centred as the probe draws it full
+// screen; F11 again gives back the window as it was. The fixed screen has a
+// fixed frame: Wine is told it cannot be resized.
+namespace {
+
+struct ProjectorStep {
+    const char* key;
+    int zoom; // 0: full screen; fitZoom: the zoom --zoom fit chose; belowFit: the step below it
+};
+constexpr int fitZoom = -1;
+constexpr int belowFit = -2;
+// The zoom keys' steps, as the README gives them to the teacher.
+constexpr int zoomSteps[] = {100, 125, 150, 175, 200, 250, 300, 350, 400};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<ProjectorStep>)
+
+void WindowsTest::projector_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::vector<ProjectorStep>>("steps");
+    QTest::newRow("from 100 %") << QStringList{} << std::vector<ProjectorStep>{{"ctrl+plus", 125},  {"ctrl+plus", 150},
+                                                                               {"ctrl+minus", 125}, {"F11", 0},
+                                                                               {"F11", 125},        {"ctrl+0", 100}};
+    QTest::newRow("--zoom fit") << QStringList{"--zoom", "fit"}
+                                << std::vector<ProjectorStep>{{"ctrl+plus", fitZoom}, {"ctrl+minus", belowFit},
+                                                              {"ctrl+plus", fitZoom}, {"F11", 0},
+                                                              {"F11", fitZoom},       {"ctrl+0", 100}};
+}
+
 void WindowsTest::projector()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(std::vector<ProjectorStep>, steps);
     QTemporaryDir dir;
     QProcessEnvironment x = wineEnvironment();
-    InstalledProgram program(x);
+    InstalledProgram program(x, arguments);
     QVERIFY(program.started());
     const QString window = programWindow(x);
     QVERIFY2(!window.isEmpty(), "no window of the program appeared");
@@ -602,35 +637,77 @@ void WindowsTest::projector()
         }
         return false;
     };
-    struct Step {
-        const char* key;
-        int zoom; // 0: full screen
+    // The zoom the window is drawn at, from its width: the main screen is
+    // 592 of the program's pixels wide.
+    auto windowZoom = [&] {
+        const QString file = dir.filePath("screen.png");
+        runProcess("import", {"-window", window, file}, x, 60);
+        const int width = QImage(file).width();
+        for (int percent = 100; percent <= 1500; ++percent)
+            if (qRound(592 * percent / 100.0) == width)
+                return percent;
+        return 0;
     };
-    const Step steps[] = {{"ctrl+plus", 125}, {"ctrl+plus", 150}, {"ctrl+minus", 125},
-                          {"F11", 0},         {"F11", 125},       {"ctrl+0", 100}};
+    // The window inside the screen, as the X server has it.
+    auto inside = [&] {
+        const QString info = QString::fromLatin1(runProcess("xwininfo", {"-id", window}, x).out);
+        auto value = [&](const char* label) {
+            return QRegularExpression(QLatin1String(label) + R"(:\s+(-?\d+))").match(info).captured(1).toInt();
+        };
+        const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                           value("Height"));
+        return QRect(0, 0, 1280, 1024).contains(client);
+    };
+    int fit = 100;
+    if (arguments.contains(u"fit")) {
+        // Drawn first at 100 %, the window grows to the fit once Windows has
+        // framed it; Ctrl+plus from there is the first step.
+        QDeadlineTimer deadline(30000);
+        QString seen;
+        while (!deadline.hasExpired() && (fit = windowZoom()) <= 100)
+            QThread::msleep(200);
+        QVERIFY2(fit > 100, "--zoom fit drew at 100 %");
+        const QImage expected = linuxShot(dir.path(), fit, false);
+        QVERIFY2(
+            shows(expected, false, &seen),
+            qPrintable(
+                QStringLiteral("--zoom fit: not the probe's picture at %1 %; the window is %2").arg(fit).arg(seen)));
+        QVERIFY2(inside(), "--zoom fit: the window leaves the screen");
+    }
+    int below = 100;
+    for (int step : zoomSteps)
+        if (step < fit)
+            below = step;
     // The keys go where the X server's focus is.
     runProcess("xdotool", {"windowfocus", "--sync", window}, x);
     QString before;
-    for (const Step& step : steps) {
+    for (const ProjectorStep& step : steps) {
+        const int zoom = step.zoom == fitZoom ? fit : step.zoom == belowFit ? below : step.zoom;
         runProcess("xdotool", {"key", step.key}, x);
-        const QImage expected = linuxShot(dir.path(), step.zoom, step.zoom == 0);
+        const QImage expected = linuxShot(dir.path(), zoom, zoom == 0);
         QVERIFY(!expected.isNull());
         QString seen;
-        if (!shows(expected, step.zoom == 0, &seen)) {
-            QFile::copy(dir.filePath("screen.png"), QDir::temp().filePath("testek-windows-projector.png"));
+        if (!shows(expected, zoom == 0, &seen)) {
+            // Kept for a look: the picture seen last, and the one expected.
+            const QString kept = QDir::temp().filePath("testek-windows-projector.png");
+            QFile::remove(kept);
+            QFile::copy(dir.filePath("screen.png"), kept);
             expected.save(QDir::temp().filePath("testek-windows-projector-expected.png"));
         }
-        QVERIFY2(shows(expected, step.zoom == 0, &seen),
+        QVERIFY2(shows(expected, zoom == 0, &seen),
                  qPrintable(QStringLiteral("after %1: not the probe's picture at %2 (%3 x %4); the window is %5")
                                 .arg(QLatin1String(step.key))
-                                .arg(step.zoom ? QString::number(step.zoom) + " %" : QStringLiteral("full screen"))
+                                .arg(zoom ? QString::number(zoom) + " %" : QStringLiteral("full screen"))
                                 .arg(expected.width())
                                 .arg(expected.height())
                                 .arg(seen)));
         const QString geometry = QString::fromLatin1(runProcess("xdotool", {"getwindowgeometry", window}, x).out);
-        if (step.zoom == 0)
+        if (zoom == 0) {
             QVERIFY2(!before.isEmpty(), "F11 before any zoom");
-        else if (qstrcmp(step.key, "F11") == 0)
+            continue;
+        }
+        QVERIFY2(inside(), qPrintable(QStringLiteral("after %1: the window leaves the screen").arg(step.key)));
+        if (qstrcmp(step.key, "F11") == 0)
             QCOMPARE(geometry, before);
         else
             before = geometry;

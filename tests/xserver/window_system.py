@@ -349,18 +349,48 @@ def full_screen(session, main, size):
     for x, y in places:
         if pixels(shot, (x, y, ew, eh))[2] == want:
             return
-    # On the 4K display a few of its edges' pixels differ: no more than one
-    # in ten thousand.
-    best = min((b for b in (differing(shot, (x, y, ew, eh), expected) for x, y in places) if b is not None),
-               default=None)
-    if best is not None and best <= ew * eh // 10000:
-        print(f"      F11: {best} of {ew * eh} pixels differ", flush=True)
-        return
+    # Full screen, the client lies between device pixels, and the probe's
+    # picture of it starts on a whole one. At 510 % (the 4K display) the
+    # edges of the buttons' letters, drawn at that place between pixels,
+    # come out up to 18 levels lighter or darker there; every other
+    # pixel, the titles' letters too, is the same, and windowed at 510 %
+    # (client on a whole pixel) all of them are. So the picture may differ
+    # inside the buttons, by no more than 24 levels, and nowhere else.
+    buttons = [(c["left"] * factor, c["top"] * factor, (c["left"] + c["width"]) * factor,
+                (c["top"] + c["height"]) * factor) for c in main["controls"] if c["kind"] == "button" and c["visible"]]
+    stray = None
+    for x, y in places:
+        got = pixels(shot, (x, y, ew, eh))[2]
+        stray = outlines_only(got, want, ew, eh, buttons)
+        if stray is None:
+            print(f"      F11: the buttons' letters differ between pixels", flush=True)
+            return
     keep = os.environ.get("TESTEK_X_KEEP")
     if keep:
         run(["cp", shot, os.path.join(keep, "screen.png")])
         run(["cp", expected, os.path.join(keep, "probe.png")])
-    raise Failure(f"F11: the display does not show the probe's full-screen picture, {ew}x{eh}, centred")
+    raise Failure(f"F11: the display does not show the probe's full-screen picture, {ew}x{eh}, centred"
+                  + (f" (at {stray[0]},{stray[1]} of it: {stray[2]}, the probe {stray[3]})" if stray else ""))
+
+
+def outlines_only(got, want, width, height, boxes, levels=24):
+    """None if two pictures of `width` x `height` differ only inside `boxes`
+    (left, top, right, bottom) and by no more than `levels` in any channel;
+    else the first pixel that differs otherwise: x, y, its colour and the
+    other's."""
+    row = width * 3
+    for y in range(height):
+        a, b = got[y * row:(y + 1) * row], want[y * row:(y + 1) * row]
+        if a == b:
+            continue
+        for x in range(width):
+            p, q = a[x * 3:x * 3 + 3], b[x * 3:x * 3 + 3]
+            if p == q:
+                continue
+            inside = any(left <= x < right and top <= y < bottom for left, top, right, bottom in boxes)
+            if not inside or max(abs(i - j) for i, j in zip(p, q)) > levels:
+                return (x, y, tuple(p), tuple(q))
+    return None
 
 
 def lesson(tools, manager, size, sizes):

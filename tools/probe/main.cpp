@@ -5,8 +5,13 @@
 //   testek-probe figures DIR     DIR/<figure>.png for each figure at its natural size
 //   testek-probe run FILE|-      one command a line, one JSON line each;
 //                                "restart" starts the program anew
+//   testek-probe walk SEED STEPS [state]
+//                                a random pupil's walk: each step's action,
+//                                whether it was taken, and the digest of the
+//                                state after it; with "state", then the state
 
 #include "probe_commands.h"
+#include "pupil_walk.h"
 
 #include "appearance.h"
 #include "platform.h"
@@ -36,7 +41,7 @@ void print(const QJsonObject& object)
 
 int usage()
 {
-    std::fputs("usage: testek-probe dump | shots DIR | figures DIR | run FILE|-\n", stderr);
+    std::fputs("usage: testek-probe dump | shots DIR | figures DIR | run FILE|- | walk SEED STEPS [state]\n", stderr);
     return 2;
 }
 
@@ -100,6 +105,23 @@ int run(std::unique_ptr<testek::Driver>& driver, const QString& file)
     return 0;
 }
 
+int walk(const QStringList& args)
+{
+    bool seedOk = false, stepsOk = false;
+    const quint64 seed = args[1].toULongLong(&seedOk);
+    const int steps = args[2].toInt(&stepsOk);
+    if (!seedOk || !stepsOk || steps < 0 || (args.size() == 4 && args[3] != u"state"))
+        return usage();
+    testek::Walk walk(seed);
+    for (int i = 1; i <= steps; ++i) {
+        const testek::WalkStep s = walk.step();
+        print({{"step", i}, {"action", s.action}, {"ok", s.accepted}, {"sha256", s.digest}});
+    }
+    if (args.size() == 4)
+        print({{"state", testek::probe::toJson(walk.state())}});
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,6 +145,8 @@ int main(int argc, char** argv)
     const QString verb = args[0];
     if (verb == "figures" && args.size() == 2)
         return figures(args[1]);
+    if (verb == "walk" && (args.size() == 3 || args.size() == 4))
+        return walk(args);
 
     auto driver = std::make_unique<testek::Driver>();
     if (verb == "dump" && args.size() == 1) {

@@ -4,14 +4,26 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace testek::model::exercises {
 
 namespace {
 
+// A number from 0 to bound - 1, each equally likely, from the engine's
+// output by integer arithmetic alone: each standard library's distributions
+// map that output their own way, and a seed must draw the same questions in
+// every build, on the desktop and in the browser. Outputs below the
+// remainder of 2^32 by `bound` are drawn again, so that every remainder is
+// equally likely.
 int uniformBelow(std::mt19937& engine, int bound)
 {
-    return std::uniform_int_distribution<int>(0, bound - 1)(engine);
+    const auto n = std::uint32_t(bound);
+    const std::uint32_t skipped = std::uint32_t(-n) % n;
+    std::uint32_t r = std::uint32_t(engine());
+    while (r < skipped)
+        r = std::uint32_t(engine());
+    return int(r % n);
 }
 
 } // namespace

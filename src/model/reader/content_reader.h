@@ -45,7 +45,7 @@ struct Drawing {
 // The same, and every figure names one of `drawings`, which fits in the
 // figure's box (no wider and no taller), as the program shows a drawing at
 // its natural size and cuts what lies past the box. A figure whose box cuts
-// its drawing on purpose says "cut" (a drawing shared with a larger box); a
+// its drawing on purpose says "cut" (the classic screen cuts it there); a
 // figure naming no drawing there is, one whose box would cut its drawing
 // unawares, or one that says "cut" needlessly, is a fault at its drawing's
 // name.

@@ -462,9 +462,14 @@ QString single(Reader& r, const Line& line, const QString& form)
     return line.tokens[1].text;
 }
 
-void unknown(Reader& r, const Line& line)
+// The words that start a screen's own lines, for the message below.
+const QString screenWords = QStringLiteral("font, size, resizable, label, button, figure, tabs, breaks");
+
+// A line that starts with none of the words of its file; `words` are those.
+void unknown(Reader& r, const Line& line, const QString& words)
 {
-    r.fault(line.tokens[0], QStringLiteral("\"%1\" starts no line of this file").arg(line.tokens[0].text));
+    r.fault(line.tokens[0],
+            QStringLiteral("\"%1\" starts no line of this file; expected %2").arg(line.tokens[0].text, words));
 }
 
 // Where a table row of a lesson screen is, and each name on it: the row at
@@ -560,7 +565,7 @@ LessonFile parseLesson(const QString& file, const QString& text)
                 reset.push_back(std::move(c));
             placeRow(result, screen->screen().name, QStringLiteral("reset"), t, 0);
         } else {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("hub, screen, %1, nav, step or reset").arg(screenWords));
         }
     }
     close();
@@ -624,7 +629,7 @@ HubFile parseHub(const QString& file, const QString& text)
                                              "figure declared above")
                                   .arg(t[2].text));
         } else {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("screen, %1, next, back, exit, general or tab").arg(screenWords));
         }
     }
     if (!screen) {
@@ -700,7 +705,7 @@ MenuFile parseMainMenu(const QString& file, const QString& text)
             result.closeButton = single(r, line, QStringLiteral("close <button>"));
             buttonAt.try_emplace(result.closeButton, t[t.size() > 1 ? 1 : 0].at);
         } else {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("screen, %1, go or close").arg(screenWords));
         }
     }
     if (!screen) {
@@ -870,7 +875,7 @@ BankFile parseBank(const QString& file, const QString& text)
             if (t.size() != 1)
                 r.fault(t[1], QStringLiteral("the records start on the line after \"records\""));
         } else {
-            unknown(r, line);
+            unknown(r, line, QStringLiteral("topic, menu, command or records"));
         }
     }
     checkSolutions(r, bank, recordLines, solutionPlaces);
