@@ -335,9 +335,10 @@ StartUp readWindowStart(const Options& options, int argc, char** argv)
         const int percent = value.toInt(&number);
         if (value == u"fit")
             startUp.zoomToFit = true;
-        else if (number && percent >= minZoom && percent <= maxZoom)
+        else if (number && percent >= minZoom && percent <= maxZoom) {
             startUp.zoom = percent;
-        else
+            startUp.zoomNamed = true;
+        } else
             return badValue(QStringLiteral("--zoom takes a percentage from %1 to %2 or \"fit\", not \"%3\".")
                                 .arg(minZoom)
                                 .arg(maxZoom)

@@ -25,6 +25,7 @@ struct StartUp {
     int exitCode = 0; // otherwise: exit at once with this status
     std::optional<SheetRequest> sheet;
     int zoom = 100;         // percent
+    bool zoomNamed = false; // the zoom was named on the command line
     bool zoomToFit = false; // the largest zoom at which every screen fits the display
     QString platform;       // the platform plugin chosen by -platform or QT_QPA_PLATFORM, if any
 };

@@ -57,6 +57,8 @@ int run(int argc, char** argv)
 #else
     if (startUp.zoomToFit)
         program.zoomToFit();
+    else if (startUp.zoomNamed)
+        program.zoomAtStart(startUp.zoom);
 #endif
     app.exec();
     program.destroyScreens();

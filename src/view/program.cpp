@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <private/qwindow_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -173,6 +174,14 @@ QPoint placedInside(const QWidget& window, const QMargins& margins)
     return placeInside(frame, display->availableGeometry()) + QPoint(margins.left(), margins.top());
 }
 
+// Whether the window system delivers input and focus to the program's windows
+// on its own time, as a real desktop does, rather than at once.
+bool inputArrivesLater()
+{
+    const QString platform = QGuiApplication::platformName();
+    return !platform.startsWith(u"offscreen") && platform != u"minimal";
+}
+
 // Keeps a window's frame (`frame`, in device pixels) inside the available
 // area of its display, or centres it there. The place is worked out and set
 // in device pixels: in the program's pixels it would be rounded at most
@@ -197,8 +206,14 @@ void keepInside(QWidget& window, const QMargins& frame, bool centre = false)
                   outer.size()),
             area);
     at += QPoint(frame.left(), frame.top());
-    if (at != client.topLeft())
-        native->setGeometry(QRect(at, client.size()));
+    if (at == client.topLeft())
+        return;
+    // The place is the client's: a window placed before by its frame (as
+    // the toolkit places one moved by the program) would otherwise stand
+    // the frame's width lower and to the right once the desktop has framed it.
+    if (QWindowPrivate* handle = qt_window_private(window.windowHandle()))
+        handle->positionPolicy = QWindowPrivate::WindowFrameExclusive;
+    native->setGeometry(QRect(at, client.size()));
 }
 
 // Runs an action once, at the first exposure of a window: by then the
@@ -224,14 +239,6 @@ protected:
 private:
     std::function<void()> m_action;
 };
-
-// Whether the window system delivers input and focus to the program's windows
-// on its own time, as a real desktop does, rather than at once.
-bool inputArrivesLater()
-{
-    const QString platform = QGuiApplication::platformName();
-    return !platform.startsWith(u"offscreen") && platform != u"minimal";
-}
 
 } // namespace
 
@@ -622,6 +629,17 @@ void Program::zoomToFit()
         new OnceExposed(*handle, [this] { setZoom(fittingZoom(), Placement::Centred); });
     else
         setZoom(fittingZoom(), Placement::Centred);
+}
+
+void Program::zoomAtStart(int percent)
+{
+    auto place = [this, percent] { setZoom(std::min(percent, fittingZoom()), Placement::Centred); };
+    const std::vector<view::ScreenWindow*> shown = shownScreens();
+    QWindow* handle = shown.empty() ? nullptr : shown.front()->windowHandle();
+    if (handle && !handle->isExposed())
+        new OnceExposed(*handle, place);
+    else
+        place();
 }
 
 void Program::setZoom(int percent)

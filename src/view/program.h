@@ -79,6 +79,10 @@ public:
     // screen, as soon as it has: the frame is part of what has to fit. The
     // shown screen is centred in the available area.
     void zoomToFit();
+    // A zoom named at start: once the desktop has framed the shown screen,
+    // the zoom, or the fitting zoom if that is smaller (as Ctrl+plus stops
+    // there), with the shown screen centred in the available area.
+    void zoomAtStart(int percent);
     // Ctrl+plus: a step up, no further than the fitting zoom.
     void zoomIn();
     // F11: the shown screen fills its display, scaled as large as every

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
+#include <QPixmapCache>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
@@ -77,13 +77,16 @@ void setZoom(int percent)
         const qreal desktop = desktopScales().try_emplace(screen->name(), screen->devicePixelRatio()).first->second;
         QHighDpiScaling::setScreenFactor(screen, desktop / global * percent / 100.0);
     }
-    // The style keeps the pictures of the button faces, tabs and radio
-    // buttons it has drawn under their size in the program's pixels, drawn at
-    // the device pixel ratio the application had when first asked, which a
-    // new factor leaves as it was: they would be enlarged, blurred, rather
-    // than drawn anew at the new ratio.
-    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
+    // The style keeps the faces of buttons, tabs and radio buttons it has
+    // drawn under their size in the program's pixels, whatever the ratio
+    // they were drawn at: kept, the faces drawn before the zoom would be
+    // scaled up, softer than at the new ratio, and a window would look
+    // otherwise than one started at this zoom.
     QPixmapCache::clear();
+    // The style draws those faces at the application's largest ratio, which
+    // the toolkit works out once and keeps: worked out again, they are drawn
+    // at the ratio the zoom has set.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
     // A new factor changes the device pixel ratio but leaves the native
     // windows at their old sizes: each window's size in the program's pixels
     // is given to it again, with its size limits, in one request to the

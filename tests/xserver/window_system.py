@@ -11,6 +11,9 @@ measured against the screen:
              fit, Ctrl+minus steps down, Ctrl+0), each drawn whole at once
              and inside the screen; F11 in (the whole display, drawn to its
              last row) and out (the window exactly as it was).
+  named      --zoom N named at start: drawn as the probe draws it at N %,
+             the window centred in the available area, frame included;
+             then Ctrl+minus and Ctrl+plus back, each drawn so and inside.
   lesson     clicks at the fit zoom, where the probe says the controls are
              drawn, through a hub, a lesson and the exercise screen: each
              screen the one the probe shows, drawn as the probe draws it,
@@ -306,6 +309,41 @@ def fit(tools, manager, size, sizes):
         session.close()
 
 
+def named(tools, manager, size, percent):
+    """--zoom N at start, then a step down and back up with the zoom keys."""
+    session = Session(tools, manager, size, ["--zoom", str(percent)])
+    try:
+        window = session.window()
+        # The window the desktop has framed stands centred, however it was
+        # placed at first.
+        deadline = time.monotonic() + SETTLE
+        while True:
+            window, _ = session.drawn_as_probe(percent, f"--zoom {percent}")
+            try:
+                left, right, top, bottom = session.inside(window, f"--zoom {percent}")
+                check(abs(left - right) <= 1 and abs(top - bottom) <= 1,
+                      f"--zoom {percent}: not centred, {left} px left, {right} right, {top} above, {bottom} below")
+                break
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+        below = zoom_down(percent)
+        session.key("ctrl+minus")
+        window, _ = session.drawn_as_probe(below, f"Ctrl+minus from --zoom {percent}")
+        session.inside(window, f"Ctrl+minus from --zoom {percent}")
+        session.key("ctrl+plus")
+        window, _ = session.drawn_as_probe(percent, f"Ctrl+plus back to {percent} %")
+        session.inside(window, f"Ctrl+plus back to {percent} %")
+    finally:
+        session.close()
+
+
+def zoom_down(percent):
+    """Ctrl+minus: the step below."""
+    return max([s for s in STEPS if s < percent] or [100])
+
+
 def full_screen(session, main, size):
     """Full screen: the screen's picture as the probe draws it full screen,
     centred, and the display painted to its last row and column."""
@@ -508,6 +546,9 @@ def main():
         for width, height in SIZES:
             for test in ("fit", "lesson"):
                 rows.append((f"{manager} {width}x{height} {test}", test, manager, (width, height), None))
+        # Named zooms at start that fit: one per size at two sizes.
+        for (width, height), percent in (((1920, 1080), 200), ((1024, 768), 150)):
+            rows.append((f"{manager} {width}x{height} zoom {percent}", "named", manager, (width, height), percent))
         for sequence in FAST_KEYS:
             for delay in FAST_DELAYS:
                 rows.append((f"{manager} 1280x800 fast keys {sequence}, {delay} ms", "fast keys", manager,
@@ -522,6 +563,8 @@ def main():
                 fit(tools, manager, size, sizes)
             elif test == "lesson":
                 lesson(tools, manager, size, sizes)
+            elif test == "named":
+                named(tools, manager, size, keys)
             else:
                 fast_keys(tools, manager, size, *keys, runs)
             print(f"PASS  {name} ({time.monotonic() - started:.1f} s)", flush=True)
