@@ -84,6 +84,8 @@ private slots:
     void tapActsAsAClick_data();
     void tapActsAsAClick();
     void everyScreenDrawnAnew();
+    void buttonFacesDrawnAnewAtEachZoom_data();
+    void buttonFacesDrawnAnewAtEachZoom();
 };
 
 void ZoomTest::keysChangeTheZoom_data()
@@ -345,6 +347,43 @@ void ZoomTest::everyScreenDrawnAnew()
         const QImage enlarged = shot.scaled(shot.size() / 2).scaled(shot.size());
         QVERIFY(edgeDetail(enlarged) < 0.05);
     }
+}
+
+void ZoomTest::buttonFacesDrawnAnewAtEachZoom_data()
+{
+    QTest::addColumn<QList<int>>("zooms");
+    QTest::newRow("200 % after 100 %") << QList<int>{200};
+    QTest::newRow("300 % after 100 %") << QList<int>{300};
+    QTest::newRow("100 % after 200 %") << QList<int>{200, 100};
+    QTest::newRow("200 % after 300 %") << QList<int>{300, 200};
+}
+
+// The style keeps the faces of the buttons it has drawn. After a zoom, a
+// button's outline, a line one pixel of the program's wide, is drawn as
+// many device pixels wide and in the same colour as at 100 %, not as the
+// face drawn at the earlier ratio and scaled, whose edge would be blurred.
+void ZoomTest::buttonFacesDrawnAnewAtEachZoom()
+{
+    QFETCH(QList<int>, zooms);
+    Driver driver;
+    const QRect box = driver.program()->screen("Form1")->control("Button4")->geometry();
+    // At 100 %, drawn first: the outline along the top edge, away from the
+    // rounded corners.
+    const QImage first = driver.shot("Form1");
+    const QRgb outline = first.pixel(box.center().x(), box.top());
+    for (int x = box.left() + 8; x < box.right() - 8; ++x)
+        QCOMPARE(first.pixel(x, box.top()), outline);
+    for (int zoom : zooms)
+        QVERIFY(driver.zoom(zoom).ok);
+    const int ratio = zooms.last() / 100;
+    const QImage shot = driver.shot("Form1");
+    for (int y = box.top() * ratio; y < (box.top() + 1) * ratio; ++y)
+        for (int x = (box.left() + 8) * ratio; x < (box.right() - 8) * ratio; ++x)
+            QVERIFY2(shot.pixel(x, y) == outline,
+                     qPrintable(QString("(%1, %2): %3, not %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(shot.pixel(x, y)).name(), QColor(outline).name())));
 }
 
 TESTEK_TEST_MAIN(ZoomTest)

@@ -30,9 +30,8 @@ except ImportError:
 
 # The largest difference of one colour channel between the browser's canvas
 # and the probe's picture of the same screen, measured: the same Qt draws
-# both with the same fonts, and the texts match to the pixel; the buttons'
-# shaded faces differ by up to 35 in a channel as the browser blends them.
-CHANNEL_TOLERANCE = 35
+# both with the same fonts; a pixel of the antialiased text differs by one.
+CHANNEL_TOLERANCE = 1
 # The browser's window: every screen fits it at 200 %, whole pixels. At a
 # zoom of no whole number of pixels a control's edge may fall a pixel
 # aside of the probe's.
@@ -409,7 +408,357 @@ def case_size(site, probe, server):
     assert total < 5 * 1000 * 1000, f"{total} bytes with brotli"
 
 
+# Pointer, touch, resize and every screen: the canvas read with PIL, its
+# pictures compared with the probe's after the same actions.
+
+# Where the canvas may differ from the probe's picture of a screen, measured
+# over the 40 screens at 200 %: a pixel or two of the antialiased text, by
+# one level in a channel; every other pixel is the same.
+TEXT_TOLERANCE = 1
+# And the text turned along the edge of the litre-equals-cubic-decimetre
+# figure, which the browser's build antialiases a little otherwise, as the
+# Windows build does: measured, 44 pixels by up to 5 levels.
+FIGURE_TEXT_TOLERANCE = {"Form37": (44, 5), "Form39": (44, 5)}
+
+
+def image_of(png):
+    from PIL import Image
+    import io
+    return Image.open(io.BytesIO(png)).convert("RGB")
+
+
+def canvas_picture(browser):
+    return image_of(base64.b64decode(browser.call("Page.captureScreenshot", format="png")["data"]))
+
+
+def laid_on(page, picture, below=0):
+    """Where the picture lies on the page, centred a pixel either way (and
+    `below` pixels lower, under a menu bar), and its largest channel
+    difference there: (left, top, worst)."""
+    from PIL import ImageChops
+    best = None
+    cx, cy = (page.width - picture.width) // 2, (page.height - picture.height) // 2 + below
+    for dy in (0, -1, 1):
+        for dx in (0, -1, 1):
+            left, top = cx + dx, cy + dy
+            if left < 0 or top < 0 or left + picture.width > page.width or top + picture.height > page.height:
+                continue
+            bands = ImageChops.difference(page.crop((left, top, left + picture.width, top + picture.height)),
+                                          picture).getextrema()
+            worst = max(high for _, high in bands)
+            if best is None or worst < best[2]:
+                best = (left, top, worst)
+            if worst == 0:
+                return best
+    assert best is not None, f"a {picture.size} picture does not fit a {page.size} page"
+    return best
+
+
+def differing(page, picture, left, top):
+    """How many pixels of the picture differ from the page's at (left, top)."""
+    from PIL import ImageChops
+    difference = ImageChops.difference(page.crop((left, top, left + picture.width, top + picture.height)), picture)
+    return sum(1 for v in difference.convert("L").point(lambda v: 255 if v else 0).getdata() if v)
+
+
+def shows(browser, picture, what, seconds=10, screen="", below=0):
+    """Waits until the canvas shows the picture, centred; its place."""
+    pixels, level = FIGURE_TEXT_TOLERANCE.get(screen, (None, TEXT_TOLERANCE))
+    deadline = time.time() + seconds
+    while True:
+        page = canvas_picture(browser)
+        left, top, worst = laid_on(page, picture, below)
+        if worst <= TEXT_TOLERANCE or (worst <= level and differing(page, picture, left, top) <= pixels):
+            return left, top
+        if time.time() > deadline:
+            kept = os.path.join(tempfile.gettempdir(), "testek-web-canvas.png")
+            page.save(kept)
+            picture.save(os.path.join(tempfile.gettempdir(), "testek-web-probe.png"))
+            raise AssertionError(f"{what}: the canvas differs from the probe's picture by {worst} in a channel "
+                                 f"(kept: {kept}, testek-web-probe.png beside it)")
+        time.sleep(0.2)
+
+
+class ProbeSession:
+    """The Linux probe driven a command at a time, its program full screen
+    on a display of the page's size, as the page shows it: the same actions
+    as the browser gets, its state and its pictures after each."""
+
+    def __init__(self, probe, display=PAGE):
+        self.work = tempfile.mkdtemp(prefix="testek-web-probe-")
+        self.process = None
+        self.probe = probe
+        self.shots = 0
+        self.resize(display)
+
+    def resize(self, display):
+        if self.process:
+            self.close(keep=True)
+        config = os.path.join(self.work, "display.json")
+        with open(config, "w") as f:
+            json.dump({"screens": [{"name": "page", "x": 0, "y": 0, "width": display[0], "height": display[1],
+                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}, f)
+        self.process = subprocess.Popen([self.probe, "-platform", f"offscreen:configfile={config}", "run", "-"],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = json.loads(self.process.stdout.readline())
+        assert answer.get("ok"), f"probe: {line}: {answer}"
+        return answer
+
+    def start(self, actions=(), full_screen=True):
+        """The program anew, full screen as on the page, then the actions.
+        The zoom outlives a restart; it starts at 100 % again."""
+        self.send("restart")
+        self.send("zoom 100")
+        if full_screen:
+            self.send("key focus f11")
+        for action in actions:
+            self.send(action)
+
+    def state(self):
+        return self.send("dump")["state"]
+
+    def shot(self, screen):
+        from PIL import Image
+        self.shots += 1
+        out = os.path.join(self.work, f"{self.shots}.png")
+        self.send(f"shot {screen} {out}")
+        with Image.open(out) as picture:
+            return picture.convert("RGB")
+
+    def close(self, keep=False):
+        self.process.stdin.close()
+        self.process.wait(30)
+        if not keep:
+            shutil.rmtree(self.work, ignore_errors=True)
+
+
+def shown_screen(state):
+    return next(s for s in state["screens"] if s["name"] == state["active"])
+
+
+def pupil_actions(state):
+    """What a pupil can click on the shown screen: its buttons, and the tabs
+    not turned to."""
+    screen = shown_screen(state)
+    actions = []
+    for c in screen["controls"]:
+        if not (c["visible"] and c["enabled"]):
+            continue
+        if c["kind"] == "button":
+            actions.append(f"click {screen['name']}.{c['name']}")
+        elif c["kind"] == "tabstrip":
+            actions += [f"tab {screen['name']}.{c['name']} {k}" for k in range(len(c["tabs"])) if k != c["tabIndex"]]
+    return actions
+
+
+def routes_to_every_screen(session):
+    """Ways from the main screen by clicks to every screen: the shortest to
+    each state of a screen's buttons, searched breadth first in the probe.
+    Each way is a list of actions; the screens first reached on it, with
+    the step at which they are."""
+    def kind(state):
+        screen = shown_screen(state)
+        return screen["name"], tuple((c["name"], c["visible"], c["enabled"], c.get("tabIndex"))
+                                     for c in screen["controls"])
+    session.start(full_screen=False)
+    first = session.state()
+    seen_states, reached = {kind(first)}, {first["active"]: []}
+    queue = [([], first)]
+    while queue:
+        path, state = queue.pop(0)
+        for action in pupil_actions(state):
+            session.start(path + [action], full_screen=False)
+            after = session.state()
+            if after["ended"] or kind(after) in seen_states:
+                continue
+            seen_states.add(kind(after))
+            reached.setdefault(after["active"], path + [action])
+            queue.append((path + [action], after))
+    # The ways that are not the start of another, each with the screens
+    # reached on it.
+    ways = sorted({tuple(p) for p in reached.values()}, key=len, reverse=True)
+    kept = []
+    for way in ways:
+        if not any(list(k[:len(way)]) == list(way) for k in kept):
+            kept.append(way)
+    return [list(way) for way in kept], reached
+
+
+def tab_centre(session, actions, screen, strip, index):
+    """The centre of a tab as drawn at 100 %, found by pressing along the
+    strip's tab row in the probe until the tab turns."""
+    session.start(actions, full_screen=False)
+    control = next(c for c in shown_screen(session.state())["controls"] if c["name"] == strip)
+    y = control["top"] + 10
+    xs = []
+    for x in range(control["left"] + 2, control["left"] + control["width"], 3):
+        session.send(f"tap {screen} {x} {y}")
+        turned = next(c for c in shown_screen(session.state())["controls"] if c["name"] == strip)
+        if turned["tabIndex"] == index:
+            xs.append(x)
+    assert xs, f"{screen}.{strip}: no tab {index} along its row"
+    return (xs[0] + xs[-1]) / 2, y
+
+
+def drawn_at(session, actions, action, zoom, place):
+    """Where a click or tap of an action lands on the page: the control's
+    centre as drawn, from the place of the screen's picture."""
+    words = action.split()
+    screen, control = words[1].split(".")
+    if words[0] == "tab":
+        x, y = tab_centre(session, actions, screen, control, int(words[2]))
+    else:
+        session.start(actions, full_screen=False)
+        c = next(c for c in shown_screen(session.state())["controls"] if c["name"] == control)
+        x, y = c["left"] + c["width"] / 2, c["top"] + c["height"] / 2
+    return place[0] + x * zoom / 100, place[1] + y * zoom / 100
+
+
+def click(browser, x, y):
+    browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1, clickCount=1)
+        time.sleep(0.05)
+
+
+def tap(browser, x, y):
+    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    time.sleep(0.05)
+    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def walk(browser, session, actions, zoom, press=click):
+    """The actions done in the browser by the pointer, at the controls as
+    drawn; after each, the canvas shows what the probe shows after it."""
+    session.start()
+    place = shows(browser, session.shot("Form1"), "Form1, at the start")
+    for i, action in enumerate(actions):
+        x, y = drawn_at(session, actions[:i], action, zoom, place)
+        press(browser, x, y)
+        session.start(actions[:i + 1])
+        state = session.state()
+        if state["ended"]:
+            return
+        screen = shown_screen(state)
+        # Full screen, a menu bar stands above the client area, and the two
+        # are centred together.
+        below = round(MENU_BAR_HEIGHT * zoom / 100 / 2) if screen["menu"] else 0
+        place = shows(browser, session.shot(screen["name"]), f"after {', '.join(actions[:i + 1])}", screen=screen["name"],
+                      below=below)
+
+
+def pointer_case(actions, press):
+    def case(site, probe, server):
+        session = ProbeSession(probe.probe)
+        browser = Browser()
+        try:
+            if press is tap:
+                browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+            started(browser, server)
+            largest, _ = probe.screen("Form1")
+            walk(browser, session, actions, fitting_zoom(largest, PAGE), press)
+            if actions[-1].endswith(".Button4"):
+                browser.wait_for("!document.getElementById('ended').hidden", 10)
+        finally:
+            browser.close()
+            session.close()
+    return case
+
+
+# By the mouse: a hub, its Kocka tab, the lesson, its next screen, a step
+# there, and Kilépés a programból.
+case_clicks = pointer_case(["click Form1.Button1", "tab Form2.TabControl1 1", "click Form2.Button2",
+                            "click Form5.Button2", "click Form11.Button5", "click Form11.Button4"], click)
+# By touch: a tap on a button, then on a tab.
+case_touch = pointer_case(["click Form1.Button1", "tab Form2.TabControl1 1"], tap)
+
+
+def drawn_box(picture):
+    """The box of what is drawn on the background (the colour of the top
+    left pixel)."""
+    from PIL import Image, ImageChops
+    background = Image.new("RGB", picture.size, picture.getpixel((0, 0)))
+    return ImageChops.difference(picture, background).getbbox()
+
+
+def shows_at_size(browser, picture, what, seconds=10):
+    """Waits until the canvas shows the picture's drawing, centred, at its
+    size, to two pixels: at a zoom of no whole number of pixels the screen
+    and its controls may lie a pixel aside of the probe's, each way."""
+    left, top = (PAGE[0] - picture.width) // 2, (PAGE[1] - picture.height) // 2
+    x0, y0, x1, y1 = drawn_box(picture)
+    expected = (left + x0, top + y0, left + x1, top + y1)
+    deadline = time.time() + seconds
+    while True:
+        seen = drawn_box(canvas_picture(browser))
+        if seen and all(abs(a - b) <= 2 for a, b in zip(seen, expected)):
+            return
+        if time.time() > deadline:
+            raise AssertionError(f"{what}: drawn at {seen}, not at {expected}")
+        time.sleep(0.2)
+
+
+def case_resize(site, probe, server):
+    """The screens fit the window again when it changes size, centred at
+    the zoom that fits, as the program fits them full screen on a display
+    of that size; the zoom keys go a step down, back to 100 % and up."""
+    session = ProbeSession(probe.probe)
+    browser = Browser()
+    try:
+        started(browser, server)
+        # Windows where the fitting zoom is of whole pixels: 150 %, 100 %,
+        # 300 %, and the page's own, 200 %, where the keys are tried.
+        for size in ((888, 654), (595, 426), (1776, 1302), PAGE):
+            browser.call("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                         deviceScaleFactor=1, mobile=False)
+            session.resize(size)
+            session.start()
+            shows(browser, session.shot("Form1"), f"the window at {size[0]} x {size[1]}")
+        ctrl = 2
+        keys = []
+        for key, name, whole in ((("-", "Minus", 189, "-", ctrl), "ctrl+minus", False),
+                                 (("0", "Digit0", 48, "0", ctrl), "ctrl+0", True),
+                                 (("=", "Equal", 187, "=", ctrl), "ctrl+plus", False),
+                                 (("=", "Equal", 187, "=", ctrl), "ctrl+plus", False)):
+            browser.key(*key)
+            keys.append(f"key focus {name}")
+            session.start(keys)
+            what = f"after {', '.join(keys)}"
+            if whole:
+                shows(browser, session.shot("Form1"), what)
+            else:
+                shows_at_size(browser, session.shot("Form1"), what)
+    finally:
+        browser.close()
+        session.close()
+
+
+def case_screens(site, probe, server):
+    """Every screen, reached by clicks from the main screen, as the probe
+    draws it after the same clicks."""
+    session = ProbeSession(probe.probe)
+    browser = Browser()
+    try:
+        ways, reached = routes_to_every_screen(session)
+        largest, _ = probe.screen("Form1")
+        zoom = fitting_zoom(largest, PAGE)
+        for way in ways:
+            started(browser, server)
+            walk(browser, session, way, zoom)
+        names = {s["name"] for s in session.state()["screens"]}
+        assert set(reached) == names, f"not reached: {sorted(names - set(reached))}"
+    finally:
+        browser.close()
+        session.close()
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+POINTER_CASES = ("clicks", "touch", "resize", "screens")
 
 
 def main():
@@ -420,6 +769,12 @@ def main():
     if not os.path.exists(os.path.join(site, "testek.wasm")):
         print(f"skipped: no web site in {site} (scripts/package-web)")
         return SKIP
+    if case in POINTER_CASES:
+        try:
+            import PIL  # noqa: F401
+        except ImportError:
+            print("skipped: no python3-pil (scripts/packages web)")
+            return SKIP
     server = Server(site)
     try:
         CASES[case](site, Probe(probe_path), server)
