@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     testek::view::setUpAppearance(app);
     if (!testek::view::startDrawingThreads())
         throw std::bad_alloc();
-    testek::view::setSheetTopics(testek::content::exerciseTopics());
+    testek::view::setSheetTopics(testek::content::exerciseTopics);
     testek::view::Program program(testek::content::catalogue());
     report.watch(*program.mainScreen());
     program.start();

@@ -875,7 +875,7 @@ void SheetTest::numbersKeepTheirUnits()
 // screen's own controls stay as they were.
 void SheetTest::printedFromTheExerciseScreen()
 {
-    view::setSheetTopics(testek::content::exerciseTopics());
+    view::setSheetTopics(testek::content::exerciseTopics);
     Driver driver;
     QVERIFY(driver.click("Form1.Button3").ok);
     view::ScreenWindow* form4 = driver.program()->screen("Form4");

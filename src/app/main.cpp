@@ -45,7 +45,7 @@ int run(int argc, char** argv)
     testek::view::setUpAppearance(app);
     if (!testek::view::startDrawingThreads())
         throw std::bad_alloc();
-    testek::view::setSheetTopics(testek::content::exerciseTopics());
+    testek::view::setSheetTopics(testek::content::exerciseTopics);
     testek::view::Program program(testek::content::catalogue());
     program.setZoom(startUp.zoom);
     program.start();

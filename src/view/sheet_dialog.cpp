@@ -17,15 +17,31 @@
 #include <QSpinBox>
 
 #include <new>
+#include <optional>
 
 namespace testek::view {
 
 namespace {
 
-std::vector<model::exercises::ExerciseTopic>& sheetTopics()
+struct SheetTopics {
+    std::function<std::vector<model::exercises::ExerciseTopic>()> read;
+    std::optional<std::vector<model::exercises::ExerciseTopic>> topics;
+};
+
+SheetTopics& sheetTopicsStore()
 {
-    static std::vector<model::exercises::ExerciseTopic> topics;
-    return topics;
+    static SheetTopics store;
+    return store;
+}
+
+// The topics, read on the first Ctrl+P: reading every bank at start would
+// cost each start-up for a sheet most sessions never make.
+const std::vector<model::exercises::ExerciseTopic>& sheetTopics()
+{
+    SheetTopics& store = sheetTopicsStore();
+    if (!store.topics)
+        store.topics = store.read ? store.read() : std::vector<model::exercises::ExerciseTopic>{};
+    return *store.topics;
 }
 
 QSpinBox* spinBox(const QString& name, int low, int high, int value, QWidget* parent)
@@ -39,9 +55,9 @@ QSpinBox* spinBox(const QString& name, int low, int high, int value, QWidget* pa
 
 } // namespace
 
-void setSheetTopics(std::vector<model::exercises::ExerciseTopic> topics)
+void setSheetTopics(std::function<std::vector<model::exercises::ExerciseTopic>()> readTopics)
 {
-    sheetTopics() = std::move(topics);
+    sheetTopicsStore() = {std::move(readTopics), std::nullopt};
 }
 
 PrintedSheet makeSheet(const model::exercises::ExerciseTopic& topic, int questions, int versions, int copies,

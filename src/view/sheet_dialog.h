@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -18,8 +19,9 @@ class ScreenModel;
 namespace testek::view {
 
 // The topics whose sheets Ctrl+P on the exercise screen makes: those of the
-// banks the program carries, handed down by the program's start.
-void setSheetTopics(std::vector<model::exercises::ExerciseTopic> topics);
+// banks the program carries, handed down by the program's start as the
+// function that reads them. It is called once, at the first Ctrl+P.
+void setSheetTopics(std::function<std::vector<model::exercises::ExerciseTopic>()> readTopics);
 
 // The sheet of a topic as the dialog asks for it: the questions drawn with
 // `seed`, in `versions` versions, `copies` pupils' sheets and the keys on
